@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/control.h"
+
+// What is on the screen, as last laid out. None of it needs a renderer. Pixels are from the top left.
+namespace zv::ui {
+
+struct TouchTarget {
+    /// The front-most control or touch target at the point; empty when the touch would fall through.
+    Ref<Object> object;
+    /// The control on that object or the nearest above it, if any.
+    Ref<Control> control;
+};
+
+TouchTarget TargetAt(Vec2 point);
+
+struct ControlInfo {
+    Ref<Control> control;
+    /// Of its object.
+    std::string name;
+    /// A touch button gives the name of the button it holds.
+    std::vector<HandlerName> handlers;
+    /// Unclipped: in a scroll view it may lie outside the screen.
+    Rect rect;
+    bool interactable = true;
+    /// Whether a touch in its middle would land on it now.
+    bool reachable = false;
+};
+
+/// Controls that are on the screen or can be scrolled onto it, covered or not, from the back to the front.
+std::vector<ControlInfo> VisibleControls();
+
+struct TextInfo {
+    /// Without tags.
+    std::string text;
+    Rect rect;
+    /// Too long for its frame even at its smallest size.
+    bool overflows = false;
+};
+
+/// Texts that are on the screen, covered or not, from the back to the front.
+std::vector<TextInfo> VisibleTexts();
+
+/// Scrolls every view that the object is in until it shows, and lays out.
+void ScrollIntoView(Ref<Object> widget);
+
+/// Whether a dialog, a curtain or another screen lies over the control's middle.
+bool IsCovered(const Control& control);
+
+}  // namespace zv::ui
