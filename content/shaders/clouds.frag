@@ -1,0 +1,16 @@
+// Clouds and stars. The sheet holds the lit share in red and the cover in alpha.
+in vec3 vDirection;
+in vec2 vUv;
+in vec4 vColour;
+
+uniform sampler2D picture;
+uniform vec4 shade;
+
+out vec4 result;
+
+void main() {
+    vec4 texel = texture(picture, vUv);
+    vec3 colour = mix(shade.rgb, vColour.rgb, texel.r);
+    colour = mix(colour, haze.rgb, Saturate(0.75 - vDirection.y * 5.0));
+    result = vec4(colour, 1.0) * (texel.a * vColour.a);
+}

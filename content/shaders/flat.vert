@@ -1,0 +1,19 @@
+layout(location = 0) in vec3 position;
+layout(location = 2) in vec2 uv;
+layout(location = 3) in vec4 colour;
+layout(location = 1) in vec2 edgeAndSharpness;
+
+out vec4 vColour;
+out vec2 vUv;
+#ifdef DISTANCE_FIELD
+flat out vec2 vEdge;
+#endif
+
+void main() {
+    gl_Position = worldToClip * vec4(position, 1.0);
+    vColour = colour;
+    vUv = uv;
+#ifdef DISTANCE_FIELD
+    vEdge = edgeAndSharpness;
+#endif
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/object.h"
+
+namespace zv {
+
+/// The volume that a camera or a light sees.
+class Frustum {
+public:
+    /// Sees everything.
+    Frustum() = default;
+    explicit Frustum(const Mat4& worldToClip);
+
+    /// May say yes to a box just beyond a corner; never says no to one in view.
+    bool Sees(const Bounds& bounds) const;
+    bool Sees(Vec3 centre, float radius) const;
+
+private:
+    std::array<Vec4, 6> planes_{};
+};
+
+struct Lens {
+    /// Vertical, in degrees.
+    float fieldOfView = 60;
+    /// Above 0, the view is parallel and this many metres high.
+    float parallelHeight = 0;
+    float nearPlane = 0.1f;
+    float farPlane = 600;
+};
+
+/// Where a picture is taken from.
+struct View {
+    View() = default;
+    View(Vec3 eye, Quat rotation, const Lens& lens, float aspect, LayerMask layers = kAllLayers);
+
+    bool Shows(int layer) const { return (layers & MaskOf(layer)) != 0; }
+
+    Vec3 eye;
+    Vec3 right = kRight;
+    Vec3 up = kUp;
+    Vec3 forward = kForward;
+    Mat4 worldToClip;
+    Frustum frustum;
+    LayerMask layers = kAllLayers;
+};
+
+}  // namespace zv
