@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+/// What the player is doing this frame. The window or a test feeds raw events in between frames; they become visible
+/// together at `Stage::Input`. A press and its release never share a frame.
+namespace zv::Input {
+
+enum class TouchPhase { Began, Held, Ended };
+
+/// A finger, or the mouse while its left button is down and the pointer is free. Pixels from the top left.
+struct Touch {
+    int id = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position;
+    Vec2 delta;
+};
+
+inline constexpr int kMouseTouch = -1;
+
+// Keys have SDL's names ("W", "Space", "Left Shift", "1"). The mouse buttons count as keys too.
+inline constexpr std::string_view kBackKey = "Escape";
+inline constexpr std::string_view kMouseLeft = "Mouse Left";
+inline constexpr std::string_view kMouseRight = "Mouse Right";
+
+const std::vector<Touch>& touches();
+bool KeyHeld(std::string_view key);
+bool KeyPressed(std::string_view key);
+bool KeyReleased(std::string_view key);
+/// What was typed this frame, as UTF-8.
+const std::string& typedText();
+/// True for the first caller only, in the frame of the press. Ask it last, once you know that you will act on it.
+bool TakeBack();
+
+Vec2 mousePosition();
+/// This frame's movement in pixels, also while the pointer is locked.
+Vec2 mouseMotion();
+/// Notches this frame; positive away from the player.
+float wheel();
+/// A locked pointer is hidden, stays in the window and makes no touches.
+void SetPointerLocked(bool locked);
+bool pointerLocked();
+
+// Named axes and buttons, set by the on-screen controls and read by the game. Inside a physics step an edge is seen
+// by exactly one step, however many or few steps the frame has.
+float Axis(std::string_view name);
+bool ButtonHeld(std::string_view name);
+bool ButtonPressed(std::string_view name);
+bool ButtonReleased(std::string_view name);
+/// Keeps its value until it is set again.
+void SetAxis(std::string_view name, float value);
+/// Set during `Stage::Widgets`, the edge shows this frame; set at any other time, in the next.
+void SetButton(std::string_view name, bool held);
+
+// Raw events.
+void FeedTouch(int id, TouchPhase phase, Vec2 position);
+void FeedKey(std::string_view key, bool down);
+void FeedText(std::string_view text);
+void FeedMouseMove(Vec2 position, Vec2 motion);
+void FeedWheel(float notches);
+/// Lets go of every finger and key, as when the window loses focus.
+void FeedReleaseAll();
+
+}  // namespace zv::Input
