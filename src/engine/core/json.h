@@ -18,7 +18,7 @@ public:
 };
 
 /// A read-only place in a JSON document that knows how it was reached. Every read that does not fit throws `DataError`:
-/// `campaign.json: episodes[1].levels[3].time: expected a number, found a text`.
+/// `campaign.json: episodes[1].levels[3].time: expected a number, found "soon"`.
 class Json {
 public:
     /// A file of the `content/` folder.

@@ -19,7 +19,7 @@ Ref<Object> Take(std::string_view name);
 Ref<Object> Take(Ref<Object> original);
 /// Switches a copy off and takes it back; an object from no pool is destroyed. Doing it twice is harmless.
 void Despawn(Ref<Object> copy);
-/// After that much game time, unless it has been taken back meanwhile.
+/// After that much game time, unless it has been taken back meanwhile. Replaces an earlier such request.
 void Despawn(Ref<Object> copy, float seconds);
 
 }  // namespace zv::Pools

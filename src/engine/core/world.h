@@ -73,6 +73,9 @@ public:
     /// Runs one frame that took that much real time.
     void Step(float realSeconds);
 
+    /// The stage that is running, if any.
+    std::optional<Stage> stage() const { return stage_; }
+
     const WorldSettings& settings() const { return settings_; }
     void SetScreenSize(Size size) { settings_.screenSize = size; }
     /// Moves an injected wall clock on without running frames.
@@ -102,6 +105,7 @@ private:
 
     WorldSettings settings_;
     std::vector<Installed> systems_;
+    std::optional<Stage> stage_;
     bool focused_ = true;
     bool quitRequested_ = false;
 };

@@ -56,7 +56,7 @@ void SetAxis(std::string_view name, float value);
 /// Set during `Stage::Widgets`, the edge shows this frame; set at any other time, in the next.
 void SetButton(std::string_view name, bool held);
 
-// Raw events.
+// Raw events. The left mouse key and mouse moves make the mouse's touch by themselves.
 void FeedTouch(int id, TouchPhase phase, Vec2 position);
 void FeedKey(std::string_view key, bool down);
 void FeedText(std::string_view text);
