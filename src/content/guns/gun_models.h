@@ -24,8 +24,8 @@ struct GunModel {
     Ref<Object> leftGrip;
 };
 
-/// Every kind with a design of its own: the catalogue's, the roof-top `MACHINEGUN`, and for melee `KNIFE` (a paint brush)
-/// and `PAN` (a roller). Any other kind looks like `RIFLE`.
+/// Every kind with a design of its own: the catalogue's, the roof-top `MACHINEGUN`, and for melee `KNIFE` (a paint
+/// brush) and `PAN` (a roller). Any other kind looks like `RIFLE`.
 std::vector<WEAPONMESH> GunKinds();
 
 GunModel BuildGunModel(WEAPONMESH kind, Ref<Object> parent);

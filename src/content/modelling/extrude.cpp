@@ -7,7 +7,9 @@ namespace {
 
 constexpr float kCreaseDegrees = 50;
 
-float Turning(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+float Turning(Vec2 a, Vec2 b, Vec2 c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
 
 float SignedArea(const std::vector<Vec2>& outline) {
     float area = 0;

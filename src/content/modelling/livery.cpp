@@ -8,13 +8,14 @@ namespace {
 /// Fills everything below `edge(x)`, with both as shares of the region.
 void FillBelow(Painter& painter, Color color, const std::function<float(float)>& edge) {
     const Vec2 size = painter.size();
-    painter.Wash([&](Vec2 point) {
-        return Color(Vec3(color), Clamp01(0.5f + point.y - edge(point.x / size.x) * size.y));
-    });
+    painter.Wash(
+        [&](Vec2 point) { return Color(Vec3(color), Clamp01(0.5f + point.y - edge(point.x / size.x) * size.y)); });
 }
 
 /// Rises from 0 to 1 and falls again, `count` times across.
-float Teeth(float x, float count) { return 1 - std::abs(2 * glm::fract(x * count) - 1); }
+float Teeth(float x, float count) {
+    return 1 - std::abs(2 * glm::fract(x * count) - 1);
+}
 
 /// An accent stripe along an edge, and the second colour under it.
 void PaintHem(Painter& painter, const Livery& livery, float stripe, const std::function<float(float)>& edge) {
@@ -70,21 +71,17 @@ void PaintLivery(Painter& painter, const Livery& livery) {
         case Print::Plain: return;
         case Print::Chevrons: return PaintHem(painter, livery, 0.1f, [](float x) { return 0.4f + 0.3f * Teeth(x, 2); });
         case Print::Hoops: return painter.Stripes(second, 0, 4, 0.45f);
-        case Print::Sash:
-            painter.Stripes(accent, 2, 1, 0.42f);
-            return painter.Stripes(second, 2, 1, 0.28f);
+        case Print::Sash: painter.Stripes(accent, 2, 1, 0.42f); return painter.Stripes(second, 2, 1, 0.28f);
         case Print::Splats: return PaintSplats(painter, livery);
-        case Print::Camouflage:
-            painter.Blotches(second, 8, 0.4f, 3);
-            return painter.Blotches(accent, 8, 0.2f, 8);
+        case Print::Camouflage: painter.Blotches(second, 8, 0.4f, 3); return painter.Blotches(accent, 8, 0.2f, 8);
         case Print::Tiger: return PaintTiger(painter, second);
         case Print::Checks: return painter.Checks(second, {16, 6});
         case Print::Dots: return PaintDots(painter, second);
         case Print::Flames:
-            return PaintHem(painter, livery, 0.14f, [](float x) {
-                return 0.72f - Teeth(x, 12) * Teeth(x, 12) * (0.25f + 0.2f * Teeth(x, 4));
-            });
-        case Print::Zigzag: return PaintHem(painter, livery, 0.1f, [](float x) { return 0.55f + 0.12f * Teeth(x, 10); });
+            return PaintHem(painter, livery, 0.14f,
+                            [](float x) { return 0.72f - Teeth(x, 12) * Teeth(x, 12) * (0.25f + 0.2f * Teeth(x, 4)); });
+        case Print::Zigzag:
+            return PaintHem(painter, livery, 0.1f, [](float x) { return 0.55f + 0.12f * Teeth(x, 10); });
         case Print::Waves:
             return PaintHem(painter, livery, 0.08f, [](float x) { return 0.58f + 0.05f * std::sin(x * 12 * kPi); });
         case Print::Panels: return PaintPanels(painter, livery);

@@ -7,7 +7,21 @@ namespace zv::content {
 class Painter;
 
 /// The prints that shirts and guns share.
-enum class Print { Plain, Chevrons, Hoops, Sash, Splats, Camouflage, Tiger, Checks, Dots, Flames, Zigzag, Waves, Panels };
+enum class Print {
+    Plain,
+    Chevrons,
+    Hoops,
+    Sash,
+    Splats,
+    Camouflage,
+    Tiger,
+    Checks,
+    Dots,
+    Flames,
+    Zigzag,
+    Waves,
+    Panels
+};
 
 /// A print and its three colours.
 struct Livery {

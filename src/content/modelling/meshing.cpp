@@ -27,7 +27,9 @@ MaterialPtr Finish(std::string name, float gloss, float rim, float glow) {
 
 }  // namespace
 
-MeshPtr ToMesh(const Shape& shape) { return Mesh::Create(DataOf(shape)); }
+MeshPtr ToMesh(const Shape& shape) {
+    return Mesh::Create(DataOf(shape));
+}
 
 MeshPtr ToSkinnedMesh(const Shape& shape, const std::vector<Vec3>& joints) {
     MeshData data = DataOf(shape);

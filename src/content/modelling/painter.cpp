@@ -34,9 +34,10 @@ Rect Surrounding(const std::vector<Vec2>& points, float margin) {
 /// A digit as one pen stroke: pairs of a column from 0 to 4 and a row from 0 to 8.
 std::string_view StrokeOf(char digit) {
     static constexpr std::string_view kStrokes[] = {
-        "103041473818070110",   "122028",         "0110304143060848",       "01103041433424344547381807",
-        "38300646",             "400004344547381807", "4130100107183847453404", "004018",
-        "14030110304143341405071838474534", "0718384741301001031444"};
+        "103041473818070110",         "122028",   "0110304143060848",
+        "01103041433424344547381807", "38300646", "400004344547381807",
+        "4130100107183847453404",     "004018",   "14030110304143341405071838474534",
+        "0718384741301001031444"};
     return digit >= '0' && digit <= '9' ? kStrokes[digit - '0'] : std::string_view();
 }
 
@@ -45,7 +46,9 @@ std::string_view StrokeOf(char digit) {
 Painter::Painter(Size size, Color background, float pixelsPerUnit)
     : bitmap_(Size(Vec2(size) * pixelsPerUnit), background), pixelsPerUnit_(pixelsPerUnit), region_{{0, 0}, size} {}
 
-void Painter::Within(Rect region) { region_ = region; }
+void Painter::Within(Rect region) {
+    region_ = region;
+}
 
 template <class Visit>
 void Painter::ForPixels(Rect reach, Visit visit) {
@@ -55,7 +58,8 @@ void Painter::ForPixels(Rect reach, Visit visit) {
     };
     const Size first = toPixels(reach.min, -1), end = toPixels(reach.max, 1);
     for (int y = first.y; y < end.y; ++y)
-        for (int x = first.x; x < end.x; ++x) visit(bitmap_.at(x, y), (Vec2(x, y) + 0.5f) / pixelsPerUnit_ - region_.min);
+        for (int x = first.x; x < end.x; ++x)
+            visit(bitmap_.at(x, y), (Vec2(x, y) + 0.5f) / pixelsPerUnit_ - region_.min);
 }
 
 template <class Distance>

@@ -37,7 +37,9 @@ ShapeVertex VertexAt(Vec3 position, Vec2 uv, Vec3 normal = kUp) {
 }
 
 /// The level direction a fraction `u` round from -x by way of the back.
-Vec3 Outward(float u) { return {-std::cos(kTurn * Repeat(u, 1)), 0, -std::sin(kTurn * Repeat(u, 1))}; }
+Vec3 Outward(float u) {
+    return {-std::cos(kTurn * Repeat(u, 1)), 0, -std::sin(kTurn * Repeat(u, 1))};
+}
 
 /// Pushes a direction out from the unit sphere towards the unit cube.
 Vec3 Squared(Vec3 direction, float squareness) {
@@ -58,17 +60,20 @@ void AddArc(std::vector<Vec2>& profile, float radius, float y, float from, float
 Knot OnCurve(const std::vector<Knot>& knots, int index, float t) {
     const auto knot = [&](int step) { return knots[std::clamp<int>(index + step, 0, knots.size() - 1)]; };
     const Vec3 a = knot(-1).position, b = knot(0).position, c = knot(1).position, d = knot(2).position;
-    const Vec3 position = b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a)));
+    const Vec3 position =
+        b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a)));
     return {position, Lerp(knot(0).radius, knot(1).radius, t)};
 }
 
 }  // namespace
 
 Shape Surface(int columns, int rows, const std::function<Vec3(float u, float v)>& point, float creaseDegrees) {
-    return Grid(columns, rows, [&](int column, int row) {
-               const Vec2 uv(static_cast<float>(column) / columns, static_cast<float>(row) / rows);
-               return VertexAt(point(uv.x, uv.y), uv);
-           }).Smoothed(creaseDegrees);
+    return Grid(columns, rows,
+                [&](int column, int row) {
+                    const Vec2 uv(static_cast<float>(column) / columns, static_cast<float>(row) / rows);
+                    return VertexAt(point(uv.x, uv.y), uv);
+                })
+        .Smoothed(creaseDegrees);
 }
 
 Shape Card(Vec2 size) {
@@ -117,7 +122,9 @@ Shape Ball(float radius, int sides) {
     });
 }
 
-Shape Egg(Vec3 radii, int sides) { return Ball(1, sides).Scaled(radii); }
+Shape Egg(Vec3 radii, int sides) {
+    return Ball(1, sides).Scaled(radii);
+}
 
 Shape Dome(Vec3 radii, int sides) {
     std::vector<Vec2> profile;
@@ -136,7 +143,9 @@ Shape Cylinder(float radius, float height, int sides, float bevel) {
     return Lathe({{0, -y}, {inner, -y}, {radius, bevel - y}, {radius, y - bevel}, {inner, y}, {0, y}}, sides, 80);
 }
 
-Shape Cone(float radius, float height, int sides) { return Lathe({{0, 0}, {radius, 0}, {0, height}}, sides, 80); }
+Shape Cone(float radius, float height, int sides) {
+    return Lathe({{0, 0}, {radius, 0}, {0, height}}, sides, 80);
+}
 
 Shape Torus(float radius, float thickness, int sides, int tubeSides) {
     return Surface(sides, tubeSides, [&](float u, float v) {
@@ -162,22 +171,27 @@ Shape Lathe(const std::vector<Vec2>& profile, int sides, float creaseDegrees) {
     for (std::size_t i = 1; i < profile.size(); ++i)
         walked.push_back(walked.back() + Length(profile[i] - profile[i - 1]));
     const int last = static_cast<int>(profile.size()) - 1;
-    return Grid(sides, last, [&](int column, int row) {
-               const float u = static_cast<float>(column) / sides;
-               const Vec2 point = profile[last - row];
-               return VertexAt(Outward(u) * point.x + kUp * point.y, {u, 1 - walked[last - row] / walked.back()});
-           }).Smoothed(creaseDegrees);
+    return Grid(sides, last,
+                [&](int column, int row) {
+                    const float u = static_cast<float>(column) / sides;
+                    const Vec2 point = profile[last - row];
+                    return VertexAt(Outward(u) * point.x + kUp * point.y, {u, 1 - walked[last - row] / walked.back()});
+                })
+        .Smoothed(creaseDegrees);
 }
 
 Shape Loft(const std::vector<Section>& sections, int sides, float squareness) {
     const int last = static_cast<int>(sections.size()) - 1;
-    return Grid(sides, last, [&](int column, int row) {
-               const float u = static_cast<float>(column) / sides;
-               const Section& section = sections[last - row];
-               const Vec3 outward = Squared(Outward(u), squareness);
-               return VertexAt({outward.x * section.halfWidth, section.y, section.z + outward.z * section.halfDepth},
-                               {u, InverseLerp(sections.back().y, sections.front().y, section.y)});
-           }).Smoothed();
+    return Grid(sides, last,
+                [&](int column, int row) {
+                    const float u = static_cast<float>(column) / sides;
+                    const Section& section = sections[last - row];
+                    const Vec3 outward = Squared(Outward(u), squareness);
+                    return VertexAt(
+                        {outward.x * section.halfWidth, section.y, section.z + outward.z * section.halfDepth},
+                        {u, InverseLerp(sections.back().y, sections.front().y, section.y)});
+                })
+        .Smoothed();
 }
 
 Shape Tube(const std::vector<Knot>& knots, int sides, int steps) {
@@ -193,11 +207,13 @@ Shape Tube(const std::vector<Knot>& knots, int sides, int steps) {
         frame = RotationBetween(frame * kUp, heading) * frame;
         frames.push_back(frame);
     }
-    return Grid(sides, last, [&](int column, int row) {
-               const Vec2 uv(static_cast<float>(column) / sides, static_cast<float>(row) / last);
-               const Knot& knot = path[last - row];
-               return VertexAt(knot.position + frames[last - row] * Outward(uv.x) * knot.radius, uv);
-           }).Smoothed();
+    return Grid(sides, last,
+                [&](int column, int row) {
+                    const Vec2 uv(static_cast<float>(column) / sides, static_cast<float>(row) / last);
+                    const Knot& knot = path[last - row];
+                    return VertexAt(knot.position + frames[last - row] * Outward(uv.x) * knot.radius, uv);
+                })
+        .Smoothed();
 }
 
 }  // namespace zv::content

@@ -47,13 +47,27 @@ Shape Shape::At(Vec3 offset) const {
     return WithEachVertex(*this, [&](ShapeVertex& vertex) { vertex.position += offset; });
 }
 
-Shape Shape::Turned(Vec3 degrees) const { return Rotated(Euler(degrees)); }
-Shape Shape::Rotated(Quat rotation) const { return Transformed(glm::mat4_cast(rotation)); }
-Shape Shape::Along(Vec3 direction) const { return Rotated(RotationBetween(kUp, Normalized(direction))); }
-Shape Shape::Scaled(Vec3 factors) const { return Transformed(ComposeMatrix({}, Euler(0, 0, 0), factors)); }
-Shape Shape::Scaled(float factor) const { return Scaled(Vec3(factor)); }
-Shape Shape::Mirrored() const { return Scaled({-1, 1, 1}); }
-Shape Shape::Paired() const { return *this + Mirrored(); }
+Shape Shape::Turned(Vec3 degrees) const {
+    return Rotated(Euler(degrees));
+}
+Shape Shape::Rotated(Quat rotation) const {
+    return Transformed(glm::mat4_cast(rotation));
+}
+Shape Shape::Along(Vec3 direction) const {
+    return Rotated(RotationBetween(kUp, Normalized(direction)));
+}
+Shape Shape::Scaled(Vec3 factors) const {
+    return Transformed(ComposeMatrix({}, Euler(0, 0, 0), factors));
+}
+Shape Shape::Scaled(float factor) const {
+    return Scaled(Vec3(factor));
+}
+Shape Shape::Mirrored() const {
+    return Scaled({-1, 1, 1});
+}
+Shape Shape::Paired() const {
+    return *this + Mirrored();
+}
 
 Shape Shape::Transformed(const Mat4& matrix) const {
     const glm::mat3 linear(matrix);
@@ -84,13 +98,17 @@ Shape Shape::Inverted() const {
     return inside;
 }
 
-Shape Shape::TwoSided() const { return *this + Inverted(); }
+Shape Shape::TwoSided() const {
+    return *this + Inverted();
+}
 
 Shape Shape::Painted(Color color) const {
     return WithEachVertex(*this, [&](ShapeVertex& vertex) { vertex.color = color; });
 }
 
-Shape Shape::Painted(unsigned hex) const { return Painted(Rgb(hex)); }
+Shape Shape::Painted(unsigned hex) const {
+    return Painted(Rgb(hex));
+}
 
 Shape Shape::PaintedBy(const std::function<Color(const ShapeVertex&)>& color) const {
     return WithEachVertex(*this, [&](ShapeVertex& vertex) { vertex.color = color(vertex); });
@@ -140,7 +158,9 @@ Shape Shape::Tiled(float metres) const {
     return tiled;
 }
 
-Shape Shape::BoundTo(int bone) const { return BoundAlong(kUp, bone, {}); }
+Shape Shape::BoundTo(int bone) const {
+    return BoundAlong(kUp, bone, {});
+}
 
 Shape Shape::BoundAlong(Vec3 axis, int firstBone, std::initializer_list<LimbJoint> joints) const {
     return WithEachVertex(*this, [&](ShapeVertex& vertex) {

@@ -81,7 +81,8 @@ Shape Beyond(const Shape& shape, Vec3 axis, float distance, bool keepFlush) {
                 polygon[count++] = add(Between(shape.vertices[corner[i]], shape.vertices[corner[next]], t));
             }
         }
-        for (int i = 2; i < count; ++i) kept.indices.insert(kept.indices.end(), {polygon[0], polygon[i - 1], polygon[i]});
+        for (int i = 2; i < count; ++i)
+            kept.indices.insert(kept.indices.end(), {polygon[0], polygon[i - 1], polygon[i]});
     }
     return kept;
 }
@@ -97,7 +98,8 @@ Shape Shape::Smoothed(float creaseDegrees) const {
     for (std::size_t begin = 0; begin < indices.size(); begin += faces.size()) {
         const std::uint32_t* meeting = &corners.order[begin];
         faces.clear();
-        for (std::size_t i = 0; begin + i < indices.size() && corners.places[meeting[i]] == corners.places[*meeting]; ++i)
+        for (std::size_t i = 0; begin + i < indices.size() && corners.places[meeting[i]] == corners.places[*meeting];
+             ++i)
             faces.push_back(CornerNormal(*this, meeting[i]));
 
         for (std::size_t i = 0; i < faces.size(); ++i) {
@@ -107,7 +109,8 @@ Shape Shape::Smoothed(float creaseDegrees) const {
             const Vec3 normal = Normalized(sum);
 
             const std::uint32_t* twin = std::find_if(meeting, meeting + i, [&](std::uint32_t earlier) {
-                return indices[earlier] == indices[meeting[i]] && smooth.vertices[smooth.indices[earlier]].normal == normal;
+                return indices[earlier] == indices[meeting[i]] &&
+                       smooth.vertices[smooth.indices[earlier]].normal == normal;
             });
             if (twin != meeting + i) {
                 smooth.indices[meeting[i]] = smooth.indices[*twin];

@@ -67,7 +67,9 @@ private:
     std::vector<float> cells_;
 };
 
-Color Darkened(Color color, float amount) { return color * Color(1.0f - kShadowLoss * amount, 1); }
+Color Darkened(Color color, float amount) {
+    return color * Color(1.0f - kShadowLoss * amount, 1);
+}
 
 }  // namespace
 
