@@ -1,0 +1,43 @@
+#pragma once
+
+namespace zv {
+class Object;
+}
+
+// What a dying fighter asks of the level.
+namespace zv::Kelvro {
+
+/// Floats beaten rivals away. Any component of the scene may be it.
+class BalloonEscapes {
+public:
+    /// Swaps the body for a prepared balloon figure; does nothing when all of those are in the air.
+    virtual void FloatAway(Object& character) = 0;
+};
+
+/// The running mode of a cover or dragon level is this too.
+class CoverLevelDeaths {
+public:
+    // Asked before the death is reported.
+    virtual bool IsLastEnemyDying() const = 0;
+    virtual bool IsLastOfBatchDying() const = 0;
+    virtual bool IsPlayerOnLastCover() const = 0;
+
+    /// True once a level: the snake comes for one rival only.
+    virtual bool ClaimSnake() = 0;
+    virtual void FeedSnake(Object& character) = 0;
+    /// The next balloon escape is to be watched by the camera.
+    virtual void AskForBalloonTransition() = 0;
+    /// Counts every enemy as dead and ends the level. May be called more than once.
+    virtual void OnDragonDefeated() = 0;
+};
+
+/// The component that flies the dragon.
+class DragonFlight {
+public:
+    /// Moves on to the next waypoint.
+    virtual void StartMovement() = 0;
+    /// Stops the flying and the fire for good.
+    virtual void Ground() = 0;
+};
+
+}  // namespace zv::Kelvro
