@@ -1,0 +1,89 @@
+#include "engine/audio/speakers.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+namespace zv {
+namespace {
+
+constexpr int kChannelCount = 48;
+
+/// The device's space has -z forward.
+Vec3 ToDevice(Vec3 v) {
+    return {v.x, v.y, -v.z};
+}
+
+}  // namespace
+
+std::unique_ptr<Speakers> Speakers::Open() {
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (!device) return nullptr;
+    ALCcontext* context = alcCreateContext(device, nullptr);
+    if (!context) {
+        alcCloseDevice(device);
+        return nullptr;
+    }
+    return std::unique_ptr<Speakers>(new Speakers(device, context));
+}
+
+Speakers::Speakers(ALCdevice* device, ALCcontext* context)
+    : device_(device), context_(context), channels_(kChannelCount) {
+    alcMakeContextCurrent(context);
+    alGenSources(kChannelCount, channels_.data());
+    idle_ = channels_;
+}
+
+Speakers::~Speakers() {
+    alDeleteSources(kChannelCount, channels_.data());
+    for (const auto& [sound, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context_);
+    alcCloseDevice(device_);
+}
+
+unsigned Speakers::BufferFor(const Sound& sound) {
+    const auto [entry, isNew] = buffers_.try_emplace(sound);
+    if (isNew) {
+        alGenBuffers(1, &entry->second);
+        alBufferData(entry->second, sound->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, sound->samples.data(),
+                     static_cast<ALsizei>(sound->samples.size() * sizeof(std::int16_t)), sound->sampleRate);
+    }
+    return entry->second;
+}
+
+std::optional<Speakers::Channel> Speakers::Start(const Sound& sound, bool loop, float fromSeconds,
+                                                 const Setting& setting) {
+    if (idle_.empty()) return std::nullopt;
+    const Channel channel = idle_.back();
+    idle_.pop_back();
+    alSourcei(channel, AL_BUFFER, static_cast<ALint>(BufferFor(sound)));
+    alSourcei(channel, AL_LOOPING, loop);
+    alSourcef(channel, AL_SEC_OFFSET, fromSeconds);
+    Adjust(channel, setting);
+    alSourcePlay(channel);
+    return channel;
+}
+
+void Speakers::Adjust(Channel channel, const Setting& setting) {
+    const Vec3 position = ToDevice(setting.position.value_or(Vec3()));
+    alSourcef(channel, AL_GAIN, std::max(setting.gain, 0.0f));
+    alSourcef(channel, AL_PITCH, setting.pitch);
+    alSourcei(channel, AL_SOURCE_RELATIVE, !setting.position);
+    alSourcefv(channel, AL_POSITION, &position.x);
+    alSourcef(channel, AL_REFERENCE_DISTANCE, setting.nearDistance);
+}
+
+void Speakers::Release(Channel channel) {
+    alSourceStop(channel);
+    idle_.push_back(channel);
+}
+
+void Speakers::SetEars(Vec3 position, Quat rotation, float gain) {
+    const Vec3 place = ToDevice(position);
+    const Vec3 orientation[] = {ToDevice(rotation * kForward), ToDevice(rotation * kUp)};
+    alListenerfv(AL_POSITION, &place.x);
+    alListenerfv(AL_ORIENTATION, reinterpret_cast<const float*>(orientation));
+    alListenerf(AL_GAIN, gain);
+}
+
+}  // namespace zv

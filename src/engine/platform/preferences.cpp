@@ -1,0 +1,144 @@
+#include "engine/platform/preferences.h"
+
+#include <filesystem>
+
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/core/scenes.h"
+#include "engine/core/world.h"
+#include "engine/platform/save_file.h"
+
+namespace zv::Preferences {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float kRetrySeconds = 5;
+
+/// Moves a save and its side files to the first free name, which it returns.
+std::string SetAside(const std::string& path) {
+    std::error_code ignored;
+    std::string aside = path + ".damaged";
+    for (int number = 2; fs::exists(aside, ignored); ++number) aside = fmt::format("{}.damaged-{}", path, number);
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::rename(path + suffix, aside + suffix, ignored);
+    return aside;
+}
+
+class Store : public System {
+public:
+    Store() : path_(DataPath("save.db")) {
+        if (!path_.empty()) Attempt([this] { Open(); });
+    }
+
+    ~Store() override { Flush(true); }
+
+    void Run(Stage stage) override {
+        if (stage != Stage::Storage) return;
+        const bool sceneChanged = std::exchange(scene_, Scenes::activeIndex()) != Scenes::activeIndex();
+        const bool lostFocus = std::exchange(focused_, World::current().focused()) && !focused_;
+        if (sceneChanged || lostFocus || Time::realNow() >= retryAt_) Flush(sceneChanged || lostFocus);
+    }
+
+    SaveFile::Values values;
+    SaveFile::Keys changed;
+
+private:
+    void Open() {
+        std::error_code ignored;
+        fs::create_directories(fs::path(path_).parent_path(), ignored);
+        try {
+            Load();
+        } catch (const SaveError& error) {
+            if (!error.damaged) throw;
+            Log::Warning("The save is damaged ({}); it was set aside as {}", error.what(), SetAside(path_));
+            Load();
+        }
+    }
+
+    /// A file that could not be read is never written, since the cache knows nothing of what it holds.
+    void Load() {
+        SaveFile file(path_);
+        values = file.ReadAll();
+        file_ = std::move(file);
+    }
+
+    void Flush(bool sync) {
+        if (!file_) return changed.clear();
+        Attempt([&] {
+            if (!changed.empty()) file_->Commit(values, changed);
+            changed.clear();
+            if (sync) file_->Sync();
+        });
+    }
+
+    void Attempt(const std::function<void()>& work) {
+        try {
+            work();
+        } catch (const SaveError& error) {
+            retryAt_ = Time::realNow() + kRetrySeconds;
+            if (std::exchange(failureReported_, true)) return;
+            Log::Error("Progress cannot be saved to {} ({}). The last good save is kept.", path_, error.what());
+        }
+    }
+
+    std::string path_;
+    std::optional<SaveFile> file_;
+    int scene_ = -1;
+    bool focused_ = true;
+    float retryAt_ = 0;
+    bool failureReported_ = false;
+};
+
+template <class T>
+const T* Lookup(std::string_view key) {
+    const SaveFile::Values& values = Use<Store>().values;
+    const auto found = values.find(key);
+    return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+}  // namespace
+
+int GetInt(std::string_view key, int fallback) {
+    const int* value = Lookup<int>(key);
+    return value ? *value : fallback;
+}
+
+float GetFloat(std::string_view key, float fallback) {
+    const float* value = Lookup<float>(key);
+    return value ? *value : fallback;
+}
+
+std::string GetText(std::string_view key, std::string_view fallback) {
+    const std::string* value = Lookup<std::string>(key);
+    return value ? *value : std::string(fallback);
+}
+
+std::optional<Value> Get(std::string_view key) {
+    const SaveFile::Values& values = Use<Store>().values;
+    const auto found = values.find(key);
+    return found == values.end() ? std::nullopt : std::optional(found->second);
+}
+
+bool Has(std::string_view key) {
+    return Use<Store>().values.contains(key);
+}
+
+void Set(std::string_view key, Value value) {
+    if (Get(key) == value) return;
+    Store& store = Use<Store>();
+    store.values.insert_or_assign(std::string(key), std::move(value));
+    store.changed.emplace(key);
+}
+
+void Delete(std::string_view key) {
+    Store& store = Use<Store>();
+    if (store.values.erase(std::string(key))) store.changed.emplace(key);
+}
+
+void DeleteAll() {
+    Store& store = Use<Store>();
+    for (const auto& [key, value] : store.values) store.changed.insert(key);
+    store.values.clear();
+}
+
+}  // namespace zv::Preferences
