@@ -23,12 +23,11 @@ std::unique_ptr<Speakers> Speakers::Open() {
         alcCloseDevice(device);
         return nullptr;
     }
-    return std::unique_ptr<Speakers>(new Speakers(device, context));
+    alcMakeContextCurrent(context);
+    return std::unique_ptr<Speakers>(new Speakers());
 }
 
-Speakers::Speakers(ALCdevice* device, ALCcontext* context)
-    : device_(device), context_(context), channels_(kChannelCount) {
-    alcMakeContextCurrent(context);
+Speakers::Speakers() : channels_(kChannelCount) {
     alGenSources(kChannelCount, channels_.data());
     idle_ = channels_;
 }
@@ -36,9 +35,11 @@ Speakers::Speakers(ALCdevice* device, ALCcontext* context)
 Speakers::~Speakers() {
     alDeleteSources(kChannelCount, channels_.data());
     for (const auto& [sound, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+    ALCcontext* context = alcGetCurrentContext();
+    ALCdevice* device = alcGetContextsDevice(context);
     alcMakeContextCurrent(nullptr);
-    alcDestroyContext(context_);
-    alcCloseDevice(device_);
+    alcDestroyContext(context);
+    alcCloseDevice(device);
 }
 
 unsigned Speakers::BufferFor(const Sound& sound) {

@@ -7,9 +7,6 @@
 
 #include "engine/audio/audio.h"
 
-struct ALCcontext;
-struct ALCdevice;
-
 namespace zv {
 
 /// The sound device, with a fixed number of channels. It only obeys: what plays and for how long is the mixer's affair.
@@ -37,11 +34,10 @@ public:
     void SetEars(Vec3 position, Quat rotation, float gain);
 
 private:
-    Speakers(ALCdevice* device, ALCcontext* context);
+    /// Takes over the context that is current.
+    Speakers();
     unsigned BufferFor(const Sound& sound);
 
-    ALCdevice* device_;
-    ALCcontext* context_;
     std::vector<Channel> channels_;
     std::vector<Channel> idle_;
     std::map<Sound, unsigned> buffers_;
