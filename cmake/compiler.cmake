@@ -6,7 +6,8 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 option(ZV_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 
 # Records are filled in with designated initialisers that name only what differs from the defaults.
-add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -g1 -pipe)
+# Vectors are small enough to loop over by value.
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-range-loop-construct -g1 -pipe)
 # Contracting a*b+c differs between processors, and a replay must not.
 add_compile_options(-ffp-contract=off)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL FMT_SHARED)
