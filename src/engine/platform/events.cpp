@@ -1,0 +1,73 @@
+#include "engine/platform/events.h"
+
+#include <SDL.h>
+
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/platform/window.h"
+
+namespace zv {
+namespace {
+
+void HandleKey(const SDL_KeyboardEvent& key, Window& window) {
+    if (key.repeat) return;
+    const bool down = key.state == SDL_PRESSED;
+    if (down && key.keysym.scancode == SDL_SCANCODE_F11) window.ToggleFullscreen();
+    // By position, so that W, A, S and D lie together on every keyboard layout.
+    const bool back = key.keysym.scancode == SDL_SCANCODE_AC_BACK;
+    Input::FeedKey(back ? Input::kBackKey : SDL_GetScancodeName(key.keysym.scancode), down);
+}
+
+void HandleMouseButton(const SDL_MouseButtonEvent& button, const Window& window) {
+    if (button.button != SDL_BUTTON_LEFT && button.button != SDL_BUTTON_RIGHT) return;
+    Input::FeedMouseMove(Vec2(button.x, button.y) * window.pixelsPerPoint(), {});
+    Input::FeedKey(button.button == SDL_BUTTON_LEFT ? Input::kMouseLeft : Input::kMouseRight,
+                   button.state == SDL_PRESSED);
+}
+
+void HandleFinger(const SDL_TouchFingerEvent& finger, Input::TouchPhase phase) {
+    const int id = static_cast<int>(finger.fingerId & std::numeric_limits<int>::max());
+    Input::FeedTouch(id, phase, Vec2(finger.x, finger.y) * Vec2(ScreenSize()));
+}
+
+void HandleWindow(const SDL_WindowEvent& change) {
+    if (change.event == SDL_WINDOWEVENT_FOCUS_GAINED) World::current().SetFocused(true);
+    if (change.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        Input::FeedReleaseAll();
+        World::current().SetFocused(false);
+    }
+}
+
+void Handle(const SDL_Event& event, Window& window) {
+    switch (event.type) {
+        case SDL_QUIT: return World::current().RequestQuit();
+        case SDL_WINDOWEVENT: return HandleWindow(event.window);
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: return HandleKey(event.key, window);
+        case SDL_TEXTINPUT: return Input::FeedText(event.text.text);
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: return HandleMouseButton(event.button, window);
+        case SDL_MOUSEMOTION:
+            return Input::FeedMouseMove(Vec2(event.motion.x, event.motion.y) * window.pixelsPerPoint(),
+                                        Vec2(event.motion.xrel, event.motion.yrel));
+        case SDL_MOUSEWHEEL: return Input::FeedWheel(event.wheel.preciseY);
+        case SDL_FINGERDOWN: return HandleFinger(event.tfinger, Input::TouchPhase::Began);
+        case SDL_FINGERMOTION: return HandleFinger(event.tfinger, Input::TouchPhase::Held);
+        case SDL_FINGERUP: return HandleFinger(event.tfinger, Input::TouchPhase::Ended);
+    }
+}
+
+}  // namespace
+
+void PumpEvents(Window& window) {
+    // Fingers arrive as fingers; SDL must not also report them as a mouse.
+    [[maybe_unused]] static const bool kHinted = SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+
+    const SDL_bool locked = Input::pointerLocked() ? SDL_TRUE : SDL_FALSE;
+    if (SDL_GetRelativeMouseMode() != locked) SDL_SetRelativeMouseMode(locked);
+
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, window);
+    World::current().SetScreenSize(glm::max(window.size(), Size(1)));
+}
+
+}  // namespace zv
