@@ -19,6 +19,8 @@ public:
     std::vector<HandlerName> handlerNames() const override;
 
 private:
+    /// What a kind of button does before `onClick`.
+    virtual void OnClicked() {}
     void OnPress(const Pointer&) override { onPress(); }
     void OnRelease(bool clicked) override;
     void Poll() override;

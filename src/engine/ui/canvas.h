@@ -68,6 +68,11 @@ class SafeArea : public Behaviour<SafeArea, Widget> {
     void Measure() override;
 };
 
+/// Makes its frame cover the screen, wherever in the tree it is.
+class WholeScreen : public Behaviour<WholeScreen, Widget> {
+    void Arrange() override;
+};
+
 /// On a camera canvas, brings its object nearer to the camera without changing its size or place on the screen, which
 /// puts models in front of the canvas and widgets in front of models. It owns its object's scale and depth.
 class Lift : public Behaviour<Lift, Widget> {

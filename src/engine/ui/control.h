@@ -28,8 +28,6 @@ public:
     bool interactable = true;
     /// Keys that work it at a desk, while nothing covers it.
     std::vector<std::string> keys;
-    /// Raised before the control's own event when the player works it: the place for a click sound.
-    Event<> feedback;
 
     bool held() const { return held_; }
     /// The named handlers that it calls.
@@ -49,7 +47,6 @@ protected:
     virtual void OnRelease(bool /*clicked*/) {}
     /// Sinks while held, springs back after, and dims while not interactable.
     Look PressLook(bool down) const;
-    bool KeyPressed() const;
 
     template <class... Args>
     static std::vector<HandlerName> NamesOf(const Event<Args...>& event) {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/ui/control.h"
+#include "engine/ui/button.h"
 
 namespace zv::ui {
 
 class Text;
 
 /// One choice from a list that opens when it is clicked.
-class Dropdown : public Behaviour<Dropdown, Control> {
+class Dropdown : public Behaviour<Dropdown, Button> {
 public:
     std::vector<std::string> options;
     Event<int> onChanged;
@@ -23,9 +23,10 @@ public:
     std::vector<HandlerName> handlerNames() const override { return NamesOf(onChanged); }
 
 private:
-    void OnRelease(bool clicked) override;
+    void OnClicked() override;
     void Arrange() override;
     void Open();
+    Look look() const override { return {}; }
 
     int index_ = 0;
 };

@@ -24,6 +24,10 @@ public:
 
 private:
     void Draw(Painter& painter) const override;
+    void DrawWithEffects(Painter& painter, const Rect& area) const;
+    void DrawSprite(Painter& painter, const Rect& area, Color tint) const;
+    void DrawPicture(Painter& painter, const Rect& area, Color tint) const;
+    void DrawRadially(Painter& painter, const Rect& area) const;
 
     float fill_ = 1;
 };

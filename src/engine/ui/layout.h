@@ -16,11 +16,13 @@ public:
     Vec2 alignment = kCentre;
     /// Sets the frame's length along `axis` to that of its content.
     bool fitContent = false;
+    /// The same on the other axis.
+    bool fitAcross = false;
 
 protected:
     std::vector<Frame*> Items() const;
     Rect Room() const { return padding.Inside(frame().bounds()); }
-    void FitTo(float contentLength);
+    void FitTo(Vec2 contentSize);
     void Put(Frame& item, Vec2 topLeft, Vec2 size) const;
 };
 

@@ -41,7 +41,7 @@ public:
 private:
     void Measure() override;
     void Draw(Painter& painter) const override;
-    const TextBlock& BlockFor(Vec2 room) const;
+    Vec2 Room() const;
 
     mutable std::shared_ptr<const TextBlock> block_;
 };

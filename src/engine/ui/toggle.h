@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/ui/control.h"
+#include "engine/ui/button.h"
 
 namespace zv::ui {
 
 class ToggleGroup;
 
 /// A switch that flips when clicked.
-class Toggle : public Behaviour<Toggle, Control> {
+class Toggle : public Behaviour<Toggle, Button> {
 public:
     Event<bool> onChanged;
     /// Shown while on, and while off. Either may be unset.
@@ -23,8 +23,7 @@ public:
 private:
     friend class ToggleGroup;
 
-    void OnRelease(bool clicked) override;
-    Look look() const override { return PressLook(held()); }
+    void OnClicked() override;
 
     bool on_ = false;
     Ref<ToggleGroup> group_;

@@ -70,13 +70,13 @@ private:
 inline constexpr std::string_view kPointerKey = "Tab";
 
 /// Tells a player with a mouse how to get into mouse look and out of it, and hides from one without.
-class PointerHint : public Behaviour<PointerHint, Widget> {
+class PointerHint : public Behaviour<PointerHint> {
 public:
     Ref<Object> whileFree;
     Ref<Object> whileLocked;
 
 private:
-    void Measure() override;
+    void OnLateUpdate() override;
 };
 
 }  // namespace zv::ui

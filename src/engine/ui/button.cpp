@@ -1,0 +1,36 @@
+#include "engine/ui/button.h"
+
+#include "engine/input/input.h"
+#include "engine/ui/queries.h"
+
+namespace zv::ui {
+
+void Button::Click() {
+    if (!running() || !interactable) return;
+    const Ref<Button> alive = this;
+    OnClicked();
+    if (alive) onClick();
+}
+
+std::vector<HandlerName> Button::handlerNames() const {
+    std::vector<HandlerName> names;
+    for (const Event<>* event : {&onClick, &onPress, &onRelease}) {
+        std::ranges::move(NamesOf(*event), std::back_inserter(names));
+    }
+    return names;
+}
+
+void Button::OnRelease(bool clicked) {
+    const Ref<Button> alive = this;
+    onRelease();
+    if (alive && clicked) Click();
+}
+
+void Button::Poll() {
+    if (std::ranges::none_of(keys, Input::KeyPressed) || !interactable || IsCovered(*this)) return;
+    // The back key is one press for everybody.
+    const bool byBackKey = Input::KeyPressed(Input::kBackKey) && std::ranges::count(keys, Input::kBackKey) > 0;
+    if (!byBackKey || Input::TakeBack()) Click();
+}
+
+}  // namespace zv::ui
