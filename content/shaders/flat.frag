@@ -1,7 +1,8 @@
 in vec4 vColour;
 in vec2 vUv;
 #ifdef DISTANCE_FIELD
-flat in vec2 vEdge;
+flat in vec3 vEdge;  // Edge, sharpness and ring.
+in vec2 vCorner;
 #endif
 #ifdef TEXTURED
 uniform sampler2D picture;
@@ -16,7 +17,8 @@ out vec4 result;
 void main() {
     result = vec4(vColour.rgb * vColour.a, vColour.a);
 #if defined(DISTANCE_FIELD)
-    result *= Saturate((texture(picture, vUv).r - vEdge.x) * vEdge.y + 0.5);
+    float value = texture(picture, vUv).r - abs(length(vCorner) - vEdge.z);
+    result *= Saturate((value - vEdge.x) * vEdge.y + 0.5);
 #elif defined(TEXTURED)
     result *= texture(picture, vUv);
 #endif

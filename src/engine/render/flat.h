@@ -21,6 +21,9 @@ struct FlatVertex {
     /// In a distance-field batch, cover = (value - edge) * sharpness + 0.5. Both must be equal across a triangle.
     float edge = 0.5f;
     float sharpness = 1;
+    /// Rounds a box without a picture of it: |length(corner) - ring| is taken off the field's value.
+    Vec2 corner;
+    float ring = 0;
 };
 
 struct FlatBatch {

@@ -58,7 +58,9 @@ void Canvas::OnEnable() {
     Use<Widgets>().canvases.push_back(this);
 }
 
-void Canvas::OnDisable() { std::erase(Use<Widgets>().canvases, self()); }
+void Canvas::OnDisable() {
+    std::erase(Use<Widgets>().canvases, self());
+}
 
 CanvasMode Canvas::space() const {
     const bool cameraIsOff = mode == CanvasMode::Camera && !(camera && camera->running());
@@ -109,8 +111,12 @@ void LayOutNow(Ref<Object> widget) {
     if (Canvas* canvas = frame ? frame->canvas() : nullptr) canvas->LayOut();
 }
 
-void ScreenReserve::OnEnable() { Use<Widgets>().reserves.push_back(this); }
-void ScreenReserve::OnDisable() { std::erase(Use<Widgets>().reserves, self()); }
+void ScreenReserve::OnEnable() {
+    Use<Widgets>().reserves.push_back(this);
+}
+void ScreenReserve::OnDisable() {
+    std::erase(Use<Widgets>().reserves, self());
+}
 
 void SafeArea::Measure() {
     constexpr float kLeastScale = 0.5f;

@@ -6,7 +6,9 @@ namespace {
 /// A point on the shape's edge, or this far away while none is known.
 constexpr Vec2 kNowhere{1e6f, 1e6f};
 
-float SquaredDistance(Vec2 a, Vec2 b) { return glm::dot(a - b, a - b); }
+float SquaredDistance(Vec2 a, Vec2 b) {
+    return glm::dot(a - b, a - b);
+}
 
 /// For each pixel that the edge crosses, the nearest point of the edge, judged from its coverage and the slope there.
 std::vector<Vec2> EdgePoints(const Coverage& coverage) {

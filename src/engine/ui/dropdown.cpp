@@ -4,7 +4,9 @@
 
 namespace zv::ui {
 
-std::string Dropdown::chosen() const { return index_ < std::ssize(options) ? options[index_] : std::string(); }
+std::string Dropdown::chosen() const {
+    return index_ < std::ssize(options) ? options[index_] : std::string();
+}
 
 void Dropdown::Choose(int index) {
     if (list) list->SetActive(false);

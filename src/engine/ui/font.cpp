@@ -15,7 +15,9 @@ constexpr int kOversampling = 2;
 constexpr int kPixelsPerEm = GlyphAtlas::kTexelsPerEm * kOversampling;
 constexpr int kMargin = GlyphAtlas::kSpread * kOversampling;
 
-float Ems(FT_Pos length) { return length / 64.0f / kPixelsPerEm; }
+float Ems(FT_Pos length) {
+    return length / 64.0f / kPixelsPerEm;
+}
 
 /// The fonts keep their kerning in tables that FreeType does not read, so the capitals that gape are closed up here.
 float Kerning(char32_t code, char32_t next) {
@@ -56,7 +58,9 @@ GlyphAtlas& GlyphAtlas::Shared() {
     return atlas;
 }
 
-GlyphAtlas::GlyphAtlas() : texture_(Texture::Blank(kSize)) { Store({4, 4}, std::vector<std::uint8_t>(16, 255)); }
+GlyphAtlas::GlyphAtlas() : texture_(Texture::Blank(kSize)) {
+    Store({4, 4}, std::vector<std::uint8_t>(16, 255));
+}
 
 std::optional<Size> GlyphAtlas::Store(Size size, const std::vector<std::uint8_t>& field) {
     if (cursor_.x + size.x > kSize.x) cursor_ = {0, cursor_.y + std::exchange(shelfHeight_, 0)};

@@ -61,8 +61,12 @@ Vec2 Frame::FromScreen(Vec2 point) const {
     return glm::inverse(axes) * (point - origin) * kArm;
 }
 
-Ref<Frame> NewFrame(std::string name, Ref<Object> parent) { return NewObject(std::move(name), parent)->Add<Frame>(); }
+Ref<Frame> NewFrame(std::string name, Ref<Object> parent) {
+    return NewObject(std::move(name), parent)->Add<Frame>();
+}
 
-Frame& Widget::frame() const { return *object().GetOrAdd<Frame>(); }
+Frame& Widget::frame() const {
+    return *object().GetOrAdd<Frame>();
+}
 
 }  // namespace zv::ui

@@ -13,10 +13,16 @@ constexpr int kOutlineCopies = 8;
 constexpr float kSymbolInk = 0.9f;
 
 /// Clockwise from up.
-Vec2 Heading(float degrees) { return {std::sin(Radians(degrees)), std::cos(Radians(degrees))}; }
+Vec2 Heading(float degrees) {
+    return {std::sin(Radians(degrees)), std::cos(Radians(degrees))};
+}
 
-Rect Moved(const Rect& rect, Vec2 offset) { return {rect.min + offset, rect.max + offset}; }
-Rect Around(Vec2 centre, Vec2 size) { return {centre - size / 2.0f, centre + size / 2.0f}; }
+Rect Moved(const Rect& rect, Vec2 offset) {
+    return {rect.min + offset, rect.max + offset};
+}
+Rect Around(Vec2 centre, Vec2 size) {
+    return {centre - size / 2.0f, centre + size / 2.0f};
+}
 
 /// Cuts that last until the end of the scope.
 class CutScope {
@@ -52,7 +58,8 @@ void DrawSliced(Painter& painter, const TexturePtr& texture, const Rect& area, E
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             painter.DrawPicture(texture, {{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}},
-                                {{parts[column].x, 1 - parts[row + 1].y}, {parts[column + 1].x, 1 - parts[row].y}}, tint);
+                                {{parts[column].x, 1 - parts[row + 1].y}, {parts[column + 1].x, 1 - parts[row].y}},
+                                tint);
         }
     }
 }
@@ -78,7 +85,8 @@ void Image::Draw(Painter& painter) const {
     cuts.Keep(end, axis == kHorizontal ? Vec2(-1, 0) : Vec2(0, -1));
     // A shape shortens, so that a bar keeps its round end, until it is no longer than it is thick.
     if (sprite && !sprite.plates().empty()) {
-        area.max[axis] = std::clamp(area.min[axis] + area.size()[1 - axis], end[axis], std::max(area.max[axis], end[axis]));
+        area.max[axis] =
+            std::clamp(area.min[axis] + area.size()[1 - axis], end[axis], std::max(area.max[axis], end[axis]));
     }
     DrawWithEffects(painter, area);
 }

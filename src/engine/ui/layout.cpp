@@ -5,7 +5,9 @@
 namespace zv::ui {
 namespace {
 
-int Across(Axis axis) { return 1 - axis; }
+int Across(Axis axis) {
+    return 1 - axis;
+}
 
 /// The top left corner of a box of that size aligned in the room.
 Vec2 AlignedCorner(const Rect& room, Vec2 size, Vec2 alignment) {
@@ -83,9 +85,13 @@ Size GridLayout::CellCounts(int items) const {
     return counts;
 }
 
-Vec2 GridLayout::Extent(Size counts) const { return glm::max(Vec2(counts) * (cellSize + spacing) - spacing, Vec2()); }
+Vec2 GridLayout::Extent(Size counts) const {
+    return glm::max(Vec2(counts) * (cellSize + spacing) - spacing, Vec2());
+}
 
-void GridLayout::Measure() { FitTo(Extent(CellCounts(static_cast<int>(Items().size())))); }
+void GridLayout::Measure() {
+    FitTo(Extent(CellCounts(static_cast<int>(Items().size()))));
+}
 
 void GridLayout::Arrange() {
     const std::vector<Frame*> items = Items();

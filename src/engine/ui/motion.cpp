@@ -13,9 +13,13 @@ Look PartOf(const Look& look, float amount, float colorAmount) {
 
 }  // namespace
 
-void Motion::OnEnable() { enabledAt_ = Time::realNow(); }
+void Motion::OnEnable() {
+    enabledAt_ = Time::realNow();
+}
 
-float Motion::elapsed() const { return Time::realNow() - enabledAt_ - delay; }
+float Motion::elapsed() const {
+    return Time::realNow() - enabledAt_ - delay;
+}
 
 Look Entrance::look() const {
     const float progress = Clamp01(elapsed() / seconds);
@@ -29,6 +33,8 @@ Look Sway::look() const {
     return PartOf(to, swing, swing);
 }
 
-Look Spin::look() const { return {.turn = -speed * std::max(elapsed(), 0.0f)}; }
+Look Spin::look() const {
+    return {.turn = -speed * std::max(elapsed(), 0.0f)};
+}
 
 }  // namespace zv::ui

@@ -9,7 +9,9 @@ namespace {
 constexpr float kInvisible = 1.0f / 255;
 constexpr Vec2 kQuadCorners[] = {kBottomLeft, kBottomRight, kTopRight, kTopLeft};
 
-Vec2 PointOf(const Rect& rect, Vec2 part) { return rect.min + rect.size() * part; }
+Vec2 PointOf(const Rect& rect, Vec2 part) {
+    return rect.min + rect.size() * part;
+}
 
 /// Turns and scales about the middle of the frame.
 Mat4 MatrixOf(const Look& look, Vec2 middle) {
@@ -40,7 +42,9 @@ Rect HiddenBy(std::span<const Plate> plates, const Rect& area) {
     return largest;
 }
 
-bool Inside(const Rect& inner, const Rect& outer) { return outer.Contains(inner.min) && outer.Contains(inner.max); }
+bool Inside(const Rect& inner, const Rect& outer) {
+    return outer.Contains(inner.min) && outer.Contains(inner.max);
+}
 
 bool SameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
     return a && b ? a->min == b->min && a->max == b->max : !a && !b;
@@ -103,7 +107,9 @@ void Painter::PaintTree(const Frame& frame, State state) {
     }
 }
 
-void Painter::DrawSolid(const Rect& area, Color color) { DrawPicture(nullptr, area, {}, color); }
+void Painter::DrawSolid(const Rect& area, Color color) {
+    DrawPicture(nullptr, area, {}, color);
+}
 
 void Painter::DrawPicture(const TexturePtr& texture, const Rect& area, const Rect& uv, Color color) {
     if (!HasArea(area) || color.a < kInvisible) return;
@@ -208,7 +214,8 @@ void Painter::AddPolygon(std::span<const Point> points, const TexturePtr& textur
 FlatBatch& Painter::BatchFor(const TexturePtr& texture, bool distanceField) {
     if (!layer_.batches.empty()) {
         FlatBatch& last = layer_.batches.back();
-        if (last.texture == texture && SameClip(last.clip, state_.clip) && last.softness == state_.softness) return last;
+        if (last.texture == texture && SameClip(last.clip, state_.clip) && last.softness == state_.softness)
+            return last;
     }
     const auto firstIndex = static_cast<std::uint32_t>(layer_.indices.size());
     return layer_.batches.emplace_back(FlatBatch{texture, distanceField, state_.clip, state_.softness, firstIndex, 0});

@@ -87,7 +87,8 @@ std::vector<ControlInfo> VisibleControls() {
         const Rect rect = frame.ScreenRect();
         if (!HasArea(rect) || !HasArea(around.window.value_or(Overlap(rect, around.clip)))) return;
         const bool reachable = TargetAt(rect.centre()).control.get() == control;
-        found.push_back({control, frame.object().name(), control->handlerNames(), rect, control->interactable, reachable});
+        found.push_back(
+            {control, frame.object().name(), control->handlerNames(), rect, control->interactable, reachable});
     });
     return found;
 }

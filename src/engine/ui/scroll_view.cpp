@@ -19,7 +19,9 @@ constexpr float kResistance = 0.35f;
 /// The way the content moves as the view scrolls towards the end.
 constexpr Vec2 kTravel{-1, 1};
 
-float Decay(float rate) { return std::exp(-rate * Time::realDelta()); }
+float Decay(float rate) {
+    return std::exp(-rate * Time::realDelta());
+}
 
 }  // namespace
 
@@ -27,7 +29,9 @@ float ScrollView::range() const {
     return content ? std::max(content->size[axis] - frame().bounds().size()[axis], 0.0f) : 0;
 }
 
-float ScrollView::offset() const { return content ? content->position[axis] * kTravel[axis] : 0; }
+float ScrollView::offset() const {
+    return content ? content->position[axis] * kTravel[axis] : 0;
+}
 
 void ScrollView::SetOffset(float offset) {
     if (content) content->position[axis] = offset * kTravel[axis];
@@ -38,9 +42,13 @@ void ScrollView::JumpTo(float offset) {
     SetOffset(std::clamp(offset, 0.0f, range()));
 }
 
-float ScrollView::progress() const { return range() > 0 ? Clamp01(offset() / range()) : 0; }
+float ScrollView::progress() const {
+    return range() > 0 ? Clamp01(offset() / range()) : 0;
+}
 
-float ScrollView::visibleFraction() const { return range() > 0 ? 1 - range() / content->size[axis] : 1; }
+float ScrollView::visibleFraction() const {
+    return range() > 0 ? 1 - range() / content->size[axis] : 1;
+}
 
 void ScrollView::SetProgress(float progress) {
     LayOutNow(object());
@@ -54,7 +62,9 @@ void ScrollView::Reveal(const Frame& item) {
     LayOutNow(object());
 }
 
-void ScrollView::Nudge(float distance) { velocity_ += distance * kFriction; }
+void ScrollView::Nudge(float distance) {
+    velocity_ += distance * kFriction;
+}
 
 void ScrollView::Drag(const Pointer& pointer) {
     const Vec2 moved = frame().FromScreen(pointer.position) - frame().FromScreen(pointer.position - pointer.delta);

@@ -4,15 +4,21 @@
 
 namespace zv::ui {
 
-Sprite Sprite::Picture(std::string name, Edges border) { return Sprite({.name = std::move(name), .border = border}); }
+Sprite Sprite::Picture(std::string name, Edges border) {
+    return Sprite({.name = std::move(name), .border = border});
+}
 
 Sprite Sprite::FromTexture(std::shared_ptr<Texture> texture) {
     return texture ? Sprite({.texture = std::move(texture)}) : Sprite();
 }
 
-Sprite Sprite::Symbol(char32_t code) { return Sprite({.symbol = code}); }
+Sprite Sprite::Symbol(char32_t code) {
+    return Sprite({.symbol = code});
+}
 
-Sprite Sprite::Shape(std::vector<Plate> plates) { return Sprite({.plates = std::move(plates)}); }
+Sprite Sprite::Shape(std::vector<Plate> plates) {
+    return Sprite({.plates = std::move(plates)});
+}
 
 bool Sprite::operator==(const Sprite& other) const {
     if (!data_ || !other.data_ || !plates().empty() || !other.plates().empty()) return data_ == other.data_;

@@ -7,12 +7,15 @@
 
 namespace zv::ui {
 
-std::string Text::plainText() const { return richText ? WithoutTags(text) : text; }
+std::string Text::plainText() const {
+    return richText ? WithoutTags(text) : text;
+}
 
 Vec2 Text::Room() const {
     const Frame& box = frame();
     // While measuring, the bounds are still the last frame's; a width of its own is already current.
-    const float width = box.anchorMin.x == box.anchorMax.x && !box.object().Get<Canvas>() ? box.size.x : box.bounds().size().x;
+    const float width =
+        box.anchorMin.x == box.anchorMax.x && !box.object().Get<Canvas>() ? box.size.x : box.bounds().size().x;
     return {fitWidth ? kInfinity : width, fitHeight ? kInfinity : box.bounds().size().y};
 }
 

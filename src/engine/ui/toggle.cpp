@@ -19,7 +19,9 @@ void Toggle::SetOnSilently(bool on) {
     if (offMark) offMark->SetActive(!on);
 }
 
-void Toggle::OnClicked() { SetOn(group_ || !on_); }
+void Toggle::OnClicked() {
+    SetOn(group_ || !on_);
+}
 
 void ToggleGroup::Register(Ref<Toggle> toggle) {
     if (std::ranges::count(toggles_, toggle) == 0) toggles_.push_back(toggle);

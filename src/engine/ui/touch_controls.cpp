@@ -10,9 +10,13 @@ constexpr float kDeadZone = 0.08f;
 /// The time constant of a swipe pad's smoothing at its strongest.
 constexpr float kSmoothingSeconds = 0.12f;
 
-float KeyPair(std::string_view key, std::string_view other) { return Input::KeyHeld(key) || Input::KeyHeld(other); }
+float KeyPair(std::string_view key, std::string_view other) {
+    return Input::KeyHeld(key) || Input::KeyHeld(other);
+}
 
-bool IsMouseButton(std::string_view key) { return key == Input::kMouseLeft || key == Input::kMouseRight; }
+bool IsMouseButton(std::string_view key) {
+    return key == Input::kMouseLeft || key == Input::kMouseRight;
+}
 
 }  // namespace
 
@@ -23,7 +27,9 @@ void Joystick::OnPress(const Pointer& pointer) {
     Drag(pointer);
 }
 
-void Joystick::Drag(const Pointer& pointer) { tilt_ = (frame().FromScreen(pointer.position) - origin_) / radius; }
+void Joystick::Drag(const Pointer& pointer) {
+    tilt_ = (frame().FromScreen(pointer.position) - origin_) / radius;
+}
 
 Vec2 Joystick::KeyTilt() const {
     const Vec2 tilt(KeyPair("D", "Right") - KeyPair("A", "Left"), KeyPair("W", "Up") - KeyPair("S", "Down"));

@@ -28,7 +28,9 @@ Frame* FrameOfChild(Object& child) {
     return child.Get<Frame>().get();
 }
 
-Widgets::Widgets() { Use<RenderScene>().flatSources.push_back(this); }
+Widgets::Widgets() {
+    Use<RenderScene>().flatSources.push_back(this);
+}
 
 std::vector<Canvas*> Widgets::SortedCanvases() const {
     std::vector<Canvas*> sorted;
