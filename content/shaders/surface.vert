@@ -26,6 +26,9 @@ void main() {
     gl_Position = worldToClip * vec4(world, 1.0);
 
     vColour = colour * tint * materialColour;
+#ifdef FADED
+    vColour.a = tint.a;
+#endif
 #ifdef BLENDED
     vColour.rgb *= vColour.a;
 #endif

@@ -45,8 +45,11 @@ private:
     struct Coat;
 
     Coat& CoatOf(Model& model);
-    void MakeRoom(Coat& coat, Vec3 centre, float size);
-    void DropOldest();
+    /// Makes room for the coat's newest patch.
+    static void Thin(Coat& coat);
+    void DropExcess();
+    /// Of the splats on a tree, or on anything; oldest first.
+    std::vector<std::uint64_t> Serials(const Object* root) const;
 
     std::vector<Coat> coats_;
     Generator generator_;
@@ -73,6 +76,10 @@ public:
 
     /// Leaves the models of its own object and those below it clean.
     bool sparesOwnTree = true;
+    /// The paint flies along the object's +z, and misses what faces away; otherwise it goes every way.
+    bool directed = true;
+    /// Raised when some has landed.
+    Event<> painted;
 
 private:
     void OnEnable() override { due_ = true; }

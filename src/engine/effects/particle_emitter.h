@@ -90,9 +90,11 @@ struct ParticleLook {
 };
 
 struct ParticleCollisions {
-    /// Solid colliders on these layers stop particles, except those of the emitter's own tree. Each frame a struck
-    /// object gets one `OnParticleCollision` with the emitter's object, and the emitter's object one with it.
+    /// Solid colliders on these layers stop particles that do not follow their emitter. Each frame a struck object (and
+    /// its body's) gets one `OnParticleCollision` with the emitter's object, and the emitter's object one with it.
     LayerMask layers = 0;
+    /// Particles pass through the colliders of this tree; by default the emitter's own.
+    Ref<Object> owner;
     /// Each is a plane through the object that turns back particles coming down onto its +y side. They report nothing.
     std::vector<Ref<Object>> planes;
     /// How far from its object a plane extends.
@@ -144,13 +146,18 @@ private:
     void EmitDue(float seconds);
     Particle NewParticle();
     void Move(Particle& particle, float seconds, std::vector<Ref<Object>>& struck) const;
+    void Collide(Particle& particle, Vec3 from, std::vector<Ref<Object>>& struck) const;
+    bool IsOwn(const Object& other) const;
     void Report(const std::vector<Ref<Object>>& struck);
     void EndIfSpent();
+    float scale() const;
+    Particle ToWorld(Particle particle) const;
 
     std::vector<Particle> particles_;
     Generator generator_;
     bool playing_ = false;
     bool burstDue_ = false;
+    bool prewarmDue_ = false;
     bool awaitingEnd_ = false;
     float roundTime_ = 0;
     float owed_ = 0;

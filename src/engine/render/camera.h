@@ -51,7 +51,6 @@ public:
     int framesPerDraw = 1;
 
 private:
-    Vec2 HalfExtentAt(float distance) const;
     Vec2 ToViewport(Vec2 pixel) const;
 };
 

@@ -32,6 +32,8 @@ enum class Blend {
 /// How a surface looks: `NewMaterial({.color = Rgb(0xff2d95), .gloss = 0.6f})`. Edit a shared one at any time.
 /// Vertex colours cost next to nothing and a texture does cost, so leave it out where colours will do.
 struct Material {
+    bool solid() const { return blend == Blend::Opaque || blend == Blend::CutOut; }
+
     std::string name;
     Shading shading = Shading::Lit;
     Blend blend = Blend::Opaque;

@@ -36,6 +36,8 @@ public:
     virtual bool deforms() const { return false; }
     /// Running and inside the view of a running camera. Worked out here, so it holds with no renderer too.
     bool IsVisible() const;
+    /// Running, with a mesh that is opaque and shaded: only such a model casts a shadow or takes paint.
+    bool IsSolid() const;
 
     void Submit(DrawList& list) const override;
 

@@ -7,7 +7,7 @@
 namespace zv {
 
 /// Draws the current world between its frames, changing nothing in it. It needs a `Window` that outlives it, and may
-/// itself outlive any number of worlds. Its constructor throws `std::runtime_error` when a shader does not compile.
+/// itself outlive any number of worlds. Drawing throws `std::runtime_error` when a shader does not compile.
 class Renderer {
 public:
     struct Statistics {

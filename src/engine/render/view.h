@@ -16,12 +16,17 @@ public:
     /// May say yes to a box just beyond a corner; never says no to one in view.
     bool Sees(const Bounds& bounds) const;
     bool Sees(Vec3 centre, float radius) const;
+    /// The same volume in the space of an object; good for boxes only, as its planes may be scaled.
+    Frustum SeenFrom(const Mat4& toWorld) const;
 
 private:
     std::array<Vec4, 6> planes_{};
 };
 
 struct Lens {
+    /// Half the width and height of what is seen at that distance.
+    Vec2 HalfExtentAt(float distance, float aspect) const;
+
     /// Vertical, in degrees.
     float fieldOfView = 60;
     /// Above 0, the view is parallel and this many metres high.

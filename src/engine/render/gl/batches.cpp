@@ -1,0 +1,83 @@
+#include "engine/render/gl/batches.h"
+
+#include <map>
+
+#include "engine/render/material.h"
+
+namespace zv::gl {
+namespace {
+
+using Item = DrawList::Item;
+
+bool IsMirrored(const Item& item) { return glm::determinant(glm::mat3(item.toWorld)) < 0; }
+
+auto CopyKey(const Item& item) {
+    return std::tuple(item.mesh, item.material, item.firstIndex, item.indexCount, item.faded, IsMirrored(item));
+}
+
+/// Small near things hide large ones, and everything hides the floor.
+float HidingOrder(const Item& item) {
+    constexpr float kAfterEverything = 1e4f;
+    if (!item.mesh) return item.distance;
+    const Vec3 size = item.mesh->bounds().Transformed(item.toWorld).size();
+    const bool floor = size.y < 0.3f * std::min(size.x, size.z) && size.y < 1;
+    return item.distance + Length(size) / 2 + (floor ? kAfterEverything : 0);
+}
+
+/// Sorted by `HidingOrder`, with the copies of an item brought up to the first of them.
+std::vector<const Item*> InSolidOrder(const std::vector<const Item*>& items) {
+    std::vector<std::pair<float, const Item*>> sorted;
+    for (const Item* item : items) sorted.emplace_back(HidingOrder(*item), item);
+    std::ranges::sort(sorted);
+
+    std::map<decltype(CopyKey(Item{})), float> groups;
+    for (auto& [order, item] : sorted) order = groups.try_emplace(CopyKey(*item), groups.size()).first->second;
+    std::ranges::stable_sort(sorted, {}, [](const auto& entry) { return entry.first; });
+
+    std::vector<const Item*> ordered;
+    for (const auto& entry : sorted) ordered.push_back(entry.second);
+    return ordered;
+}
+
+bool Continues(const Item& first, const Item& next) {
+    return !first.mesh && !next.mesh && first.material == next.material && first.tint == next.tint &&
+           first.faded == next.faded && first.firstIndex + first.indexCount == next.firstIndex;
+}
+
+}  // namespace
+
+void Batches::Build(const DrawList& list) {
+    for (std::vector<Batch>* batches : {&solid, &paint, &blended}) batches->clear();
+    instances.clear();
+
+    std::vector<const Item*> solidItems;
+    std::vector<const Item*> blendedItems;
+    for (const Item& item : list.items()) {
+        if (item.indexCount == 0) continue;
+        if (item.material->shading == Shading::Paint) {
+            Append(paint, item);
+        } else {
+            (item.material->solid() && !item.faded ? solidItems : blendedItems).push_back(&item);
+        }
+    }
+    for (const Item* item : InSolidOrder(solidItems)) Append(solid, *item);
+    std::ranges::stable_sort(blendedItems, std::greater{}, &Item::distance);
+    for (const Item* item : blendedItems) Append(blended, *item);
+}
+
+void Batches::Append(std::vector<Batch>& batches, const Item& item) {
+    Batch* last = batches.empty() ? nullptr : &batches.back();
+    if (last && Continues(last->item, item)) {
+        last->item.indexCount += item.indexCount;
+        return;
+    }
+    if (last && CopyKey(last->item) == CopyKey(item)) {
+        ++last->instanceCount;
+    } else {
+        batches.push_back({item, IsMirrored(item), static_cast<std::uint32_t>(instances.size())});
+    }
+    const Mat4 rows = glm::transpose(item.toWorld);
+    instances.push_back({{rows[0], rows[1], rows[2]}, item.tint});
+}
+
+}  // namespace zv::gl

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/draw_list.h"
+
+namespace zv::gl {
+
+/// The items of a draw list, put in drawing order and joined into as few calls as that order allows.
+struct Batches {
+    /// As the vertex shaders read it.
+    struct Instance {
+        Vec4 rows[3];
+        Color tint;
+    };
+
+    /// Copies of one item that differ only in place and tint.
+    struct Batch {
+        DrawList::Item item;
+        bool mirrored = false;
+        std::uint32_t firstInstance = 0;
+        int instanceCount = 1;
+    };
+
+    void Build(const DrawList& list);
+
+    /// Near ones first, so that what they hide is never shaded.
+    std::vector<Batch> solid;
+    /// In the order it was laid on.
+    std::vector<Batch> paint;
+    /// Far ones first.
+    std::vector<Batch> blended;
+    std::vector<Instance> instances;
+
+private:
+    void Append(std::vector<Batch>& batches, const DrawList::Item& item);
+};
+
+}  // namespace zv::gl

@@ -1,0 +1,65 @@
+#include "engine/render/model.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/material.h"
+
+namespace zv {
+
+Model::Model(MeshPtr mesh, MaterialPtr material) : mesh(std::move(mesh)) { this->material = std::move(material); }
+
+Bounds Model::WorldBounds() const {
+    return mesh && !mesh->bounds().empty() ? mesh->bounds().Transformed(object().matrix()) : Bounds{};
+}
+
+Model::Surface Model::surface() const { return {mesh->data().vertices, object().matrix()}; }
+
+bool Model::IsVisible() const {
+    if (!running()) return false;
+    const Bounds bounds = WorldBounds();
+    return std::ranges::any_of(FindAll<Camera>(), [&](const Ref<Camera>& camera) {
+        return camera->running() && (camera->layers & MaskOf(object().layer())) && camera->view().frustum.Sees(bounds);
+    });
+}
+
+bool Model::IsSolid() const {
+    if (!running() || !mesh || opacity <= 0) return false;
+    return !material || (material->blend == Blend::Opaque && material->shading != Shading::Unlit);
+}
+
+void Model::Submit(DrawList& list) const {
+    if (opacity <= 0) return;
+    const Bounds bounds = WorldBounds();
+    if (!list.view().frustum.Sees(bounds)) return;
+    if (deforms()) {
+        list.Begin(material.get(), bounds.centre(), tint, opacity);
+        list.AddTriangles(surface().vertices, mesh->data().indices);
+    } else {
+        list.AddMesh(*mesh, material.get(), object().matrix(), tint, opacity);
+    }
+    if (outline.width > 0 && outline.color.a > 0 && opacity >= 1) SubmitOutline(list);
+}
+
+// The inside of a slightly swollen copy shows only round the edge.
+void Model::SubmitOutline(DrawList& list) const {
+    static const Material kInk{.shading = Shading::Unlit};
+    const auto [vertices, toWorld] = surface();
+    std::vector<Vertex> hull(vertices.size());
+    for (std::size_t i = 0; i < hull.size(); ++i) {
+        const Vec3 outward = Normalized(glm::mat3(toWorld) * vertices[i].normal);
+        hull[i].position = Vec3(toWorld * Vec4(vertices[i].position, 1)) + outward * outline.width;
+    }
+    const std::vector<std::uint32_t> reversed(mesh->data().indices.rbegin(), mesh->data().indices.rend());
+    list.Begin(&kInk, object().position(), outline.color);
+    list.AddTriangles(hull, reversed);
+}
+
+Ref<Model> AddModel(Ref<Object> parent, std::string name, MeshPtr mesh, MaterialPtr material, Vec3 localPosition) {
+    return NewObject(std::move(name), parent, localPosition)->Add<Model>(std::move(mesh), std::move(material));
+}
+
+void SetMaterialOfTree(Object& root, const MaterialPtr& material) {
+    for (const Ref<Model>& model : root.GetAllInTree<Model>(Inactive::Include)) model->material = material;
+}
+
+}  // namespace zv

@@ -1,0 +1,242 @@
+#include "engine/render/renderer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/render/gl/edge_smoother.h"
+#include "engine/render/gl/flat_pass.h"
+#include "engine/render/gl/shadow_map.h"
+#include "engine/render/gl/sky_pass.h"
+#include "engine/render/material.h"
+#include "engine/render/photograph.h"
+#include "engine/render/render_scene.h"
+#include "engine/render/texture.h"
+
+namespace zv {
+namespace {
+
+using Space = FlatLayer::Space;
+
+/// The cameras that show on the screen: one with a background hides all those under it.
+std::vector<Ref<Camera>> ScreenCameras() {
+    std::vector<Ref<Camera>> cameras;
+    for (const Ref<Camera>& camera : Camera::AllRunning()) {
+        if (camera->target) continue;
+        if (camera->background != Camera::Background::Keep) cameras.clear();
+        cameras.push_back(camera);
+    }
+    return cameras;
+}
+
+std::vector<FlatLayer> CollectFlatLayers() {
+    std::vector<FlatLayer> layers;
+    for (FlatSource* source : Use<RenderScene>().flatSources) source->Collect(layers);
+    std::erase_if(layers, [](const FlatLayer& layer) { return layer.indices.empty(); });
+    std::ranges::stable_sort(layers, {}, &FlatLayer::sortOrder);
+    return layers;
+}
+
+void Gather(DrawList& list, const View& view) {
+    list.Reset(view);
+    for (const Ref<Drawable>& drawable : FindAll<Drawable>()) {
+        if (drawable->running() && view.Shows(drawable->object().layer())) drawable->Submit(list);
+    }
+    for (const DrawSource* source : Use<RenderScene>().drawSources) source->Submit(list);
+}
+
+float DepthOf(const FlatLayer& layer, const View& view) { return Dot(layer.vertices[0].position - view.eye, view.forward); }
+
+void Clear(GLbitfield buffers, Color color) {
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(buffers);
+}
+
+void Aim(GLuint framebuffer, Size size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+}
+
+}  // namespace
+
+/// The steps of a frame, and the passes that they use.
+class Renderer::Frame {
+public:
+    void Draw(GLuint framebuffer, Size size);
+
+    gl::Device device;
+
+private:
+    void DevelopPhotos();
+    void Develop(const Texture& texture);
+    void DrawTargetCameras();
+    void DrawScreenCameras(GLuint framebuffer, Size size);
+    void DrawCamera(const Camera& camera, GLuint framebuffer, bool bottom);
+    /// Returns the shadow features of the view.
+    unsigned Light(const Camera& camera, const View& view, gl::ViewUniforms& uniforms);
+    void DrawSeeThrough(const Camera& camera, const View& view);
+    void DrawOverlay(Size size);
+
+    gl::SurfacePass surfaces_{device};
+    gl::SkyPass sky_{device};
+    gl::FlatPass flats_{device};
+    gl::ShadowMap shadows_{device, surfaces_};
+    gl::EdgeSmoother smoother_{device};
+    std::optional<gl::RenderTarget> cameraTarget_;
+    DrawList list_;
+    std::vector<FlatLayer> layers_;
+    std::uint64_t number_ = 0;
+};
+
+void Renderer::Frame::Draw(GLuint framebuffer, Size size) {
+    device.statistics = {};
+    device.uploads.DropUnused();
+    layers_ = CollectFlatLayers();
+    DevelopPhotos();
+    DrawTargetCameras();
+    DrawScreenCameras(framebuffer, size);
+    DrawOverlay(size);
+    layers_.clear();
+    ++number_;
+}
+
+void Renderer::Frame::DevelopPhotos() {
+    const auto developIfNew = [this](const TexturePtr& texture) {
+        if (!texture || !texture->photo() || device.uploads.Has(*texture)) return;
+        Develop(*texture);
+        // Its pieces have gone, and the next photo's may get their addresses.
+        device.uploads.DropUnused();
+    };
+    for (const FlatLayer& layer : layers_) {
+        for (const FlatBatch& batch : layer.batches) developIfNew(batch.texture);
+    }
+    for (const Ref<Drawable>& drawable : FindAll<Drawable>()) {
+        if (drawable->material) developIfNew(drawable->material->texture);
+    }
+}
+
+void Renderer::Frame::Develop(const Texture& texture) {
+    const std::vector<PhotoPiece> pieces = texture.photo()->subject();
+    const View view = texture.photo()->ViewOf(pieces);
+    list_.Reset(view);
+    for (const PhotoPiece& piece : pieces) list_.AddMesh(*piece.mesh, piece.material.get(), piece.toWorld, piece.tint);
+
+    gl::ViewUniforms uniforms(view);
+    uniforms.LightByStudio();
+    device.SetView(uniforms, true);
+    const gl::RenderTarget target(texture.size(), gl::RenderTarget::kSmoothSamples);
+    Aim(target.framebuffer(), target.size());
+    Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, kClear);
+    surfaces_.Prepare(list_);
+    surfaces_.DrawSolids();
+    surfaces_.DrawBlended();
+    device.uploads.Store(target, texture);
+}
+
+void Renderer::Frame::DrawTargetCameras() {
+    for (const Ref<Camera>& camera : Camera::AllRunning()) {
+        if (!camera->target) continue;
+        if (number_ % std::max(camera->framesPerDraw, 1) != 0 && device.uploads.Has(*camera->target)) continue;
+        if (!cameraTarget_ || cameraTarget_->size() != camera->pixelSize()) cameraTarget_.emplace(camera->pixelSize(), 0);
+        DrawCamera(*camera, cameraTarget_->framebuffer(), true);
+        device.uploads.Store(*cameraTarget_, *camera->target);
+    }
+}
+
+void Renderer::Frame::DrawScreenCameras(GLuint framebuffer, Size size) {
+    const std::vector<Ref<Camera>> cameras = ScreenCameras();
+    if (cameras.empty()) {
+        Aim(framebuffer, size);
+        return Clear(GL_COLOR_BUFFER_BIT, kBlack);
+    }
+    const bool smooth = QualityLevel() != kLowEndQuality;
+    const GLuint canvas = smooth ? smoother_.Begin(size) : framebuffer;
+    for (const Ref<Camera>& camera : cameras) DrawCamera(*camera, canvas, camera == cameras.front());
+    if (smooth) smoother_.End(framebuffer);
+}
+
+void Renderer::Frame::DrawCamera(const Camera& camera, GLuint framebuffer, bool bottom) {
+    const View view = camera.view();
+    gl::ViewUniforms uniforms(view);
+    const unsigned shadows = Light(camera, view, uniforms);
+    device.SetView(uniforms, camera.target != nullptr);
+    Aim(framebuffer, camera.pixelSize());
+
+    // A parallel view has no horizon, and gets just the sky's colour.
+    const bool sky = camera.background == Camera::Background::Sky;
+    const Color background = sky ? gl::Exposed(*CurrentSky(), CurrentSky()->haze) : camera.backgroundColor;
+    Clear(bottom ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT, background);
+
+    Gather(list_, view);
+    surfaces_.Prepare(list_, shadows);
+    surfaces_.DrawSolids();
+    if (sky && camera.parallelHeight <= 0) sky_.Draw(*CurrentSky());
+    DrawSeeThrough(camera, view);
+}
+
+unsigned Renderer::Frame::Light(const Camera& camera, const View& view, gl::ViewUniforms& uniforms) {
+    if (camera.studioLighting) {
+        uniforms.LightByStudio();
+    } else {
+        uniforms.LightBy(*CurrentSky());
+    }
+    uniforms.AddFillLight(view.layers);
+    if (camera.target) uniforms.haze.a = 0;
+
+    if (camera.studioLighting || camera.target || camera.shadowDistance <= 0 || QualityLevel() == kLowEndQuality) return 0;
+    shadows_.Update(view, camera.shadowDistance, uniforms);
+    return device.software ? gl::kShadows : gl::kShadows | gl::kSoftShadows;
+}
+
+// The camera's own canvases part what is blended: smoke stays behind a menu, sparkles in front of it stay in front.
+void Renderer::Frame::DrawSeeThrough(const Camera& camera, const View& view) {
+    std::vector<const FlatLayer*> world;
+    std::vector<const FlatLayer*> own;
+    for (const FlatLayer& layer : layers_) {
+        if (layer.space == Space::World && view.Shows(layer.layer)) world.push_back(&layer);
+        if (layer.space == Space::Camera && layer.camera.get() == &camera) own.push_back(&layer);
+    }
+    std::ranges::stable_sort(world, {},
+                             [&](const FlatLayer* layer) { return std::pair(layer->sortOrder, -DepthOf(*layer, view)); });
+    const float parting = own.empty() ? 0 : DepthOf(*own.front(), view);
+
+    surfaces_.DrawBlended(parting, kInfinity);
+    for (const FlatLayer* layer : world) flats_.Draw(*layer);
+    for (const FlatLayer* layer : own) flats_.Draw(*layer);
+    surfaces_.DrawBlended(0, parting);
+}
+
+void Renderer::Frame::DrawOverlay(Size size) {
+    constexpr float kAnyDepth = 1e6f;
+    gl::ViewUniforms uniforms;
+    uniforms.worldToClip = glm::ortho<float>(0, size.x, 0, size.y, -kAnyDepth, kAnyDepth);
+    device.SetView(uniforms);
+    for (const FlatLayer& layer : layers_) {
+        if (layer.space == Space::Overlay) flats_.Draw(layer);
+    }
+}
+
+Renderer::Renderer() : frame_(std::make_unique<Frame>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw() { frame_->Draw(0, glm::max(ScreenSize(), 1)); }
+
+Bitmap Renderer::Capture() {
+    const gl::RenderTarget target(glm::max(ScreenSize(), 1), 0);
+    frame_->Draw(target.framebuffer(), target.size());
+
+    Bitmap bitmap(target.size());
+    for (int y = 0; y < bitmap.size.y; ++y) {
+        glReadPixels(0, bitmap.size.y - 1 - y, bitmap.size.x, 1, GL_RGBA, GL_UNSIGNED_BYTE, &bitmap.at(0, y));
+    }
+    for (Color32& pixel : bitmap.pixels) pixel.a = 255;
+    return bitmap;
+}
+
+void Renderer::Finish() { glFinish(); }
+
+Renderer::Statistics Renderer::statistics() const { return frame_->device.statistics; }
+
+}  // namespace zv
