@@ -67,9 +67,13 @@ void Studio::Step(int frames) {
     for (int i = 0; i < frames; ++i) World::current().Step(kFrameSeconds);
 }
 
-void Studio::RunFor(float seconds) { Step(RoundToInt(seconds / kFrameSeconds)); }
+void Studio::RunFor(float seconds) {
+    Step(RoundToInt(seconds / kFrameSeconds));
+}
 
-void Studio::Resize(Size size) { World::current().SetScreenSize(size); }
+void Studio::Resize(Size size) {
+    World::current().SetScreenSize(size);
+}
 
 Bitmap Studio::Shoot(Size size) {
     Resize(size);

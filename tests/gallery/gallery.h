@@ -69,7 +69,7 @@ std::vector<Sheet>& Sheets();
 
 }  // namespace zv::gallery
 
-#define GALLERY_SHEET(name)                                                                              \
-    static void Draw_##name(zv::gallery::Studio& studio);                                                \
-    static const bool kAdded_##name = (zv::gallery::Sheets().push_back({#name, Draw_##name}), true);     \
+#define GALLERY_SHEET(name)                                                                          \
+    static void Draw_##name(zv::gallery::Studio& studio);                                            \
+    static const bool kAdded_##name = (zv::gallery::Sheets().push_back({#name, Draw_##name}), true); \
     static void Draw_##name(zv::gallery::Studio& studio)

@@ -4,7 +4,9 @@
 
 namespace zv::content {
 
-SkyPtr DaySky() { return NewSky({.name = "Day"}); }
+SkyPtr DaySky() {
+    return NewSky({.name = "Day"});
+}
 
 SkyPtr SunsetSky() {
     return NewSky({.name = "Sunset",

@@ -60,7 +60,9 @@ void Line::Submit(DrawList& list) const {
     SubmitStrip(list, world);
 }
 
-void Trail::Clear() { marks_.assign(1, {object().position(), Time::now()}); }
+void Trail::Clear() {
+    marks_.assign(1, {object().position(), Time::now()});
+}
 
 void Trail::OnLateUpdate() {
     const Vec3 position = object().position();
@@ -83,6 +85,8 @@ std::vector<Vec3> Trail::Points() const {
     return points;
 }
 
-void Trail::Submit(DrawList& list) const { SubmitStrip(list, Points()); }
+void Trail::Submit(DrawList& list) const {
+    SubmitStrip(list, Points());
+}
 
 }  // namespace zv

@@ -50,7 +50,8 @@ std::vector<Target> TargetsNear(Vec3 point, float reach, Ref<Object> spare) {
     const Bounds around = Bounds::Around(point, Vec3(2 * reach));
     for (const Ref<Model>& model : FindAll<Model>()) {
         if (!model->takesPaint || !model->IsSolid() || !model->WorldBounds().Overlaps(around)) continue;
-        if (!spare || !model->object().IsWithin(*spare)) targets.push_back({model, TrianglesNear(*model, point, reach)});
+        if (!spare || !model->object().IsWithin(*spare))
+            targets.push_back({model, TrianglesNear(*model, point, reach)});
     }
     return targets;
 }
@@ -110,7 +111,9 @@ void SubmitPieces(DrawList& list, const Model::Surface& surface, const Splat& sp
 
 }  // namespace
 
-Paint::Paint() { Use<RenderScene>().drawSources.push_back(this); }
+Paint::Paint() {
+    Use<RenderScene>().drawSources.push_back(this);
+}
 
 Paint::~Paint() = default;
 
@@ -183,14 +186,18 @@ void Paint::ClearTree(const Object& root) {
     std::erase_if(coats_, [&](const Coat& coat) { return coat.model && coat.model->object().IsWithin(root); });
 }
 
-int Paint::splatCount() const { return static_cast<int>(Serials(nullptr).size()); }
+int Paint::splatCount() const {
+    return static_cast<int>(Serials(nullptr).size());
+}
 
-int Paint::CountOn(const Object& root) const { return static_cast<int>(Serials(&root).size()); }
+int Paint::CountOn(const Object& root) const {
+    return static_cast<int>(Serials(&root).size());
+}
 
 void Paint::Run(Stage stage) {
     if (stage != Stage::Effects) return;
-    std::erase_if(coats_,
-                  [](const Coat& coat) { return !coat.model || coat.model->mesh != coat.mesh || coat.patches.empty(); });
+    std::erase_if(
+        coats_, [](const Coat& coat) { return !coat.model || coat.model->mesh != coat.mesh || coat.patches.empty(); });
 }
 
 void Paint::Submit(DrawList& list) const {

@@ -56,7 +56,8 @@ void ParticleEmitter::Submit(DrawList& list) const {
         }
         // One that drifts up to the lens would blind the player and cost a whole screen of pixels.
         color.a *= Clamp01(Distance(particle.position, view.eye) / size - 1);
-        if (color.a > 0) list.AddQuad(particle.position, axes[0] * (size / 2), axes[1] * (length / 2), look.region, color);
+        if (color.a > 0)
+            list.AddQuad(particle.position, axes[0] * (size / 2), axes[1] * (length / 2), look.region, color);
     }
 }
 

@@ -14,7 +14,9 @@ struct ParticleSeeds : System {
     std::uint64_t next = 1;
 };
 
-float Draw(Generator& generator, Between range) { return generator.Range(range.min, range.max); }
+float Draw(Generator& generator, Between range) {
+    return generator.Range(range.min, range.max);
+}
 
 Vec3 InCone(Generator& generator, Vec3 axis, float halfAngle) {
     const float along = Lerp(1.0f, std::cos(Radians(halfAngle)), generator.Value());

@@ -28,7 +28,8 @@ bool StartVideo(bool offscreen) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
 
     // SDL falls back to its offscreen driver by itself, and a player would wait for a window that never comes.
-    const bool fellBack = SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0 && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool fellBack =
+        SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0 && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
     if (fellBack) SDL_SetError("there is no display");
     return !fellBack;
 }
@@ -54,7 +55,9 @@ Window::Window(const WindowSettings& settings) {
     SDL_GL_SetSwapInterval(1);
 }
 
-Window::~Window() { Close(); }
+Window::~Window() {
+    Close();
+}
 
 void Window::Close() {
     if (context_) SDL_GL_DeleteContext(context_);
@@ -79,6 +82,8 @@ void Window::ToggleFullscreen() {
     SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-void Window::Present() { SDL_GL_SwapWindow(window_); }
+void Window::Present() {
+    SDL_GL_SwapWindow(window_);
+}
 
 }  // namespace zv

@@ -20,14 +20,18 @@ std::vector<Ref<Camera>> Camera::AllRunning() {
     return cameras;
 }
 
-Size Camera::pixelSize() const { return glm::max(target ? target->size() : ScreenSize(), 1); }
+Size Camera::pixelSize() const {
+    return glm::max(target ? target->size() : ScreenSize(), 1);
+}
 
 float Camera::aspect() const {
     const Vec2 size = pixelSize();
     return size.x / size.y;
 }
 
-View Camera::view() const { return View(object().position(), object().rotation(), *this, aspect(), layers); }
+View Camera::view() const {
+    return View(object().position(), object().rotation(), *this, aspect(), layers);
+}
 
 Vec3 Camera::WorldToViewport(Vec3 point) const {
     const Vec3 local = Inverse(object().rotation()) * (point - object().position());
@@ -45,14 +49,18 @@ Vec3 Camera::ViewportToWorld(Vec3 point) const {
     return object().position() + object().rotation() * Vec3(across, point.z);
 }
 
-Vec3 Camera::ScreenToWorld(Vec3 point) const { return ViewportToWorld({ToViewport(point), point.z}); }
+Vec3 Camera::ScreenToWorld(Vec3 point) const {
+    return ViewportToWorld({ToViewport(point), point.z});
+}
 
 Ray Camera::ViewportRay(Vec2 point) const {
     const Vec2 slope = (point * 2.0f - 1.0f) * (HalfExtentAt(1, aspect()) - HalfExtentAt(0, aspect()));
     return {ViewportToWorld({point, nearPlane}), object().rotation() * Normalized(Vec3(slope, 1))};
 }
 
-Ray Camera::ScreenRay(Vec2 pixel) const { return ViewportRay(ToViewport(pixel)); }
+Ray Camera::ScreenRay(Vec2 pixel) const {
+    return ViewportRay(ToViewport(pixel));
+}
 
 Vec2 Camera::ToViewport(Vec2 pixel) const {
     const Vec2 share = pixel / Vec2(pixelSize());

@@ -4,7 +4,9 @@
 
 namespace zv {
 
-MaterialPtr NewMaterial(Material material) { return std::make_shared<Material>(std::move(material)); }
+MaterialPtr NewMaterial(Material material) {
+    return std::make_shared<Material>(std::move(material));
+}
 
 MaterialPtr NewMaterialOfShader(std::string_view shader, std::string name) {
     Material material{.name = std::move(name)};

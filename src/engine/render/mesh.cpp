@@ -35,7 +35,9 @@ std::uint64_t NextSerial() {
 
 }  // namespace
 
-MeshPtr Mesh::Create(MeshData data) { return std::make_shared<Mesh>(std::move(data)); }
+MeshPtr Mesh::Create(MeshData data) {
+    return std::make_shared<Mesh>(std::move(data));
+}
 
 Mesh::Mesh(MeshData data) : data_(std::move(data)), serial_(NextSerial()) {
     Validate(data_);

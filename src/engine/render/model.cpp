@@ -6,13 +6,17 @@
 
 namespace zv {
 
-Model::Model(MeshPtr mesh, MaterialPtr material) : mesh(std::move(mesh)) { this->material = std::move(material); }
+Model::Model(MeshPtr mesh, MaterialPtr material) : mesh(std::move(mesh)) {
+    this->material = std::move(material);
+}
 
 Bounds Model::WorldBounds() const {
     return mesh && !mesh->bounds().empty() ? mesh->bounds().Transformed(object().matrix()) : Bounds{};
 }
 
-Model::Surface Model::surface() const { return {mesh->data().vertices, object().matrix()}; }
+Model::Surface Model::surface() const {
+    return {mesh->data().vertices, object().matrix()};
+}
 
 bool Model::IsVisible() const {
     if (!running()) return false;

@@ -29,7 +29,8 @@ Bounds ExtentSeenBy(Quat camera, const Bounds& frame, const std::vector<PhotoPie
     Bounds extent;
     for (const PhotoPiece& piece : pieces) {
         const Mat4 matrix = toCamera * piece.toWorld;
-        for (const Vertex& vertex : piece.mesh->data().vertices) extent.Include(Vec3(matrix * Vec4(vertex.position, 1)));
+        for (const Vertex& vertex : piece.mesh->data().vertices)
+            extent.Include(Vec3(matrix * Vec4(vertex.position, 1)));
     }
     return extent.empty() ? Bounds::Around({}, Vec3(1)) : extent;
 }

@@ -2,14 +2,24 @@
 
 namespace zv {
 
-SkyPtr NewSky(Sky sky) { return std::make_shared<Sky>(std::move(sky)); }
+SkyPtr NewSky(Sky sky) {
+    return std::make_shared<Sky>(std::move(sky));
+}
 
-void SetSky(SkyPtr sky) { Use<RenderScene>().sky = sky ? std::move(sky) : NewSky(); }
+void SetSky(SkyPtr sky) {
+    Use<RenderScene>().sky = sky ? std::move(sky) : NewSky();
+}
 
-const SkyPtr& CurrentSky() { return Use<RenderScene>().sky; }
+const SkyPtr& CurrentSky() {
+    return Use<RenderScene>().sky;
+}
 
-void SetQualityLevel(int level) { Use<RenderScene>().qualityLevel = level; }
+void SetQualityLevel(int level) {
+    Use<RenderScene>().qualityLevel = level;
+}
 
-int QualityLevel() { return Use<RenderScene>().qualityLevel; }
+int QualityLevel() {
+    return Use<RenderScene>().qualityLevel;
+}
 
 }  // namespace zv

@@ -45,7 +45,9 @@ void Gather(DrawList& list, const View& view) {
     for (const DrawSource* source : Use<RenderScene>().drawSources) source->Submit(list);
 }
 
-float DepthOf(const FlatLayer& layer, const View& view) { return Dot(layer.vertices[0].position - view.eye, view.forward); }
+float DepthOf(const FlatLayer& layer, const View& view) {
+    return Dot(layer.vertices[0].position - view.eye, view.forward);
+}
 
 void Clear(GLbitfield buffers, Color color) {
     glDepthMask(GL_TRUE);
@@ -138,7 +140,8 @@ void Renderer::Frame::DrawTargetCameras() {
     for (const Ref<Camera>& camera : Camera::AllRunning()) {
         if (!camera->target) continue;
         if (number_ % std::max(camera->framesPerDraw, 1) != 0 && device.uploads.Has(*camera->target)) continue;
-        if (!cameraTarget_ || cameraTarget_->size() != camera->pixelSize()) cameraTarget_.emplace(camera->pixelSize(), 0);
+        if (!cameraTarget_ || cameraTarget_->size() != camera->pixelSize())
+            cameraTarget_.emplace(camera->pixelSize(), 0);
         DrawCamera(*camera, cameraTarget_->framebuffer(), true);
         device.uploads.Store(*cameraTarget_, *camera->target);
     }
@@ -184,7 +187,8 @@ unsigned Renderer::Frame::Light(const Camera& camera, const View& view, gl::View
     uniforms.AddFillLight(view.layers);
     if (camera.target) uniforms.haze.a = 0;
 
-    if (camera.studioLighting || camera.target || camera.shadowDistance <= 0 || QualityLevel() == kLowEndQuality) return 0;
+    if (camera.studioLighting || camera.target || camera.shadowDistance <= 0 || QualityLevel() == kLowEndQuality)
+        return 0;
     shadows_.Update(view, camera.shadowDistance, uniforms);
     return device.software ? gl::kShadows : gl::kShadows | gl::kSoftShadows;
 }
@@ -197,8 +201,8 @@ void Renderer::Frame::DrawSeeThrough(const Camera& camera, const View& view) {
         if (layer.space == Space::World && view.Shows(layer.layer)) world.push_back(&layer);
         if (layer.space == Space::Camera && layer.camera.get() == &camera) own.push_back(&layer);
     }
-    std::ranges::stable_sort(world, {},
-                             [&](const FlatLayer* layer) { return std::pair(layer->sortOrder, -DepthOf(*layer, view)); });
+    std::ranges::stable_sort(
+        world, {}, [&](const FlatLayer* layer) { return std::pair(layer->sortOrder, -DepthOf(*layer, view)); });
     const float parting = own.empty() ? 0 : DepthOf(*own.front(), view);
 
     surfaces_.DrawBlended(parting, kInfinity);
@@ -221,7 +225,9 @@ Renderer::Renderer() : frame_(std::make_unique<Frame>()) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::Draw() { frame_->Draw(0, glm::max(ScreenSize(), 1)); }
+void Renderer::Draw() {
+    frame_->Draw(0, glm::max(ScreenSize(), 1));
+}
 
 Bitmap Renderer::Capture() {
     const gl::RenderTarget target(glm::max(ScreenSize(), 1), 0);
@@ -235,8 +241,12 @@ Bitmap Renderer::Capture() {
     return bitmap;
 }
 
-void Renderer::Finish() { glFinish(); }
+void Renderer::Finish() {
+    glFinish();
+}
 
-Renderer::Statistics Renderer::statistics() const { return frame_->device.statistics; }
+Renderer::Statistics Renderer::statistics() const {
+    return frame_->device.statistics;
+}
 
 }  // namespace zv

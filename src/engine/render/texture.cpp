@@ -52,7 +52,9 @@ TexturePtr Texture::Target(Size size, std::shared_ptr<const Photo> photo) {
     return texture;
 }
 
-Bitmap Texture::Pixels() const { return paint_ ? paint_() : Bitmap(size_); }
+Bitmap Texture::Pixels() const {
+    return paint_ ? paint_() : Bitmap(size_);
+}
 
 void Texture::Update(Size topLeft, Size size, std::span<const std::uint8_t> values) {
     if (size.x <= 0 || size.y <= 0) return;

@@ -35,7 +35,8 @@ bool Frustum::Sees(const Bounds& bounds) const {
 }
 
 bool Frustum::Sees(Vec3 centre, float radius) const {
-    return std::ranges::all_of(planes_, [&](const Vec4& plane) { return Dot(Vec3(plane), centre) + plane.w >= -radius; });
+    return std::ranges::all_of(planes_,
+                               [&](const Vec4& plane) { return Dot(Vec3(plane), centre) + plane.w >= -radius; });
 }
 
 Frustum Frustum::SeenFrom(const Mat4& toWorld) const {

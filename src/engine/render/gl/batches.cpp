@@ -9,7 +9,9 @@ namespace {
 
 using Item = DrawList::Item;
 
-bool IsMirrored(const Item& item) { return glm::determinant(glm::mat3(item.toWorld)) < 0; }
+bool IsMirrored(const Item& item) {
+    return glm::determinant(glm::mat3(item.toWorld)) < 0;
+}
 
 auto CopyKey(const Item& item) {
     return std::tuple(item.mesh, item.material, item.firstIndex, item.indexCount, item.faded, IsMirrored(item));

@@ -22,7 +22,8 @@ void EdgeSmoother::End(GLuint framebuffer) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glActiveTexture(GL_TEXTURE0 + kPictureUnit);
     glBindTexture(GL_TEXTURE_2D, picture_);
-    device_.programs.Use(Shader::Smooth, device_.software ? kFindEdges : 0u).Set("pixel", {1.0f / Vec2(target_->size()), 0, 0});
+    device_.programs.Use(Shader::Smooth, device_.software ? kFindEdges : 0u)
+        .Set("pixel", {1.0f / Vec2(target_->size()), 0, 0});
     device_.SetDepth(false, false);
     device_.SetCulling(false);
     glDisable(GL_BLEND);

@@ -6,8 +6,8 @@
 
 namespace zv::gl {
 
-/// Takes the jaggedness off what the cameras draw. A graphics card multisamples; in software that halves the frame rate,
-/// so there one pass blurs along the edges it finds.
+/// Takes the jaggedness off what the cameras draw. A graphics card multisamples; in software that halves the frame
+/// rate, so there one pass blurs along the edges it finds.
 class EdgeSmoother {
 public:
     explicit EdgeSmoother(Device& device) : device_(device) {}

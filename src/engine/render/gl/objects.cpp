@@ -25,7 +25,9 @@ void BindVertices(const Buffer& vertices, const Buffer& indices) {
     ColorAttribute(3, sizeof(Vertex), offsetof(Vertex, color));
 }
 
-void Switch(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
+void Switch(GLenum capability, bool on) {
+    (on ? glEnable : glDisable)(capability);
+}
 
 void SetSampling(GLenum shrink, GLenum wrap) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrink);

@@ -40,7 +40,9 @@ void Fill(GLenum target, const Buffer& buffer, const List& list, GLenum usage = 
     glBufferData(target, std::span(list).size_bytes(), std::data(list), usage);
 }
 
-inline const void* ByteOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+inline const void* ByteOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
 
 /// Reads floats, or four bytes as a colour, from the bound buffer.
 void FloatAttribute(GLuint location, int count, int stride, std::size_t offset);

@@ -19,8 +19,9 @@ constexpr Files kFiles[] = {{"surface.vert", "surface.frag"}, {"surface.vert", "
                             {"smooth.vert", "smooth.frag"}};
 
 /// In the order of `Feature`.
-constexpr const char* kDefines[] = {"TEXTURED", "SHADOWS", "SOFT_SHADOWS", "UNLIT",     "SELF_LIT",       "SPHERE_MAP",
-                                    "BLENDED",  "FADED",   "CUT_OUT",      "TWO_SIDED", "DISTANCE_FIELD", "SOFT_CLIP", "FIND_EDGES"};
+constexpr const char* kDefines[] = {"TEXTURED",       "SHADOWS",   "SOFT_SHADOWS", "UNLIT",   "SELF_LIT",
+                                    "SPHERE_MAP",     "BLENDED",   "FADED",        "CUT_OUT", "TWO_SIDED",
+                                    "DISTANCE_FIELD", "SOFT_CLIP", "FIND_EDGES"};
 
 std::string Source(const std::string& file) {
     const std::string path = ContentPath("shaders/" + file);

@@ -29,7 +29,9 @@ View SunView(const View& camera, float distance, Vec3 toSun) {
     return View(rotation * stepped, rotation, lens, 1, camera.layers);
 }
 
-Mat4 ClipToUnit() { return ComposeMatrix(Vec3(0.5f), {}, Vec3(0.5f)); }
+Mat4 ClipToUnit() {
+    return ComposeMatrix(Vec3(0.5f), {}, Vec3(0.5f));
+}
 
 }  // namespace
 
@@ -81,7 +83,8 @@ bool ShadowMap::SortCasters(const View& sun, bool sunMoved) {
         caster.mesh = model->mesh->serial();
         caster.seen = true;
         redo |= caster.inStillMap && !same;
-        if (!caster.inStillMap && caster.framesStill == kFramesToSettle) settledTriangles += model->mesh->triangleCount();
+        if (!caster.inStillMap && caster.framesStill == kFramesToSettle)
+            settledTriangles += model->mesh->triangleCount();
         present.emplace_back(model.get(), &caster);
     }
     redo |= settledTriangles >= kTrianglesWorthSettling;
@@ -110,7 +113,8 @@ void ShadowMap::DrawCasters(const View& sun, const std::vector<const Model*>& mo
     glPolygonOffset(1.2f, 3);
     surfaces_.DrawDepth();
     glDisable(GL_POLYGON_OFFSET_FILL);
-    device_.statistics.shadowTriangles += std::exchange(device_.statistics.triangles, trianglesBefore) - trianglesBefore;
+    device_.statistics.shadowTriangles +=
+        std::exchange(device_.statistics.triangles, trianglesBefore) - trianglesBefore;
 }
 
 void ShadowMap::EraseMovingShadows() {
@@ -130,7 +134,8 @@ void ShadowMap::NoteMovingShadows(const View& sun) {
         const Bounds bounds = model->WorldBounds();
         if (!sun.frustum.Sees(bounds)) continue;
         // A texel's margin, and room for an outline.
-        const Bounds texels = Bounds::Around(bounds.centre(), bounds.size() + 2 * model->outline.width).Transformed(toTexels);
+        const Bounds texels =
+            Bounds::Around(bounds.centre(), bounds.size() + 2 * model->outline.width).Transformed(toTexels);
         const Rect patch{glm::clamp(Vec2(texels.min) - 1.0f, kWholeMap.min, kWholeMap.max),
                          glm::clamp(Vec2(texels.max) + 2.0f, kWholeMap.min, kWholeMap.max)};
         // The pieces of one fighter come in a row and share a patch.

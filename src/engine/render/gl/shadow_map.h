@@ -12,7 +12,8 @@ class Model;
 namespace zv::gl {
 
 /// The sun's depth picture of what is ahead of a camera. Models that stand still are drawn into a map of their own,
-/// redone only when one of them changes or the camera has gone some way; a frame draws just the moving ones over a copy.
+/// redone only when one of them changes or the camera has gone some way; a frame draws just the moving ones over a
+/// copy.
 class ShadowMap {
 public:
     ShadowMap(Device& device, SurfacePass& surfaces);

@@ -55,7 +55,9 @@ Color CloudAt(const std::vector<Puff>& puffs, Vec2 pixel) {
     return {lit, 0, 0, cover * Clamp01((116 - pixel.y) / 5)};
 }
 
-Size CellOrigin(int cell) { return Size(cell % 2, cell / 2) * kCell; }
+Size CellOrigin(int cell) {
+    return Size(cell % 2, cell / 2) * kCell;
+}
 
 Bitmap PaintCloudSheet() {
     Bitmap sheet(kCell * Size(2, 4));

@@ -6,7 +6,9 @@ namespace zv::gl {
 namespace {
 
 /// The shaders take a gamma of 2.
-Vec4 Linear(Color color) { return color * color; }
+Vec4 Linear(Color color) {
+    return color * color;
+}
 
 }  // namespace
 
@@ -15,7 +17,9 @@ Vec3 SunDirection(const Sky& sky) {
     return direction == Vec3(0) ? kUp : direction;
 }
 
-Color Exposed(const Sky& sky, Color color) { return {Vec3(color) * std::sqrt(std::max(sky.exposure, 0.0f)), color.a}; }
+Color Exposed(const Sky& sky, Color color) {
+    return {Vec3(color) * std::sqrt(std::max(sky.exposure, 0.0f)), color.a};
+}
 
 ViewUniforms::ViewUniforms(const View& view)
     : worldToClip(view.worldToClip), eye(view.eye, 1), eyeRight(view.right, 0), eyeUp(view.up, 0) {}
