@@ -56,7 +56,7 @@ std::vector<Vec2> Inset(const std::vector<Vec2>& outline, float distance) {
 /// The flat face towards +z.
 Shape Cap(const std::vector<Vec2>& outline, const std::vector<std::uint32_t>& triangles, float z) {
     Shape cap;
-    for (const Vec2 point : outline) {
+    for (const Vec2& point : outline) {
         ShapeVertex& vertex = cap.vertices.emplace_back();
         vertex.position = Vec3(point, z);
         vertex.normal = kForward;

@@ -42,7 +42,7 @@ MeshPtr ToSkinnedMesh(const Shape& shape, const std::vector<Vec3>& joints) {
             std::swap(skin.weights[0], skin.weights[1]);
         }
     }
-    for (const Vec3 joint : joints) data.inverseBindPoses.push_back(ComposeMatrix(-joint, Euler(0, 0, 0), Vec3(1)));
+    for (const Vec3& joint : joints) data.inverseBindPoses.push_back(ComposeMatrix(-joint, Euler(0, 0, 0), Vec3(1)));
     return Mesh::Create(std::move(data));
 }
 

@@ -27,7 +27,7 @@ float DistanceToSegment(Vec2 point, Vec2 a, Vec2 b) {
 
 Rect Surrounding(const std::vector<Vec2>& points, float margin) {
     Rect box{Vec2(kInfinity), Vec2(-kInfinity)};
-    for (const Vec2 point : points) box = {glm::min(box.min, point - margin), glm::max(box.max, point + margin)};
+    for (const Vec2& point : points) box = {glm::min(box.min, point - margin), glm::max(box.max, point + margin)};
     return box;
 }
 
@@ -118,7 +118,7 @@ void Painter::Polygon(const std::vector<Vec2>& points, Color color) {
         float nearest = kInfinity;
         bool inside = false;
         Vec2 a = points.back();
-        for (const Vec2 b : points) {
+        for (const Vec2& b : points) {
             nearest = std::min(nearest, DistanceToSegment(point, a, b));
             const bool spans = (a.y > point.y) != (b.y > point.y);
             if (spans && point.x < a.x + (b.x - a.x) * (point.y - a.y) / (b.y - a.y)) inside = !inside;
