@@ -94,7 +94,7 @@ Shape On(Bone bone, const Shape& part) { return part.BoundTo(Index(bone)); }
 Shape OnBothSides(const Shape& rightPart) {
     Shape left = rightPart.Mirrored();
     for (ShapeVertex& vertex : left.vertices)
-        for (int* bone : {&vertex.bone, &vertex.nextBone}) *bone = Index(Mirrored(static_cast<Bone>(*bone)));
+        for (int* bone : {&vertex.bone, &vertex.nextBone}) *bone = Index(Twin(static_cast<Bone>(*bone)));
     return rightPart + left;
 }
 

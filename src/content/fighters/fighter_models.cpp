@@ -1,0 +1,153 @@
+#include "content/fighters/fighter_models.h"
+
+#include "content/fighters/cast.h"
+#include "content/modelling/meshing.h"
+#include "engine/core/object.h"
+#include "engine/render/material.h"
+#include "engine/render/model.h"
+#include "engine/render/photograph.h"
+
+namespace zv::content {
+namespace {
+
+using namespace fighters;
+
+constexpr float kShadeReach = 0.07f;
+constexpr float kShadeStrength = 0.34f;
+/// Characters are seen close up in the shop; rivals never are.
+constexpr float kCharacterSharpness = 2;
+constexpr float kRivalSharpness = 1;
+
+Shape Worn(const Shape& head) { return On(Bone::Head, head.At(kHeadCentre)); }
+
+Shape Modelled(const Character& character) {
+    const Physique& physique = character.physique;
+    return (Worn(character.head()) + Trunk(physique) + Arms(physique) + Legs(physique) + character.gear(physique))
+        .Shaded(kShadeReach, kShadeStrength);
+}
+
+std::vector<Shape> RivalParts() {
+    const Physique physique;
+    std::vector<Shape> parts{Worn(RivalHead()), Trunk(physique) + PodPack(physique), Arms(physique), Legs(physique)};
+    for (Shape& part : parts) part = part.Shaded(kShadeReach, kShadeStrength);
+    return parts;
+}
+
+MeshPtr Skinned(const Shape& shape) {
+    std::vector<Vec3> joints;
+    for (int bone = 0; bone < kBoneCount; ++bone) joints.push_back(BindPosition(static_cast<Bone>(bone)));
+    return ToSkinnedMesh(shape, joints);
+}
+
+MaterialPtr SuitMaterial(TexturePtr suit) {
+    const MaterialPtr material = NewMaterial();
+    material->name = "Suit";
+    material->texture = std::move(suit);
+    material->gloss = 0.6f;
+    material->rim = 0.45f;
+    return material;
+}
+
+void AddSkin(Ref<Object> root, const Rig& rig, std::string name, MeshPtr mesh, MaterialPtr material) {
+    NewObject(std::move(name), root)->Add<SkinnedModel>(mesh, material, std::vector(rig.bones.begin(), rig.bones.end()));
+}
+
+bool HangsFrom(Bone bone, Bone ancestor) {
+    for (std::optional<Bone> at = bone; at; at = ParentOf(*at))
+        if (*at == ancestor) return true;
+    return false;
+}
+
+/// Nobody sits for a portrait in a T-pose.
+Shape WithArmsDown(Shape figure) {
+    for (const Side side : {Side::Left, Side::Right}) {
+        const Bone arm = OnSide(side, Bone::RightArm);
+        const Quat down = AngleAxis(-68 * SignOf(side), kForward);
+        for (ShapeVertex& vertex : figure.vertices) {
+            if (!HangsFrom(static_cast<Bone>(vertex.bone), arm)) continue;
+            vertex.position = BindPosition(arm) + down * (vertex.position - BindPosition(arm));
+            vertex.normal = down * vertex.normal;
+        }
+    }
+    return figure;
+}
+
+TexturePtr Portrait(std::function<Shape()> figure, MaterialPtr material) {
+    PhotoSetup setup;
+    setup.from = {0.32f, 0.06f, 1};
+    setup.frame = Bounds::Around({0, 1.69f, 0}, {0.8f, 0.9f, 0});
+    setup.margin = 0;
+    return Photograph([=] { return std::vector<PhotoPiece>{{ToMesh(WithArmsDown(figure())), material, Mat4(1)}}; }, setup);
+}
+
+/// What every copy of a character shares. The mesh is modelled when it is first asked for.
+struct Looks {
+    const Character* character;
+    MaterialPtr material;
+    TexturePtr avatar;
+    MeshPtr mesh;
+};
+
+Looks& LooksOf(CharacterName name) {
+    static std::vector<Looks> all = [] {
+        std::vector<Looks> prepared;
+        for (const Character& character : Cast()) {
+            const MaterialPtr material = SuitMaterial(PaintSuit(character.outfit, kCharacterSharpness));
+            prepared.push_back({&character, material, Portrait([&character] { return Modelled(character); }, material), nullptr});
+        }
+        return prepared;
+    }();
+    const auto found = std::ranges::find(all, name, [](const Looks& looks) { return looks.character->name; });
+    return found != all.end() ? *found : all.front();
+}
+
+}  // namespace
+
+void BuildCharacterModel(CharacterName name, Ref<Object> root) {
+    Looks& looks = LooksOf(name);
+    if (!looks.mesh) looks.mesh = Skinned(Modelled(*looks.character));
+    AddSkin(root, BuildRig(*root), "Body", looks.mesh, looks.material);
+}
+
+void BuildRivalModel(Ref<Object> root) {
+    static const std::vector<MeshPtr> kMeshes = [] {
+        std::vector<MeshPtr> meshes;
+        for (const Shape& part : RivalParts()) meshes.push_back(Skinned(part));
+        return meshes;
+    }();
+    const Rig rig = BuildRig(*root);
+    const MaterialPtr material = SuitMaterial(RivalSuits().front());
+    for (std::size_t i = 0; i < kMeshes.size(); ++i) AddSkin(root, rig, "NPCBODY" + std::to_string(i + 1), kMeshes[i], material);
+}
+
+std::vector<TexturePtr> RivalSuits() {
+    static const std::vector<TexturePtr> kSuits = [] {
+        std::vector<TexturePtr> suits;
+        for (const Outfit& outfit : RivalOutfits()) suits.push_back(PaintSuit(outfit, kRivalSharpness));
+        return suits;
+    }();
+    return kSuits;
+}
+
+TexturePtr RedTeamSuit() {
+    static const TexturePtr kSuit = PaintSuit(kRedTeamOutfit, kRivalSharpness);
+    return kSuit;
+}
+
+TexturePtr GreenTeamSuit() {
+    static const TexturePtr kSuit = PaintSuit(kGreenTeamOutfit, kRivalSharpness);
+    return kSuit;
+}
+
+TexturePtr CharacterAvatar(CharacterName name) { return LooksOf(name).avatar; }
+
+TexturePtr RivalAvatar(TexturePtr suit) {
+    const auto figure = [] {
+        Shape whole;
+        for (const Shape& part : RivalParts()) whole += part;
+        return whole;
+    };
+    return Portrait(figure, SuitMaterial(std::move(suit)));
+}
+
+}  // namespace zv::content
