@@ -23,7 +23,7 @@ public:
 private:
     void OnUpdate() override {
         const Quat step = AngleAxis(degreesPerSecond * Time::delta(), kUp);
-        object()->SetLocalRotation(glm::normalize(object()->localRotation() * step));
+        object().SetLocalRotation(glm::normalize(object().localRotation() * step));
     }
 };
 
