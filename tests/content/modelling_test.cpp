@@ -70,7 +70,8 @@ TEST(Modelling, ShadingDarkensCornersAndLeavesOpenFacesAlone) {
     const Shape floor = Floor({4, 4}, 20);
     const Shape shaded = (floor + Box({0.2f, 2, 4}).At({0.15f, 1, 0})).Shaded(0.4f);
     const auto brightnessAt = [&](Vec3 point) {
-        return std::ranges::min(shaded.vertices, {}, [&](const ShapeVertex& v) { return Distance(v.position, point); }).color.r;
+        return std::ranges::min(shaded.vertices, {}, [&](const ShapeVertex& v) { return Distance(v.position, point); })
+            .color.r;
     };
     EXPECT_GT(brightnessAt({-1.6f, 0, 0}), 0.97f);
     EXPECT_LT(brightnessAt({0, 0, 0}), 0.8f);
@@ -79,7 +80,8 @@ TEST(Modelling, ShadingDarkensCornersAndLeavesOpenFacesAlone) {
 TEST(Modelling, ALimbPassesFromBoneToBone) {
     const Shape limb = Floor({4, 1}, 4).BoundAlong(kRight, 5, {{6, -1, 1}, {7, 1.5f, 0}});
     const auto shareOf = [&](int bone, int column) {
-        const auto at = std::ranges::find(limb.vertices, column - 2.0f, [](const ShapeVertex& v) { return v.position.x; });
+        const auto at =
+            std::ranges::find(limb.vertices, column - 2.0f, [](const ShapeVertex& v) { return v.position.x; });
         return (at->bone == bone ? 1 - at->blend : 0) + (at->nextBone == bone ? at->blend : 0);
     };
     EXPECT_FLOAT_EQ(shareOf(5, 0), 1);

@@ -4,9 +4,13 @@ namespace zv::content::fighters {
 namespace {
 
 /// Worn between the shoulder blades.
-Shape OnBack(const Shape& part) { return On(Bone::Spine2, part); }
+Shape OnBack(const Shape& part) {
+    return On(Bone::Spine2, part);
+}
 
-Shape Hair(float napeDegrees = 130) { return Shell(0.237f, 62, napeDegrees).Mapped(kHair); }
+Shape Hair(float napeDegrees = 130) {
+    return Shell(0.237f, 62, napeDegrees).Mapped(kHair);
+}
 
 Shape Skirt(Rect color) {
     const Shape frill = Surface(16, 3, [](float u, float v) {
@@ -18,11 +22,14 @@ Shape Skirt(Rect color) {
     return On(Bone::Hips, Cloth(frill, color));
 }
 
-Shape Scarf(Rect color) { return Cloth(Torus(0.135f, 0.055f, 10, 5).Turned({10, 0, 0}).At({0, 1.49f, 0}), color); }
+Shape Scarf(Rect color) {
+    return Cloth(Torus(0.135f, 0.055f, 10, 5).Turned({10, 0, 0}).At({0, 1.49f, 0}), color);
+}
 
 /// An upright air bottle.
 Shape Bottle(Vec3 centre, float radius, float height, Rect color) {
-    const Shape body = Capsule({0, radius - height / 2, 0}, {0, height / 2 - radius, 0}, radius, radius, 8).Mapped(color);
+    const Shape body =
+        Capsule({0, radius - height / 2, 0}, {0, height / 2 - radius, 0}, radius, radius, 8).Mapped(color);
     const Shape band = Lathe({{radius + 0.006f, -0.03f}, {radius + 0.006f, 0.03f}}, 8).Mapped(kRubber);
     return (body + band + Cylinder(0.028f, 0.07f, 5).At({0, height / 2 + 0.015f, 0}).Mapped(kSteel)).At(centre);
 }
@@ -35,13 +42,20 @@ Shape CaptainHead() {
 
 // A skater with his cap on backwards and his board on his back.
 Shape JamesHead() {
-    const Shape cap = Cloth(Shell(0.25f, 62, 78), kAccent) + Peak(0.17f, kMain).At({0, -0.07f, 0.035f}).Turned({0, 165, 0});
-    return Face() + Hair(118) + cap + Goggles(kChalk, 0.237f) + Fringe().At({0, -0.01f, 0.01f}) + EarCups(kSkin, 0.05f, 0.205f);
+    const Shape cap =
+        Cloth(Shell(0.25f, 62, 78), kAccent) + Peak(0.17f, kMain).At({0, -0.07f, 0.035f}).Turned({0, 165, 0});
+    return Face() + Hair(118) + cap + Goggles(kChalk, 0.237f) + Fringe().At({0, -0.01f, 0.01f}) +
+           EarCups(kSkin, 0.05f, 0.205f);
 }
 
 Shape JamesGear(const Physique&) {
     Shape board = Pillow({0.25f, 0.8f, 0.045f}, 0.45f, 10).Mapped(kAccent);
-    board += Cylinder(0.045f, 0.05f, 6).Along(kRight).At({0.09f, -0.22f, -0.065f}).Paired().Repeated(2, {0, 0.44f, 0}).Mapped(kChalk);
+    board += Cylinder(0.045f, 0.05f, 6)
+                 .Along(kRight)
+                 .At({0.09f, -0.22f, -0.065f})
+                 .Paired()
+                 .Repeated(2, {0, 0.44f, 0})
+                 .Mapped(kChalk);
     board += Box({0.16f, 0.035f, 0.06f}).At({0, -0.22f, -0.045f}).Repeated(2, {0, 0.44f, 0}).Mapped(kSteel);
     board += Extrude(StarOutline(5, 0.095f, 0.045f), 0.02f).At({0, 0, -0.02f}).Mapped(kMain);
     return OnBack(board.Turned({0, 0, 32}).At({0, 1.2f, -0.225f}) + Scarf(kMain));
@@ -51,16 +65,31 @@ Shape JamesGear(const Physique&) {
 Shape JohnHead() {
     const Shape beard = Pillow({0.34f, 0.2f, 0.26f}, 0.2f, 8).At({0, -0.2f, 0.085f}) +
                         Egg({0.05f, 0.1f, 0.09f}, 6).At({0.175f, -0.1f, 0.06f}).Paired();
-    return Face() + Cloth(Shell(0.222f, 70, 100), kSkin) + Goggles(kRubber, 0.222f) + Cloth(beard, kHair) + EarCups(kSkin, 0.05f, 0.2f) +
-           Fin({{0.17f, 0.1f}, {0.22f, 0.3f}, {0.1f, 0.28f}, {0.07f, 0.39f}, {-0.03f, 0.3f}, {-0.12f, 0.37f}, {-0.15f, 0.24f}, {-0.29f, 0.24f}, {-0.19f, 0.05f}}, 0.085f, kHair);
+    return Face() + Cloth(Shell(0.222f, 70, 100), kSkin) + Goggles(kRubber, 0.222f) + Cloth(beard, kHair) +
+           EarCups(kSkin, 0.05f, 0.2f) +
+           Fin({{0.17f, 0.1f},
+                {0.22f, 0.3f},
+                {0.1f, 0.28f},
+                {0.07f, 0.39f},
+                {-0.03f, 0.3f},
+                {-0.12f, 0.37f},
+                {-0.15f, 0.24f},
+                {-0.29f, 0.24f},
+                {-0.19f, 0.05f}},
+               0.085f, kHair);
 }
 
-Shape JohnGear(const Physique&) { return OnBack(Bottle({0.11f, 1.27f, -0.29f}, 0.1f, 0.48f, kAccent).Paired()); }
+Shape JohnGear(const Physique&) {
+    return OnBack(Bottle({0.11f, 1.27f, -0.29f}, 0.1f, 0.48f, kAccent).Paired());
+}
 
 // Pigtails, a frilled skirt and a bow.
 Shape LacyHead() {
-    const Shape pigtail = Lock({{{0.17f, 0.15f, -0.05f}, 0.04f}, {{0.3f, 0.22f, -0.07f}, 0.085f}, {{0.41f, 0.08f, -0.08f}, 0.1f},
-                                {{0.38f, -0.1f, -0.08f}, 0.06f}, {{0.45f, -0.2f, -0.08f}, 0}}) +
+    const Shape pigtail = Lock({{{0.17f, 0.15f, -0.05f}, 0.04f},
+                                {{0.3f, 0.22f, -0.07f}, 0.085f},
+                                {{0.41f, 0.08f, -0.08f}, 0.1f},
+                                {{0.38f, -0.1f, -0.08f}, 0.06f},
+                                {{0.45f, -0.2f, -0.08f}, 0}}) +
                           Ball(0.06f, 6).At({0.205f, 0.18f, -0.05f}).Mapped(kAccent);
     return Face() + Hair() + Fringe() + Goggles(kAccent, 0.237f, kAccent) + pigtail.Paired();
 }
@@ -72,9 +101,14 @@ Shape LacyGear(const Physique&) {
 
 // A sprinter with a sun visor and a high ponytail.
 Shape LisaHead() {
-    const Shape ponytail = Lock({{{0, 0.17f, -0.12f}, 0.04f}, {{0, 0.33f, -0.2f}, 0.085f}, {{0.02f, 0.29f, -0.38f}, 0.115f},
-                                 {{0.06f, 0.03f, -0.42f}, 0.085f}, {{0.14f, -0.2f, -0.45f}, 0}}, 7);
-    return Face() + Hair() + Goggles(kChalk, 0.237f, kSecond) + Peak(0.16f, kSecond) + ponytail + EarCups(kSkin, 0.045f, 0.205f) +
+    const Shape ponytail = Lock({{{0, 0.17f, -0.12f}, 0.04f},
+                                 {{0, 0.33f, -0.2f}, 0.085f},
+                                 {{0.02f, 0.29f, -0.38f}, 0.115f},
+                                 {{0.06f, 0.03f, -0.42f}, 0.085f},
+                                 {{0.14f, -0.2f, -0.45f}, 0}},
+                                7);
+    return Face() + Hair() + Goggles(kChalk, 0.237f, kSecond) + Peak(0.16f, kSecond) + ponytail +
+           EarCups(kSkin, 0.045f, 0.205f) +
            Torus(0.06f, 0.03f, 8, 4).Turned({-30, 0, 0}).At({0, 0.225f, -0.14f}).Mapped(kSecond);
 }
 
@@ -83,40 +117,54 @@ Shape MiaHead() {
     const Shape ear = Cone(0.095f, 0.19f, 6).Scaled({1, 1, 0.55f}).Mapped(kChalk) +
                       Cone(0.055f, 0.13f, 4).Scaled({1, 1, 0.5f}).At({0, 0.015f, 0.033f}).Mapped(kAccent);
     const Shape band = Torus(0.255f, 0.026f, 14, 4).Along(kForward).Clipped({}, kUp).Mapped(kChalk);
-    return Face() + Shell(0.245f, 62, 142).Mapped(kHair) + Fringe() + Goggles(kAccent, 0.245f) + EarCups(kChalk, 0.1f, 0.245f) + band +
-           ear.At({0, 0.235f, 0}).Turned({0, 0, -33}).Paired();
+    return Face() + Shell(0.245f, 62, 142).Mapped(kHair) + Fringe() + Goggles(kAccent, 0.245f) +
+           EarCups(kChalk, 0.1f, 0.245f) + band + ear.At({0, 0.235f, 0}).Turned({0, 0, -33}).Paired();
 }
 
 Shape MiaGear(const Physique&) {
-    const Shape tail = Tube({{{0, 0.9f, -0.12f}, 0.035f}, {{0.03f, 0.8f, -0.33f}, 0.042f}, {{0.18f, 0.92f, -0.45f}, 0.048f},
-                             {{0.24f, 1.12f, -0.4f}, 0.052f}}, 6, 3);
+    const Shape tail = Tube({{{0, 0.9f, -0.12f}, 0.035f},
+                             {{0.03f, 0.8f, -0.33f}, 0.042f},
+                             {{0.18f, 0.92f, -0.45f}, 0.048f},
+                             {{0.24f, 1.12f, -0.4f}, 0.052f}},
+                            6, 3);
     return On(Bone::Hips, Cloth(tail, kChalk) + Cloth(Ball(0.07f, 6).At({0.245f, 1.14f, -0.395f}), kAccent));
 }
 
 // Hooded, with flying ribbons and two brushes for swords.
 Shape NinjaHead() {
-    const Shape ribbon = Tube({{{0, 0.1f, -0.22f}, 0.02f}, {{0.1f, 0.14f, -0.34f}, 0.045f}, {{0.22f, 0.05f, -0.42f}, 0.05f}, {{0.36f, 0.1f, -0.5f}, 0}}, 4, 2);
-    const Shape band = Torus(0.195f, 0.036f, 12, 4).Turned({-6, 0, 0}).At({0, 0.125f, 0}) + ribbon + ribbon.Mirrored().Turned({-18, 8, 0});
+    const Shape ribbon = Tube({{{0, 0.1f, -0.22f}, 0.02f},
+                               {{0.1f, 0.14f, -0.34f}, 0.045f},
+                               {{0.22f, 0.05f, -0.42f}, 0.05f},
+                               {{0.36f, 0.1f, -0.5f}, 0}},
+                              4, 2);
+    const Shape band = Torus(0.195f, 0.036f, 12, 4).Turned({-6, 0, 0}).At({0, 0.125f, 0}) + ribbon +
+                       ribbon.Mirrored().Turned({-18, 8, 0});
     const Shape hood = Ball(0.232f, 12).Warped([](Vec3 p) { return p.y > 0.22f ? p + Vec3(0, 0.06f, -0.05f) : p; });
     return Cloth(hood, kMain) + Goggles(kRubber, 0.225f, kMain) + Cloth(band, kAccent);
 }
 
 Shape NinjaGear(const Physique&) {
-    const Shape brush = Rod({0, -0.36f, 0}, {0, 0.3f, 0}, 0.025f).Mapped(kChalk) + Rod({0, 0.28f, 0}, {0, 0.36f, 0}, 0.036f).Mapped(kSteel) +
+    const Shape brush = Rod({0, -0.36f, 0}, {0, 0.3f, 0}, 0.025f).Mapped(kChalk) +
+                        Rod({0, 0.28f, 0}, {0, 0.36f, 0}, 0.036f).Mapped(kSteel) +
                         Lathe({{0.03f, 0.36f}, {0.062f, 0.43f}, {0.04f, 0.51f}, {0, 0.6f}}, 6, 180).Mapped(kLens);
     return OnBack(Scarf(kAccent) + brush.Turned({0, 0, 42}).At({0, 1.25f, -0.2f}).Paired());
 }
 
 // A walking boiler: one lamp for an eye, and two chimneys.
 Shape BoilerHead() {
-    const Shape pot = Lathe({{0.1f, -0.2f}, {0.225f, -0.19f}, {0.225f, 0.1f}, {0.17f, 0.2f}, {0, 0.24f}}, 12, 60).Mapped(kMain);
+    const Shape pot =
+        Lathe({{0.1f, -0.2f}, {0.225f, -0.19f}, {0.225f, 0.1f}, {0.17f, 0.2f}, {0, 0.24f}}, 12, 60).Mapped(kMain);
     const Shape whistle = Lathe({{0.025f, 0.22f}, {0.025f, 0.3f}, {0.06f, 0.31f}, {0, 0.37f}}, 6).Mapped(kAccent);
-    return pot + whistle + Goggles(kAccent, 0.225f, kSteel) + MouthGuard().Scaled({1.08f, 0.9f, 1}) + EarCups(kSteel, 0.06f, 0.24f);
+    return pot + whistle + Goggles(kAccent, 0.225f, kSteel) + MouthGuard().Scaled({1.08f, 0.9f, 1}) +
+           EarCups(kSteel, 0.06f, 0.24f);
 }
 
 Shape BoilerGear(const Physique&) {
-    const Shape chimney = Tube({{{0.08f, 1.12f, -0.22f}, 0.055f}, {{0.2f, 1.22f, -0.31f}, 0.055f}, {{0.25f, 1.68f, -0.28f}, 0.055f}}, 6, 2).Mapped(kSteel) +
-                          Lathe({{0.05f, 0}, {0.095f, 0.12f}, {0.07f, 0.13f}, {0, 0.06f}}, 8).At({0.25f, 1.66f, -0.28f}).Mapped(kRubber);
+    const Shape chimney =
+        Tube({{{0.08f, 1.12f, -0.22f}, 0.055f}, {{0.2f, 1.22f, -0.31f}, 0.055f}, {{0.25f, 1.68f, -0.28f}, 0.055f}}, 6,
+             2)
+            .Mapped(kSteel) +
+        Lathe({{0.05f, 0}, {0.095f, 0.12f}, {0.07f, 0.13f}, {0, 0.06f}}, 8).At({0.25f, 1.66f, -0.28f}).Mapped(kRubber);
     const Shape gauge = Cylinder(0.1f, 0.08f, 8).Mapped(kAccent) + Cylinder(0.075f, 0.09f, 8).Mapped(kChalk) +
                         Box({0.018f, 0.1f, 0.07f}).At({0, 0, 0.025f}).Turned({0, 40, 0}).Mapped(kMain);
     return OnBack(chimney.Paired() + gauge.Along(kForward).At({0, 1.28f, -0.24f}));
@@ -127,76 +175,112 @@ Shape RiaHead() {
     const Shape curls = Ball(0.31f, 14).Lumpy(0.028f, 0.085f).Scaled({1.1f, 0.92f, 0.92f}).At({0, 0.15f, -0.1f});
     const Shape hoop = Torus(0.055f, 0.012f, 8, 3).Along({1, 0, 1}).At({0.225f, -0.13f, 0.02f}).Mapped(kMain);
     return Face() + Cloth(curls, kHair) + Goggles(kMain, 0.22f) + hoop.Paired() +
-           Extrude(StarOutline(5, 0.085f, 0.042f), 0.04f).Turned({-25, -35, 0}).At({-0.19f, 0.26f, 0.12f}).Mapped(kSecond);
+           Extrude(StarOutline(5, 0.085f, 0.042f), 0.04f)
+               .Turned({-25, -35, 0})
+               .At({-0.19f, 0.26f, 0.12f})
+               .Mapped(kSecond);
 }
 
 Shape RiaGear(const Physique&) {
-    const Shape speaker = Lathe({{0.092f, 0}, {0.085f, 0.02f}, {0.068f, 0.02f}}, 8).Mapped(kChalk) + Lathe({{0.068f, 0.02f}, {0.025f, 0.004f}, {0, 0.025f}}, 8).Mapped(kRubber);
-    const Shape box = RoundedBox({0.48f, 0.26f, 0.15f}, 0.04f).Mapped(kSecond) + speaker.Along(-kForward).At({0.13f, -0.01f, -0.075f}).Paired() +
+    const Shape speaker = Lathe({{0.092f, 0}, {0.085f, 0.02f}, {0.068f, 0.02f}}, 8).Mapped(kChalk) +
+                          Lathe({{0.068f, 0.02f}, {0.025f, 0.004f}, {0, 0.025f}}, 8).Mapped(kRubber);
+    const Shape box = RoundedBox({0.48f, 0.26f, 0.15f}, 0.04f).Mapped(kSecond) +
+                      speaker.Along(-kForward).At({0.13f, -0.01f, -0.075f}).Paired() +
                       Box({0.055f, 0.11f, 0.02f}).At({0, 0, -0.075f}).Mapped(kAccent);
     return OnBack(box.Turned({0, 0, -10}).At({0, 1.22f, -0.225f}));
 }
 
 // A ranger: wide hat, moustache and bedroll.
 Shape RobertHead() {
-    const Shape hat = Lathe({{0.19f, 0.11f}, {0.39f, 0.115f}, {0.39f, 0.14f}, {0.22f, 0.145f}, {0.185f, 0.33f}, {0.11f, 0.36f}, {0, 0.32f}}, 14, 70)
+    const Shape hat = Lathe({{0.19f, 0.11f},
+                             {0.39f, 0.115f},
+                             {0.39f, 0.14f},
+                             {0.22f, 0.145f},
+                             {0.185f, 0.33f},
+                             {0.11f, 0.36f},
+                             {0, 0.32f}},
+                            14, 70)
                           .Warped([](Vec3 p) { return p + kUp * (p.y < 0.2f ? 4.5f * p.x * p.x * p.x * p.x : 0); }, 70);
-    const Shape moustache = Lock({{{0, -0.1f, 0.205f}, 0.02f}, {{0.06f, -0.12f, 0.2f}, 0.038f}, {{0.125f, -0.115f, 0.185f}, 0.022f}, {{0.17f, -0.075f, 0.19f}, 0}}, 5, 1);
+    const Shape moustache = Lock({{{0, -0.1f, 0.205f}, 0.02f},
+                                  {{0.06f, -0.12f, 0.2f}, 0.038f},
+                                  {{0.125f, -0.115f, 0.185f}, 0.022f},
+                                  {{0.17f, -0.075f, 0.19f}, 0}},
+                                 5, 1);
     return Face() + Shell(0.225f, 60, 120).Mapped(kHair) + Goggles(kRubber, 0.225f) + moustache.Paired() +
            (Cloth(hat, kArmour) + Cloth(Lathe({{0.228f, 0.145f}, {0.216f, 0.205f}}, 14), kAccent)).Turned({-9, 0, 0});
 }
 
 Shape RobertGear(const Physique&) {
-    const Shape pack = RoundedBox({0.36f, 0.34f, 0.18f}, 0.06f).At({0, 1.18f, -0.24f}) + RoundedBox({0.22f, 0.15f, 0.08f}, 0.03f).At({0, 1.13f, -0.34f});
-    return OnBack(Scarf(kAccent) + Cloth(pack, kArmour) + Cloth(Cylinder(0.085f, 0.54f, 8, 0.025f).Along(kRight).At({0, 1.41f, -0.25f}), kAccent));
+    const Shape pack = RoundedBox({0.36f, 0.34f, 0.18f}, 0.06f).At({0, 1.18f, -0.24f}) +
+                       RoundedBox({0.22f, 0.15f, 0.08f}, 0.03f).At({0, 1.13f, -0.34f});
+    return OnBack(Scarf(kAccent) + Cloth(pack, kArmour) +
+                  Cloth(Cylinder(0.085f, 0.54f, 8, 0.025f).Along(kRight).At({0, 1.41f, -0.25f}), kAccent));
 }
 
 // A clockwork toy with a screen for a face.
 Shape TickTockHead() {
     const Shape screen = RoundedBox({0.41f, 0.27f, 0.1f}, 0.045f, 2).Clipped({}, kForward).Projected(-kRight);
     const Rect middleOfVisor{kVisor.min + kVisor.size() * Vec2(0.12f, 0), kVisor.max - kVisor.size() * Vec2(0.12f, 0)};
-    const Shape aerial = Rod({0.03f, 0.17f, 0}, {0.17f, 0.38f, 0}, 0.012f, 4).Mapped(kSteel) + Ball(0.045f, 6).At({0.17f, 0.38f, 0}).Mapped(kAccent);
-    return RoundedBox({0.52f, 0.39f, 0.4f}, 0.09f, 2).At({0, 0.01f, 0}).Mapped(kArmour) + screen.At({0, 0.01f, 0.165f}).Mapped(middleOfVisor) +
-           EarCups(kSecond, 0.09f, 0.255f) + aerial.Paired() + Box({0.24f, 0.025f, 0.02f}).At({0, -0.05f, -0.2f}).Repeated(3, {0, 0.06f, 0}).Mapped(kSecond);
+    const Shape aerial = Rod({0.03f, 0.17f, 0}, {0.17f, 0.38f, 0}, 0.012f, 4).Mapped(kSteel) +
+                         Ball(0.045f, 6).At({0.17f, 0.38f, 0}).Mapped(kAccent);
+    return RoundedBox({0.52f, 0.39f, 0.4f}, 0.09f, 2).At({0, 0.01f, 0}).Mapped(kArmour) +
+           screen.At({0, 0.01f, 0.165f}).Mapped(middleOfVisor) + EarCups(kSecond, 0.09f, 0.255f) + aerial.Paired() +
+           Box({0.24f, 0.025f, 0.02f}).At({0, -0.05f, -0.2f}).Repeated(3, {0, 0.06f, 0}).Mapped(kSecond);
 }
 
 Shape TickTockGear(const Physique&) {
-    const Shape key = Torus(0.095f, 0.035f, 10, 5).Along(kForward).At({0.125f, 0, -0.2f}).Paired() + Rod({}, {0, 0, -0.23f}, 0.04f);
+    const Shape key =
+        Torus(0.095f, 0.035f, 10, 5).Along(kForward).At({0.125f, 0, -0.2f}).Paired() + Rod({}, {0, 0, -0.23f}, 0.04f);
     return OnBack(key.Turned({0, 0, 20}).At({0, 1.26f, -0.16f}).Mapped(kAccent));
 }
 
 // A human cannonball with a pointed helmet and a rocket.
 Shape CometHead() {
-    const Shape point = Lathe({{0.15f, 0.195f}, {0.085f, 0.3f}, {0, 0.4f}}, 10, 180).Turned({-18, 0, 0}).Mapped(kAccent);
-    const Shape wing = Fin({{0.06f, -0.02f}, {0.02f, 0.1f}, {-0.22f, 0.24f}, {-0.14f, 0.1f}, {-0.2f, 0.07f}, {-0.08f, -0.04f}}, 0.03f, kSecond);
-    return Face() + Helmet() + point + Goggles(kAccent, 0.25f, kSecond) + wing.Turned({0, -18, 0}).At({0.262f, 0, 0}).Paired();
+    const Shape point =
+        Lathe({{0.15f, 0.195f}, {0.085f, 0.3f}, {0, 0.4f}}, 10, 180).Turned({-18, 0, 0}).Mapped(kAccent);
+    const Shape wing =
+        Fin({{0.06f, -0.02f}, {0.02f, 0.1f}, {-0.22f, 0.24f}, {-0.14f, 0.1f}, {-0.2f, 0.07f}, {-0.08f, -0.04f}}, 0.03f,
+            kSecond);
+    return Face() + Helmet() + point + Goggles(kAccent, 0.25f, kSecond) +
+           wing.Turned({0, -18, 0}).At({0.262f, 0, 0}).Paired();
 }
 
 Shape CometGear(const Physique&) {
     const Shape hull = Lathe({{0, -0.22f}, {0.085f, -0.22f}, {0.125f, -0.04f}, {0.115f, 0.12f}}, 10).Mapped(kChalk) +
                        Lathe({{0.118f, 0.12f}, {0.075f, 0.24f}, {0, 0.33f}}, 10).Mapped(kSecond);
-    const Shape fins = Extrude({{0.08f, -0.02f}, {0.22f, -0.16f}, {0.23f, -0.32f}, {0.07f, -0.2f}}, 0.03f).Around(4).Mapped(kSecond);
+    const Shape fins =
+        Extrude({{0.08f, -0.02f}, {0.22f, -0.16f}, {0.23f, -0.32f}, {0.07f, -0.2f}}, 0.03f).Around(4).Mapped(kSecond);
     const Shape flame = Lathe({{0, -0.42f}, {0.065f, -0.28f}, {0.05f, -0.22f}}, 6, 180).Mapped(kAccent);
     return OnBack((hull + fins + flame).At({0, 1.2f, -0.27f}));
 }
 
 // A bee: wings, feelers and a beehive of hair.
 Shape VacyHead() {
-    const Shape hive = Lathe({{0.15f, 0.15f}, {0.185f, 0.22f}, {0.135f, 0.27f}, {0.145f, 0.32f}, {0.085f, 0.36f}, {0.08f, 0.4f}, {0, 0.44f}}, 10, 180);
-    const Shape feeler = Tube({{{0.1f, 0.17f, 0.1f}, 0.012f}, {{0.19f, 0.33f, 0.12f}, 0.012f}, {{0.27f, 0.36f, 0.16f}, 0.012f}}, 4, 2).Mapped(kRubber) +
-                         Ball(0.045f, 6).At({0.28f, 0.36f, 0.165f}).Mapped(kMain);
+    const Shape hive = Lathe(
+        {{0.15f, 0.15f}, {0.185f, 0.22f}, {0.135f, 0.27f}, {0.145f, 0.32f}, {0.085f, 0.36f}, {0.08f, 0.4f}, {0, 0.44f}},
+        10, 180);
+    const Shape feeler =
+        Tube({{{0.1f, 0.17f, 0.1f}, 0.012f}, {{0.19f, 0.33f, 0.12f}, 0.012f}, {{0.27f, 0.36f, 0.16f}, 0.012f}}, 4, 2)
+            .Mapped(kRubber) +
+        Ball(0.045f, 6).At({0.28f, 0.36f, 0.165f}).Mapped(kMain);
     return Face() + Hair() + hive.Turned({-16, 0, 0}).Mapped(kHair) + Goggles(kMain, 0.237f) + feeler.Paired();
 }
 
 Shape VacyGear(const Physique&) {
     const Shape wing = Egg({0.22f, 0.11f, 0.018f}, 8).At({0.23f, 0, 0});
     const Shape wings = wing.Turned({0, 22, 28}).Mapped(kChalk) + wing.Scaled(0.72f).Turned({0, 22, -24}).Mapped(kLens);
-    return OnBack(wings.At({0, 1.3f, -0.16f}).Paired()) + On(Bone::Hips, Cone(0.06f, 0.18f, 6).Along({0, -0.3f, -1}).At({0, 0.87f, -0.14f}).Mapped(kRubber));
+    return OnBack(wings.At({0, 1.3f, -0.16f}).Paired()) +
+           On(Bone::Hips, Cone(0.06f, 0.18f, 6).Along({0, -0.3f, -1}).At({0, 0.87f, -0.14f}).Mapped(kRubber));
 }
 
 // Dressed for the pool: fin, snorkel and rubber ring.
 Shape WilliamHead() {
-    const Shape snorkel = Tube({{{-0.1f, -0.15f, 0.17f}, 0.026f}, {{-0.24f, -0.13f, 0.1f}, 0.026f}, {{-0.28f, 0.05f, 0.02f}, 0.026f}, {{-0.29f, 0.33f, -0.02f}, 0.026f}}, 5, 2).Mapped(kAccent) +
+    const Shape snorkel = Tube({{{-0.1f, -0.15f, 0.17f}, 0.026f},
+                                {{-0.24f, -0.13f, 0.1f}, 0.026f},
+                                {{-0.28f, 0.05f, 0.02f}, 0.026f},
+                                {{-0.29f, 0.33f, -0.02f}, 0.026f}},
+                               5, 2)
+                              .Mapped(kAccent) +
                           Cylinder(0.04f, 0.08f, 6).At({-0.29f, 0.35f, -0.02f}).Mapped(kSecond);
     return Face() + Shell(0.235f, 66, 135).Mapped(kMain) + Goggles(kAccent, 0.235f, kAccent) + snorkel +
            Fin({{0.13f, 0.17f}, {0.03f, 0.34f}, {-0.18f, 0.45f}, {-0.12f, 0.29f}, {-0.16f, 0.14f}}, 0.06f, kMain);
@@ -208,7 +292,8 @@ Shape WilliamGear(const Physique&) {
         return Vec3(-std::cos(u * kPi / 3) * radius, 0.085f * std::sin(tube), -std::sin(u * kPi / 3) * radius);
     });
     const Shape ring = (quarter.Mapped(kSecond) + quarter.Turned({0, 60, 0}).Mapped(kChalk)).Around(3).Smoothed();
-    return On(Bone::Hips, ring.Scaled({1, 1, 0.88f}).Turned({6, 0, 0}).At({0, 0.94f, 0})) + OnBack(Bottle({0, 1.29f, -0.26f}, 0.095f, 0.4f, kAccent));
+    return On(Bone::Hips, ring.Scaled({1, 1, 0.88f}).Turned({6, 0, 0}).At({0, 0.94f, 0})) +
+           OnBack(Bottle({0, 1.29f, -0.26f}, 0.095f, 0.4f, kAccent));
 }
 
 constexpr Physique kAthlete{};
@@ -216,34 +301,154 @@ constexpr Physique kWiry{0.92f, 0.92f, 0.92f, 0.85f};
 constexpr Physique kSlim{0.85f, 0.8f, 0.84f, 0.8f};
 
 constexpr Character kCast[] = {
-    {CharacterName::CAPTION, {{Print::Chevrons, 0x2f7bff, 0xf6f8ff, 0xff8a1e}, 0x24357f, 0xf6f8ff, 0xffb02e, "1", Eyes::Keen},
-     {1.04f, 1, 1.03f, 1.08f}, CaptainHead, PodPack},
-    {CharacterName::JAMES, {{Print::Splats, 0x8ee02b, 0x3b4163, 0xff5a36}, 0x3f6bb5, 0x3b4163, 0x58d8ff, "8", Eyes::Keen, Mouth::Grin, 0xf2b48a, 0x7a4424},
-     kWiry, JamesHead, JamesGear},
-    {CharacterName::JOHN, {{Print::Panels, 0xff7a1a, 0x2b3566, 0xffd23d}, 0x2b3566, 0xff7a1a, 0x7dea5c, "99", Eyes::Keen, Mouth::Smirk, 0xe8a377, 0xd8431f},
-     {1.26f, 1.22f, 1.25f, 1.5f}, JohnHead, JohnGear},
-    {CharacterName::LACY, {{Print::Dots, 0xff5fa8, 0xfff3fa, 0x3fe0c0}, 0x7b4bd6, 0xff5fa8, 0xa9ecff, "3", Eyes::Lashes, Mouth::Grin, 0xffcfb0, 0xff8fc7},
-     kSlim, LacyHead, LacyGear},
-    {CharacterName::LISA, {{Print::Sash, 0x8a4dff, 0x19d3ff, 0xffffff}, 0x35296b, 0xf6f8ff, 0xff8fb8, "7", Eyes::Lashes, Mouth::Lips, 0xf7c19b, 0xffd04a},
-     kSlim, LisaHead, PodPack},
-    {CharacterName::MIA, {{Print::Tiger, 0x1fcfc0, 0x1c6b80, 0xff6fae}, 0x273a5e, 0xf6f8ff, 0xffe27a, "9", Eyes::Lashes, Mouth::Smile, 0xf9d2ad, 0x39306b},
-     kSlim, MiaHead, MiaGear},
-    {CharacterName::NINJA, {{Print::Sash, 0x41399c, 0x2a2560, 0xff3d6e}, 0x2a2560, 0x5d55c9, 0xa6f53b, "", Eyes::Fierce},
-     kWiry, NinjaHead, NinjaGear},
-    {CharacterName::REDROBOT, {{Print::Flames, 0xe8303a, 0xffd22e, 0xffa41e}, 0x565c7a, 0xb8202f, 0xffd83d, "", Eyes::Lamp},
-     {1.28f, 1.15f, 1.3f, 1.4f, true}, BoilerHead, BoilerGear},
-    {CharacterName::RIA, {{Print::Zigzag, 0xffc61f, 0xf0288f, 0x23d0e8}, 0x6a2bb8, 0xf0288f, 0xc9a6ff, "45", Eyes::Lashes, Mouth::Lips, 0xa8653d, 0x4a2a33},
-     kSlim, RiaHead, RiaGear},
-    {CharacterName::ROBERT, {{Print::Checks, 0x2fa35c, 0x1f7a48, 0xe8402f}, 0x35548f, 0xc98a45, 0xffd98a, "", Eyes::Keen, Mouth::Smile, 0xeaa982, 0xf0ece6},
-     {1.08f, 1.15f, 1.05f, 0.95f}, RobertHead, RobertGear},
-    {CharacterName::ROBOT, {{Print::Panels, 0xeef3ff, 0x21b5f0, 0xffc21f}, 0x21b5f0, 0xeef3ff, 0x4dffd8, "01", Eyes::Pixels},
-     {1, 0.9f, 1, 0.95f, true}, TickTockHead, TickTockGear},
-    {CharacterName::SUCIDE, {{Print::Flames, 0xf6f8ff, 0xf0303f, 0xffb81f}, 0xf0303f, 0xf6f8ff, 0x6fd0ff, "0", Eyes::Lashes, Mouth::Grin, 0xd99466},
-     kSlim, CometHead, CometGear},
-    {CharacterName::VACY, {{Print::Hoops, 0xffd21f, 0x33304d, 0xffffff}, 0x33304d, 0xffd21f, 0x9fe8ff, "", Eyes::Lashes, Mouth::Lips, 0xffd0b5, 0xe8701f},
-     kSlim, VacyHead, VacyGear},
-    {CharacterName::WILLIAM, {{Print::Waves, 0x1f9fe8, 0xff4d5e, 0xffdd33}, 0x17508f, 0xffdd33, 0xa8fff0, "20", Eyes::Keen, Mouth::Grin, 0x8f5636},
-     {1.05f, 1.08f, 1, 0.9f}, WilliamHead, WilliamGear},
+    {CharacterName::CAPTION,
+     {{Print::Chevrons, 0x2f7bff, 0xf6f8ff, 0xff8a1e}, 0x24357f, 0xf6f8ff, 0xffb02e, "1", Eyes::Keen},
+     {1.04f, 1, 1.03f, 1.08f},
+     CaptainHead,
+     PodPack},
+    {CharacterName::JAMES,
+     {{Print::Splats, 0x8ee02b, 0x3b4163, 0xff5a36},
+      0x3f6bb5,
+      0x3b4163,
+      0x58d8ff,
+      "8",
+      Eyes::Keen,
+      Mouth::Grin,
+      0xf2b48a,
+      0x7a4424},
+     kWiry,
+     JamesHead,
+     JamesGear},
+    {CharacterName::JOHN,
+     {{Print::Panels, 0xff7a1a, 0x2b3566, 0xffd23d},
+      0x2b3566,
+      0xff7a1a,
+      0x7dea5c,
+      "99",
+      Eyes::Keen,
+      Mouth::Smirk,
+      0xe8a377,
+      0xd8431f},
+     {1.26f, 1.22f, 1.25f, 1.5f},
+     JohnHead,
+     JohnGear},
+    {CharacterName::LACY,
+     {{Print::Dots, 0xff5fa8, 0xfff3fa, 0x3fe0c0},
+      0x7b4bd6,
+      0xff5fa8,
+      0xa9ecff,
+      "3",
+      Eyes::Lashes,
+      Mouth::Grin,
+      0xffcfb0,
+      0xff8fc7},
+     kSlim,
+     LacyHead,
+     LacyGear},
+    {CharacterName::LISA,
+     {{Print::Sash, 0x8a4dff, 0x19d3ff, 0xffffff},
+      0x35296b,
+      0xf6f8ff,
+      0xff8fb8,
+      "7",
+      Eyes::Lashes,
+      Mouth::Lips,
+      0xf7c19b,
+      0xffd04a},
+     kSlim,
+     LisaHead,
+     PodPack},
+    {CharacterName::MIA,
+     {{Print::Tiger, 0x1fcfc0, 0x1c6b80, 0xff6fae},
+      0x273a5e,
+      0xf6f8ff,
+      0xffe27a,
+      "9",
+      Eyes::Lashes,
+      Mouth::Smile,
+      0xf9d2ad,
+      0x39306b},
+     kSlim,
+     MiaHead,
+     MiaGear},
+    {CharacterName::NINJA,
+     {{Print::Sash, 0x41399c, 0x2a2560, 0xff3d6e}, 0x2a2560, 0x5d55c9, 0xa6f53b, "", Eyes::Fierce},
+     kWiry,
+     NinjaHead,
+     NinjaGear},
+    {CharacterName::REDROBOT,
+     {{Print::Flames, 0xe8303a, 0xffd22e, 0xffa41e}, 0x565c7a, 0xb8202f, 0xffd83d, "", Eyes::Lamp},
+     {1.28f, 1.15f, 1.3f, 1.4f, true},
+     BoilerHead,
+     BoilerGear},
+    {CharacterName::RIA,
+     {{Print::Zigzag, 0xffc61f, 0xf0288f, 0x23d0e8},
+      0x6a2bb8,
+      0xf0288f,
+      0xc9a6ff,
+      "45",
+      Eyes::Lashes,
+      Mouth::Lips,
+      0xa8653d,
+      0x4a2a33},
+     kSlim,
+     RiaHead,
+     RiaGear},
+    {CharacterName::ROBERT,
+     {{Print::Checks, 0x2fa35c, 0x1f7a48, 0xe8402f},
+      0x35548f,
+      0xc98a45,
+      0xffd98a,
+      "",
+      Eyes::Keen,
+      Mouth::Smile,
+      0xeaa982,
+      0xf0ece6},
+     {1.08f, 1.15f, 1.05f, 0.95f},
+     RobertHead,
+     RobertGear},
+    {CharacterName::ROBOT,
+     {{Print::Panels, 0xeef3ff, 0x21b5f0, 0xffc21f}, 0x21b5f0, 0xeef3ff, 0x4dffd8, "01", Eyes::Pixels},
+     {1, 0.9f, 1, 0.95f, true},
+     TickTockHead,
+     TickTockGear},
+    {CharacterName::SUCIDE,
+     {{Print::Flames, 0xf6f8ff, 0xf0303f, 0xffb81f},
+      0xf0303f,
+      0xf6f8ff,
+      0x6fd0ff,
+      "0",
+      Eyes::Lashes,
+      Mouth::Grin,
+      0xd99466},
+     kSlim,
+     CometHead,
+     CometGear},
+    {CharacterName::VACY,
+     {{Print::Hoops, 0xffd21f, 0x33304d, 0xffffff},
+      0x33304d,
+      0xffd21f,
+      0x9fe8ff,
+      "",
+      Eyes::Lashes,
+      Mouth::Lips,
+      0xffd0b5,
+      0xe8701f},
+     kSlim,
+     VacyHead,
+     VacyGear},
+    {CharacterName::WILLIAM,
+     {{Print::Waves, 0x1f9fe8, 0xff4d5e, 0xffdd33},
+      0x17508f,
+      0xffdd33,
+      0xa8fff0,
+      "20",
+      Eyes::Keen,
+      Mouth::Grin,
+      0x8f5636},
+     {1.05f, 1.08f, 1, 0.9f},
+     WilliamHead,
+     WilliamGear},
 };
 
 constexpr Outfit kRivals[] = {
@@ -260,11 +465,18 @@ constexpr Outfit kRivals[] = {
 }  // namespace
 
 const Outfit kRedTeamOutfit{{Print::Chevrons, 0xf5303a, 0xb0182c, 0xffffff}, 0x8c1a2e, 0xf5303a, 0xffd23d, "2"};
-const Outfit kGreenTeamOutfit{{Print::Chevrons, 0x3fdb4a, 0x18963f, 0xffffff}, 0x17663a, 0x3fdb4a, 0xbff4ff, "6", Eyes::Keen};
+const Outfit kGreenTeamOutfit{
+    {Print::Chevrons, 0x3fdb4a, 0x18963f, 0xffffff}, 0x17663a, 0x3fdb4a, 0xbff4ff, "6", Eyes::Keen};
 
-std::span<const Character> Cast() { return kCast; }
-std::span<const Outfit> RivalOutfits() { return kRivals; }
+std::span<const Character> Cast() {
+    return kCast;
+}
+std::span<const Outfit> RivalOutfits() {
+    return kRivals;
+}
 
-Shape RivalHead() { return Helmet() + Goggles(kRubber, 0.25f) + MouthGuard() + EarCups(kRubber); }
+Shape RivalHead() {
+    return Helmet() + Goggles(kRubber, 0.25f) + MouthGuard() + EarCups(kRubber);
+}
 
 }  // namespace zv::content::fighters

@@ -18,7 +18,9 @@ constexpr float kShadeStrength = 0.34f;
 constexpr float kCharacterSharpness = 2;
 constexpr float kRivalSharpness = 1;
 
-Shape Worn(const Shape& head) { return On(Bone::Head, head.At(kHeadCentre)); }
+Shape Worn(const Shape& head) {
+    return On(Bone::Head, head.At(kHeadCentre));
+}
 
 Shape Modelled(const Character& character) {
     const Physique& physique = character.physique;
@@ -49,7 +51,8 @@ MaterialPtr SuitMaterial(TexturePtr suit) {
 }
 
 void AddSkin(Ref<Object> root, const Rig& rig, std::string name, MeshPtr mesh, MaterialPtr material) {
-    NewObject(std::move(name), root)->Add<SkinnedModel>(mesh, material, std::vector(rig.bones.begin(), rig.bones.end()));
+    NewObject(std::move(name), root)
+        ->Add<SkinnedModel>(mesh, material, std::vector(rig.bones.begin(), rig.bones.end()));
 }
 
 bool HangsFrom(Bone bone, Bone ancestor) {
@@ -77,7 +80,11 @@ TexturePtr Portrait(std::function<Shape()> figure, MaterialPtr material) {
     setup.from = {0.32f, 0.06f, 1};
     setup.frame = Bounds::Around({0, 1.69f, 0}, {0.8f, 0.9f, 0});
     setup.margin = 0;
-    return Photograph([=] { return std::vector<PhotoPiece>{{ToMesh(WithArmsDown(figure())), material, Mat4(1)}}; }, setup);
+    return Photograph(
+        [=] {
+            return std::vector<PhotoPiece>{{ToMesh(WithArmsDown(figure())), material, Mat4(1)}};
+        },
+        setup);
 }
 
 /// What every copy of a character shares. The mesh is modelled when it is first asked for.
@@ -93,7 +100,8 @@ Looks& LooksOf(CharacterName name) {
         std::vector<Looks> prepared;
         for (const Character& character : Cast()) {
             const MaterialPtr material = SuitMaterial(PaintSuit(character.outfit, kCharacterSharpness));
-            prepared.push_back({&character, material, Portrait([&character] { return Modelled(character); }, material), nullptr});
+            prepared.push_back(
+                {&character, material, Portrait([&character] { return Modelled(character); }, material), nullptr});
         }
         return prepared;
     }();
@@ -117,7 +125,8 @@ void BuildRivalModel(Ref<Object> root) {
     }();
     const Rig rig = BuildRig(*root);
     const MaterialPtr material = SuitMaterial(RivalSuits().front());
-    for (std::size_t i = 0; i < kMeshes.size(); ++i) AddSkin(root, rig, "NPCBODY" + std::to_string(i + 1), kMeshes[i], material);
+    for (std::size_t i = 0; i < kMeshes.size(); ++i)
+        AddSkin(root, rig, "NPCBODY" + std::to_string(i + 1), kMeshes[i], material);
 }
 
 std::vector<TexturePtr> RivalSuits() {
@@ -139,7 +148,9 @@ TexturePtr GreenTeamSuit() {
     return kSuit;
 }
 
-TexturePtr CharacterAvatar(CharacterName name) { return LooksOf(name).avatar; }
+TexturePtr CharacterAvatar(CharacterName name) {
+    return LooksOf(name).avatar;
+}
 
 TexturePtr RivalAvatar(TexturePtr suit) {
     const auto figure = [] {

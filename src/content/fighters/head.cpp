@@ -14,8 +14,11 @@ Vec3 RoundHead(float degrees, float radius, float y) {
 struct LensSlice {
     float across, top, bottom;
 };
-constexpr LensSlice kLensSlices[] = {{0, 0.085f, -0.032f}, {0.24f, 0.092f, -0.068f}, {0.55f, 0.096f, -0.076f},
-                                     {0.85f, 0.082f, -0.058f}, {1, 0.045f, -0.018f}};
+constexpr LensSlice kLensSlices[] = {{0, 0.085f, -0.032f},
+                                     {0.24f, 0.092f, -0.068f},
+                                     {0.55f, 0.096f, -0.076f},
+                                     {0.85f, 0.082f, -0.058f},
+                                     {1, 0.045f, -0.018f}};
 constexpr int kLensColumns = 2 * (static_cast<int>(std::size(kLensSlices)) - 1);
 
 Vec3 OnLens(int column, float down) {
@@ -76,8 +79,11 @@ Shape Goggles(Rect frame, float strapRadius, Rect strap) {
 Shape MouthGuard() {
     const Shape guard = Surface(8, 4, [](float u, float v) {
         // Height, radius at the cheeks, and how far the middle juts out.
-        constexpr Vec3 kProfile[] = {{-0.02f, 0.215f, 0.015f}, {-0.095f, 0.225f, 0.06f}, {-0.175f, 0.185f, 0.085f},
-                                     {-0.235f, 0.125f, 0.085f}, {-0.225f, 0.05f, 0}};
+        constexpr Vec3 kProfile[] = {{-0.02f, 0.215f, 0.015f},
+                                     {-0.095f, 0.225f, 0.06f},
+                                     {-0.175f, 0.185f, 0.085f},
+                                     {-0.235f, 0.125f, 0.085f},
+                                     {-0.225f, 0.05f, 0}};
         const Vec3 row = kProfile[RoundToInt(v * 4)];
         const float across = 2 * u - 1;
         return RoundHead(across * 100, row.y + row.z * std::pow(1 - std::abs(across), 1.5f), row.x);
@@ -97,7 +103,9 @@ Shape Shell(float radius, float browDegrees, float napeDegrees) {
     });
 }
 
-Shape Helmet() { return Shell(0.25f, 72, 128).Projected(kRight, kForward).Mapped(kHelmet); }
+Shape Helmet() {
+    return Shell(0.25f, 72, 128).Projected(kRight, kForward).Mapped(kHelmet);
+}
 
 Shape EarCups(Rect color, float radius, float out) {
     const Shape cup = Lathe({{radius, -0.04f}, {radius, 0.025f}, {radius * 0.6f, 0.05f}, {0, 0.055f}}, 8, 80);
@@ -109,8 +117,10 @@ Shape Peak(float length, Rect color) {
         constexpr Vec2 kProfile[] = {{0, 0.035f}, {1, 0.012f}, {1, -0.008f}, {0, -0.01f}};
         const Vec2 row = kProfile[RoundToInt(v * 3)];
         const float across = 2 * u - 1;
-        return RoundHead(across * 62, 0.19f + row.x * (0.03f + length * (1 - across * across * across * across) * (1 - 0.3f * across * across)),
-                         0.135f + row.y - 0.025f * across * across * row.x);
+        return RoundHead(
+            across * 62,
+            0.19f + row.x * (0.03f + length * (1 - across * across * across * across) * (1 - 0.3f * across * across)),
+            0.135f + row.y - 0.025f * across * across * row.x);
     });
     return peak.Mapped(color);
 }
@@ -119,13 +129,18 @@ Shape Fin(std::vector<Vec2> outline, float width, Rect color) {
     return Extrude(std::move(outline), width, width * 0.3f).Turned({0, -90, 0}).Mapped(color);
 }
 
-Shape Lock(const std::vector<Knot>& path, int sides, int steps) { return Tube(path, sides, steps).Mapped(kHair); }
+Shape Lock(const std::vector<Knot>& path, int sides, int steps) {
+    return Tube(path, sides, steps).Mapped(kHair);
+}
 
 Shape Fringe() {
     Shape fringe;
     for (const float x : {-0.11f, 0.0f, 0.11f}) {
         const float z = 0.19f - 0.25f * std::abs(x);
-        fringe += Lock({{{x * 0.4f, 0.21f, 0.04f}, 0.04f}, {{x, 0.18f, z - 0.01f}, 0.064f}, {{x * 1.35f + 0.02f, 0.1f, z + 0.07f}, 0}}, 5, 1);
+        fringe += Lock({{{x * 0.4f, 0.21f, 0.04f}, 0.04f},
+                        {{x, 0.18f, z - 0.01f}, 0.064f},
+                        {{x * 1.35f + 0.02f, 0.1f, z + 0.07f}, 0}},
+                       5, 1);
     }
     return fringe;
 }

@@ -7,10 +7,14 @@ namespace {
 
 constexpr Color kInk = Rgb(0x1f1d36), kRubberColor = Rgb(0x363a55), kTongue = Rgb(0xff6b81);
 
-Color Mix(unsigned hex, Color towards, float amount) { return Lerp(Rgb(hex), towards, amount); }
+Color Mix(unsigned hex, Color towards, float amount) {
+    return Lerp(Rgb(hex), towards, amount);
+}
 
 /// The panel with its safety margin.
-void Open(Painter& painter, Rect panel) { painter.Within({panel.min * kSuitSize - 1.0f, panel.max * kSuitSize + 1.0f}); }
+void Open(Painter& painter, Rect panel) {
+    painter.Within({panel.min * kSuitSize - 1.0f, panel.max * kSuitSize + 1.0f});
+}
 
 void PaintNumber(Painter& painter, const char* number, Vec2 centre, float height) {
     painter.Digits(number, centre, height, height * 0.42f, kInk);
@@ -74,7 +78,8 @@ void PaintEye(Painter& painter, const Outfit& outfit, float side) {
 
 void PaintVisor(Painter& painter, const Outfit& outfit) {
     const bool screen = outfit.eyes == Eyes::Pixels || outfit.eyes == Eyes::Lamp;
-    painter.Gradient(Mix(outfit.lens, kInk, screen ? 0.97f : 0.3f), screen ? Mix(outfit.lens, kInk, 0.82f) : Mix(outfit.lens, kWhite, 0.35f));
+    painter.Gradient(Mix(outfit.lens, kInk, screen ? 0.97f : 0.3f),
+                     screen ? Mix(outfit.lens, kInk, 0.82f) : Mix(outfit.lens, kWhite, 0.35f));
     for (const float side : {-1.0f, 1.0f}) PaintEye(painter, outfit, side);
     const Color gleam = Rgb(0xffffff, screen ? 0.15f : 0.45f);
     painter.Line({{30, 4}, {16, 50}}, 8, gleam);
@@ -101,23 +106,34 @@ void PaintFace(Painter& painter, const Outfit& outfit) {
 void PaintHelmet(Painter& painter, const Outfit& outfit) {
     painter.Fill(Rgb(outfit.armour));
     painter.Rectangle({28, 0}, {52, 96}, Rgb(outfit.shirt.accent));
-    painter.Rectangle({32, 0}, {48, 96}, Rgb(outfit.shirt.main == outfit.armour ? outfit.shirt.second : outfit.shirt.main));
+    painter.Rectangle({32, 0}, {48, 96},
+                      Rgb(outfit.shirt.main == outfit.armour ? outfit.shirt.second : outfit.shirt.main));
 }
 
 void PaintMask(Painter& painter, const Outfit& outfit) {
     painter.Fill(Rgb(outfit.armour));
     painter.Polygon({{40, 6}, {57, 36}, {52, 84}, {28, 84}, {23, 36}}, kRubberColor);
     for (int slot = -1; slot <= 1; ++slot)
-        painter.Line({{40 + slot * 8.5f, 34 + std::abs(slot) * 7}, {40 + slot * 6.5f, 70}}, 3.6f, Rgb(outfit.shirt.accent));
+        painter.Line({{40 + slot * 8.5f, 34 + std::abs(slot) * 7}, {40 + slot * 6.5f, 70}}, 3.6f,
+                     Rgb(outfit.shirt.accent));
     for (const float side : {-1.0f, 1.0f})
         for (int slot = 0; slot < 2; ++slot)
-            painter.Line({{40 + side * (23 + slot * 6), 38 - slot * 5}, {40 + side * (20 + slot * 6), 58 - slot * 9}}, 2.6f, kRubberColor);
+            painter.Line({{40 + side * (23 + slot * 6), 38 - slot * 5}, {40 + side * (20 + slot * 6), 58 - slot * 9}},
+                         2.6f, kRubberColor);
 }
 
 void PaintSwatches(Painter& painter, const Outfit& outfit) {
-    const Color swatches[] = {Rgb(outfit.shirt.main), Rgb(outfit.shirt.second), Rgb(outfit.shirt.accent), Rgb(outfit.trousers),
-                              Rgb(outfit.armour), Rgb(outfit.lens), Rgb(outfit.skin), Rgb(outfit.hair),
-                              kRubberColor, Rgb(0xb9c4d8), Rgb(0xfafaff)};
+    const Color swatches[] = {Rgb(outfit.shirt.main),
+                              Rgb(outfit.shirt.second),
+                              Rgb(outfit.shirt.accent),
+                              Rgb(outfit.trousers),
+                              Rgb(outfit.armour),
+                              Rgb(outfit.lens),
+                              Rgb(outfit.skin),
+                              Rgb(outfit.hair),
+                              kRubberColor,
+                              Rgb(0xb9c4d8),
+                              Rgb(0xfafaff)};
     float left = 0;
     for (const Color& swatch : swatches) {
         painter.Rectangle({left, 0}, {left + 16, 16}, swatch);

@@ -29,12 +29,16 @@ inline constexpr float kSuitSize = 256;
 constexpr Rect Panel(float left, float top, float right, float bottom) {
     return {{(left + 1) / kSuitSize, (top + 1) / kSuitSize}, {(right - 1) / kSuitSize, (bottom - 1) / kSuitSize}};
 }
-constexpr Rect Swatch(int index) { return Panel(16 * index + 7, 247, 16 * index + 9, 249); }
+constexpr Rect Swatch(int index) {
+    return Panel(16 * index + 7, 247, 16 * index + 9, 249);
+}
 
 inline constexpr Rect kShirt = Panel(0, 0, 256, 88);
-inline constexpr Rect kVisor = Panel(0, 88, 168, 144), kSleeve = Panel(168, 88, 212, 144), kLeg = Panel(212, 88, 256, 144);
+inline constexpr Rect kVisor = Panel(0, 88, 168, 144), kSleeve = Panel(168, 88, 212, 144),
+                      kLeg = Panel(212, 88, 256, 144);
 /// The face and the mask are seen from the front, the helmet from above.
-inline constexpr Rect kFace = Panel(0, 144, 96, 240), kHelmet = Panel(96, 144, 176, 240), kMask = Panel(176, 144, 256, 240);
+inline constexpr Rect kFace = Panel(0, 144, 96, 240), kHelmet = Panel(96, 144, 176, 240),
+                      kMask = Panel(176, 144, 256, 240);
 inline constexpr Rect kMain = Swatch(0), kSecond = Swatch(1), kAccent = Swatch(2), kTrousers = Swatch(3);
 inline constexpr Rect kArmour = Swatch(4), kLens = Swatch(5), kSkin = Swatch(6), kHair = Swatch(7);
 inline constexpr Rect kRubber = Swatch(8), kSteel = Swatch(9), kChalk = Swatch(10);

@@ -33,7 +33,8 @@ Gun& GunOf(WEAPONMESH kind);
 
 Gun Prepare(const Design& design) {
     const TexturePtr skin = PaintTexture(
-        {128, 128}, kWhite, [&design](Painter& painter) { guns::PaintSkin(painter, design.livery, Rgb(design.paint)); }, 2);
+        {128, 128}, kWhite, [&design](Painter& painter) { guns::PaintSkin(painter, design.livery, Rgb(design.paint)); },
+        2);
 
     const MaterialPtr material = NewMaterial();
     material->name = ToText(design.kind);
@@ -61,12 +62,15 @@ std::map<WEAPONMESH, Gun>& AllGuns() {
     return all;
 }
 
-Gun& GunOf(WEAPONMESH kind) { return AllGuns().at(AllGuns().contains(kind) ? kind : WEAPONMESH::RIFLE); }
+Gun& GunOf(WEAPONMESH kind) {
+    return AllGuns().at(AllGuns().contains(kind) ? kind : WEAPONMESH::RIFLE);
+}
 
 Shape Grenade() {
     Shape bomb = Egg({0.07f, 0.08f, 0.07f}, 10).Painted(guns::kMagenta).Banded(kUp, -0.015f, 0.015f, kWhite);
     bomb += Cylinder(0.03f, 0.04f, 8).At({0, 0.085f, 0}).Painted(0xffd93d);
-    bomb += Tube({{{0, 0.105f, -0.02f}, 0.012f}, {{0, 0.095f, 0.055f}, 0.012f}, {{0, 0.01f, 0.085f}, 0.008f}}, 4, 2).Painted(0xb9c4d8);
+    bomb += Tube({{{0, 0.105f, -0.02f}, 0.012f}, {{0, 0.095f, 0.055f}, 0.012f}, {{0, 0.01f, 0.085f}, 0.008f}}, 4, 2)
+                .Painted(0xb9c4d8);
     return bomb + Torus(0.024f, 0.006f, 8, 3).Along(kRight).At({0, 0.1f, -0.05f}).Painted(0xb9c4d8);
 }
 
@@ -86,11 +90,21 @@ GunModel BuildGunModel(WEAPONMESH kind, Ref<Object> parent) {
             NewObject("LeftGrip", root, gun.design->leftHand)};
 }
 
-Bounds GunBounds(WEAPONMESH kind) { return GunOf(kind).mesh()->bounds(); }
-Color GunPaint(WEAPONMESH kind) { return Rgb(GunOf(kind).design->paint); }
-TexturePtr GunSkin(WEAPONMESH kind) { return GunOf(kind).skin; }
-MaterialPtr GunMaterial(WEAPONMESH kind) { return GunOf(kind).material; }
-TexturePtr GunIcon(WEAPONMESH kind) { return GunOf(kind).icon; }
+Bounds GunBounds(WEAPONMESH kind) {
+    return GunOf(kind).mesh()->bounds();
+}
+Color GunPaint(WEAPONMESH kind) {
+    return Rgb(GunOf(kind).design->paint);
+}
+TexturePtr GunSkin(WEAPONMESH kind) {
+    return GunOf(kind).skin;
+}
+MaterialPtr GunMaterial(WEAPONMESH kind) {
+    return GunOf(kind).material;
+}
+TexturePtr GunIcon(WEAPONMESH kind) {
+    return GunOf(kind).icon;
+}
 
 Ref<Object> BuildGrenadeModel(Ref<Object> parent) {
     static const MeshPtr kMesh = ToMesh(Grenade().Shaded(0.03f));

@@ -7,7 +7,9 @@ namespace {
 
 constexpr Color kRubberColor = Rgb(0x33364d);
 
-Shape Dyed(const Shape& part, Rect color) { return part.Projected(kForward).Mapped(color); }
+Shape Dyed(const Shape& part, Rect color) {
+    return part.Projected(kForward).Mapped(color);
+}
 
 /// A jar of balls between a lid and a base in the gun's colours.
 void PaintWindow(Painter& painter, const Livery& livery, Color paint) {
@@ -34,7 +36,8 @@ void PaintSkin(Painter& painter, const Livery& livery, Color paint) {
     const Vec2 size = painter.size();
     const Color swatches[] = {Rgb(livery.main), Rgb(livery.second), Rgb(livery.accent), paint,
                               kRubberColor,     Rgb(0xb9c4d8),      Rgb(0xfafaff),      Rgb(0x7fe7ff)};
-    for (int i = 0; i < 8; ++i) painter.Rectangle(size * Vec2(i / 8.0f, 0), size * Vec2((i + 1) / 8.0f, 1), swatches[i]);
+    for (int i = 0; i < 8; ++i)
+        painter.Rectangle(size * Vec2(i / 8.0f, 0), size * Vec2((i + 1) / 8.0f, 1), swatches[i]);
     painter.Within({{0, 0}, size * Vec2(1, 0.375f)});
     PaintLivery(painter, livery);
     painter.Within({size * Vec2(0, 0.375f), size * Vec2(1, 0.875f)});
@@ -63,19 +66,26 @@ Shape Pipe(float back, float front, float radius, Rect color, int sides) {
 }
 
 Shape Hoop(float z, float radius, float thickness, Rect color) {
-    return Spun({{radius * 0.4f, z - thickness * 0.7f}, {radius, z - thickness * 0.4f}, {radius, z + thickness * 0.4f},
+    return Spun({{radius * 0.4f, z - thickness * 0.7f},
+                 {radius, z - thickness * 0.4f},
+                 {radius, z + thickness * 0.4f},
                  {radius * 0.4f, z + thickness * 0.7f}},
                 color);
 }
 
 Shape Nozzle(float front, float length, float radius, float flare, Rect color) {
     const float lip = radius * flare, bore = lip - 0.013f;
-    return Spun({{radius * 0.5f, front - length}, {radius, front - length + 0.01f}, {lip, front - 0.008f}, {bore, front}},
+    return Spun({{radius * 0.5f, front - length},
+                 {radius, front - length + 0.01f},
+                 {lip, front - 0.008f},
+                 {bore, front}},
                 color) +
            Spun({{bore, front}, {0, front - 0.025f}}, kPaint);
 }
 
-Shape Lowered(const Shape& part, float drop) { return part.At({0, -drop, 0}); }
+Shape Lowered(const Shape& part, float drop) {
+    return part.At({0, -drop, 0});
+}
 
 Shape Grip(Rect color) {
     const Shape guard =
@@ -111,8 +121,11 @@ Shape Globe(Vec3 centre, float radius) {
 
 Shape Tank(float front, Rect color, float radius) {
     const float back = -0.3f;
-    const Shape bottle = Spun({{0, back}, {radius * 0.75f, back + 0.012f}, {radius, back + 0.045f},
-                               {radius, front - 0.07f}, {radius * 0.45f, front - 0.025f}},
+    const Shape bottle = Spun({{0, back},
+                               {radius * 0.75f, back + 0.012f},
+                               {radius, back + 0.045f},
+                               {radius, front - 0.07f},
+                               {radius * 0.45f, front - 0.025f}},
                               color);
     return Lowered(bottle + Pipe(front - 0.03f, front + 0.02f, 0.023f, kSteel, 6) +
                        Spun({{radius + 0.003f, back + 0.06f}, {radius + 0.003f, back + 0.09f}}, kChalk),
@@ -120,27 +133,35 @@ Shape Tank(float front, Rect color, float radius) {
 }
 
 Shape Stock(float front, Rect color) {
-    return Plate({{front + 0.02f, 0.15f}, {-0.28f, 0.145f}, {-0.28f, 0}, {-0.23f, 0}, {front + 0.02f, 0.085f}}, 0.06f, color) +
+    return Plate({{front + 0.02f, 0.15f}, {-0.28f, 0.145f}, {-0.28f, 0}, {-0.23f, 0}, {front + 0.02f, 0.085f}}, 0.06f,
+                 color) +
            Block(-0.3f, -0.265f, 0.072f, 0.17f, 0.07f, kRubber);
 }
 
 Shape Scope(float back, float front, float radius, Rect color) {
     const float waist = radius * 0.62f, lens = radius - 0.008f;
-    const Shape tube = Spun({{0, back}, {radius * 0.85f, back}, {waist, back + 0.06f}, {waist, front - 0.09f},
-                             {radius, front - 0.045f}, {radius, front}, {lens, front}},
+    const Shape tube = Spun({{0, back},
+                             {radius * 0.85f, back},
+                             {waist, back + 0.06f},
+                             {waist, front - 0.09f},
+                             {radius, front - 0.045f},
+                             {radius, front},
+                             {lens, front}},
                             color) +
                        Spun({{lens, front}, {0, front + 0.012f}}, kGlass);
     return Lowered(tube, -0.075f - radius) + Block(back + 0.07f, front - 0.09f, 0.185f, 0.06f, 0.03f, kRubber);
 }
 
 Shape Sight(float z, float base, Rect color) {
-    return Dyed(Extrude({{z - 0.04f, base}, {z + 0.02f, base}, {z + 0.015f, base + 0.05f}, {z - 0.005f, base + 0.05f}}, 0.018f)
-                    .Turned({0, -90, 0}),
-                color);
+    return Dyed(
+        Extrude({{z - 0.04f, base}, {z + 0.02f, base}, {z + 0.015f, base + 0.05f}, {z - 0.005f, base + 0.05f}}, 0.018f)
+            .Turned({0, -90, 0}),
+        color);
 }
 
 Shape Drum(Vec3 centre, float radius, float width, Rect color) {
-    return (Cylinder(radius, width, 12, 0.014f).Mapped(color) + Cylinder(radius * 0.5f, width + 0.014f, 8).Mapped(kPaint))
+    return (Cylinder(radius, width, 12, 0.014f).Mapped(color) +
+            Cylinder(radius * 0.5f, width + 0.014f, 8).Mapped(kPaint))
         .Along(kRight)
         .At(centre);
 }

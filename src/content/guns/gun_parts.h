@@ -14,7 +14,9 @@ inline constexpr Vec3 kCuppedHand{-0.05f, -0.04f, 0};
 /// A skin has the print at the top, then the hopper's window, then a row of flat colours.
 inline constexpr Rect kPrint{{0.01f, 0.01f}, {0.99f, 0.365f}};
 inline constexpr Rect kWindow{{0.01f, 0.385f}, {0.99f, 0.865f}};
-constexpr Rect Swatch(int index) { return {{(index + 0.5f) / 8, 0.94f}, {(index + 0.5f) / 8, 0.94f}}; }
+constexpr Rect Swatch(int index) {
+    return {{(index + 0.5f) / 8, 0.94f}, {(index + 0.5f) / 8, 0.94f}};
+}
 inline constexpr Rect kMain = Swatch(0), kSecond = Swatch(1), kAccent = Swatch(2), kPaint = Swatch(3);
 inline constexpr Rect kRubber = Swatch(4), kSteel = Swatch(5), kChalk = Swatch(6), kGlass = Swatch(7);
 

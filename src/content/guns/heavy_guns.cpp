@@ -29,7 +29,8 @@ Shape Fanfare(float muzzle) {
     gun += Spun({{0.028f, 0.12f}, {0.032f, muzzle - 0.2f}, {0.05f, muzzle - 0.1f}, {0.08f, muzzle - 0.04f}}, kMain, 10);
     gun += Nozzle(muzzle, 0.05f, 0.078f, 1.55f, kMain);
     gun += Hose({{0, 0.1f, 0.15f}, {0, 0.03f, 0.16f}, {0, 0.02f, 0.33f}, {0, 0.1f, 0.36f}}, kMain);
-    const Shape valve = Rod({0, 0.02f, 0}, {0, 0.19f, 0}, 0.014f, 5).Mapped(kSteel) + Dome({0.022f, 0.02f, 0.022f}, 6).At({0, 0.185f, 0}).Mapped(kAccent);
+    const Shape valve = Rod({0, 0.02f, 0}, {0, 0.19f, 0}, 0.014f, 5).Mapped(kSteel) +
+                        Dome({0.022f, 0.02f, 0.022f}, 6).At({0, 0.185f, 0}).Mapped(kAccent);
     return gun + valve.At({0, 0, 0.2f}).Repeated(3, {0, 0, 0.048f});
 }
 
@@ -41,7 +42,15 @@ Shape LongShot(float muzzle) {
 
 Shape Icicle(float muzzle) {
     Shape gun = Grip(kSecond) + ForeGrip(kSecond) + Scope(-0.07f, 0.22f, 0.042f, kSecond);
-    gun += Plate({{-0.3f, 0.18f}, {-0.16f, 0.14f}, {0.05f, 0.175f}, {0.4f, 0.15f}, {0.34f, 0.065f}, {-0.12f, 0.06f}, {-0.3f, -0.02f}, {-0.26f, 0.08f}}, 0.075f, kPrint);
+    gun += Plate({{-0.3f, 0.18f},
+                  {-0.16f, 0.14f},
+                  {0.05f, 0.175f},
+                  {0.4f, 0.15f},
+                  {0.34f, 0.065f},
+                  {-0.12f, 0.06f},
+                  {-0.3f, -0.02f},
+                  {-0.26f, 0.08f}},
+                 0.075f, kPrint);
     gun += Spun({{0.03f, 0.35f}, {0.045f, 0.44f}, {0.018f, muzzle - 0.03f}}, kGlass, 5);
     const Shape shard = Cone(0.02f, 0.13f, 4).Turned({55, 0, 0}).At({0, 0.02f, 0.37f}).Around(5, kForward);
     return gun + shard.At({0, kBoreHeight, 0}).Mapped(kChalk) + Nozzle(muzzle, 0.06f, 0.026f, 1.1f, kSecond);
@@ -59,17 +68,20 @@ Shape Masterpiece(float muzzle) {
     Shape gun = Grip(kSecond) + ForeGrip(kSecond) + Receiver(-0.12f, 0.46f, 0.13f, 0.095f) + Stock(-0.12f, kMain);
     gun += Scope(-0.1f, 0.24f, 0.052f, kSecond) + Hopper(0.38f, 0.75f) + Bipod(0.48f, kAccent);
     gun += Pipe(0.45f, muzzle - 0.1f, 0.028f, kSecond) + Hoop(0.6f, 0.04f, 0.025f, kMain);
-    return gun + Block(muzzle - 0.14f, muzzle - 0.03f, kBoreHeight, 0.08f, 0.14f, kMain) + Nozzle(muzzle, 0.04f, 0.032f, 1, kAccent);
+    return gun + Block(muzzle - 0.14f, muzzle - 0.03f, kBoreHeight, 0.08f, 0.14f, kMain) +
+           Nozzle(muzzle, 0.04f, 0.032f, 1, kAccent);
 }
 
 Shape DrumRoll(float muzzle) {
     Shape gun = Grip() + ForeGrip() + Receiver(-0.11f, 0.27f, 0.125f, 0.1f) + Stock(-0.11f, kSecond);
     gun += Drum({0, 0.25f, 0.1f}, 0.105f, 0.1f, kAccent) + Pipe(0.26f, muzzle - 0.04f, 0.032f, kRubber);
-    return gun + Hoop(0.31f, 0.05f, 0.02f, kSteel).Repeated(4, {0, 0, 0.048f}) + Nozzle(muzzle, 0.09f, 0.036f, 1.45f, kMain);
+    return gun + Hoop(0.31f, 0.05f, 0.02f, kSteel).Repeated(4, {0, 0, 0.048f}) +
+           Nozzle(muzzle, 0.09f, 0.036f, 1.45f, kMain);
 }
 
 Shape Downpour(float muzzle) {
-    const Shape cloud = Ball(0.07f, 8).At({0, 0.26f, 0.07f}) + Ball(0.052f, 8).At({0, 0.235f, -0.01f}) + Ball(0.05f, 8).At({0, 0.235f, 0.15f});
+    const Shape cloud = Ball(0.07f, 8).At({0, 0.26f, 0.07f}) + Ball(0.052f, 8).At({0, 0.235f, -0.01f}) +
+                        Ball(0.05f, 8).At({0, 0.235f, 0.15f});
     return Grip() + ForeGrip() + Receiver(-0.12f, 0.28f, 0.15f, 0.12f) + Tank(-0.11f, kAccent, 0.06f) +
            cloud.Mapped(kChalk) + BarrelRing(3, 0.27f, muzzle, 0.036f, kAccent);
 }
@@ -95,6 +107,8 @@ constexpr Design kHeavyGuns[] = {
 
 }  // namespace
 
-std::span<const Design> HeavyGuns() { return kHeavyGuns; }
+std::span<const Design> HeavyGuns() {
+    return kHeavyGuns;
+}
 
 }  // namespace zv::content::guns

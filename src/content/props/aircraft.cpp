@@ -28,39 +28,69 @@ private:
 };
 
 /// A side view, as (z, y) points, given a width.
-Shape Fin(std::vector<Vec2> outline, float width) { return Extrude(std::move(outline), width, width * 0.35f).Turned({0, -90, 0}); }
+Shape Fin(std::vector<Vec2> outline, float width) {
+    return Extrude(std::move(outline), width, width * 0.35f).Turned({0, -90, 0});
+}
 /// A view from above, as (x, z) points, given a thickness.
-Shape Wing(std::vector<Vec2> outline, float thickness) { return Extrude(std::move(outline), thickness, thickness * 0.35f).Turned({90, 0, 0}); }
+Shape Wing(std::vector<Vec2> outline, float thickness) {
+    return Extrude(std::move(outline), thickness, thickness * 0.35f).Turned({90, 0, 0});
+}
 
 Shape Cabin() {
     const Shape hull = Pillow({2.6f, 5.0f, 2.95f}, 0.32f, 20).Along(kForward).At({0, 1.92f, 0});
     const Shape painted = hull.Painted(kOrange).Banded(kUp, 0, 1.15f, kChalk).Banded(kUp, 1.15f, 1.35f, kBlue);
     const Shape middle = painted.Clipped({0, 0, -kDoorHalfWidth}, kForward).Clipped({0, 0, kDoorHalfWidth}, -kForward);
-    Shape cabin = painted.Clipped({0, 0, kDoorHalfWidth}, kForward) + painted.Clipped({0, 0, -kDoorHalfWidth}, -kForward) +
-                  middle.Clipped({0, kRoofHeight, 0}, kUp) + middle.Clipped({0, kFloorHeight, 0}, -kUp);
+    Shape cabin = painted.Clipped({0, 0, kDoorHalfWidth}, kForward) +
+                  painted.Clipped({0, 0, -kDoorHalfWidth}, -kForward) + middle.Clipped({0, kRoofHeight, 0}, kUp) +
+                  middle.Clipped({0, kFloorHeight, 0}, -kUp);
     cabin += cabin.Clipped({0, 0, -2}, kForward).Clipped({0, 0, 2}, -kForward).Inverted().Painted(kInk);
     cabin += Pillow({2.5f, 2.85f, 0.1f}, 0.32f, 16).At({0, 1.92f, -1}).Repeated(2, {0, 0, 2}).Painted(0x596089);
     cabin += RoundedBox({2.4f, 0.14f, 1.95f}, 0.05f).At({0, kFloorHeight - 0.07f, 0}).Painted(kSteel);
 
-    const Shape screen = hull.At({0, -1.92f, 0}).Scaled(1.012f).At({0, 1.92f, 0}).Clipped({0, 0, 1.25f}, kForward).Clipped({0, 1.7f, 0}, kUp).Clipped({0, 3.0f, 0}, -kUp);
+    const Shape screen = hull.At({0, -1.92f, 0})
+                             .Scaled(1.012f)
+                             .At({0, 1.92f, 0})
+                             .Clipped({0, 0, 1.25f}, kForward)
+                             .Clipped({0, 1.7f, 0}, kUp)
+                             .Clipped({0, 3.0f, 0}, -kUp);
     cabin += screen.Graded(kGlass, kGleam).Banded(kRight, -0.05f, 0.05f, kChalk);
-    const Shape post = Tube({{{0.98f, kFloorHeight, 0}, 0.075f}, {{1.24f, 1.4f, 0}, 0.075f}, {{1.24f, 2.4f, 0}, 0.075f}, {{1.02f, kRoofHeight, 0}, 0.075f}}, 6, 2);
+    const Shape post = Tube({{{0.98f, kFloorHeight, 0}, 0.075f},
+                             {{1.24f, 1.4f, 0}, 0.075f},
+                             {{1.24f, 2.4f, 0}, 0.075f},
+                             {{1.02f, kRoofHeight, 0}, 0.075f}},
+                            6, 2);
     const Shape lintel = Capsule({1.03f, kRoofHeight, -0.9f}, {1.03f, kRoofHeight, 0.9f}, 0.085f, 0.085f, 6);
-    return cabin + (post.At({0, 0, -kDoorHalfWidth}).Repeated(2, {0, 0, 2 * kDoorHalfWidth}) + lintel).Painted(kChalk).Paired();
+    return cabin +
+           (post.At({0, 0, -kDoorHalfWidth}).Repeated(2, {0, 0, 2 * kDoorHalfWidth}) + lintel).Painted(kChalk).Paired();
 }
 
 Shape Helicopter() {
     Shape body = Cabin() + Ball(0.2f, 8).At({0, 1.3f, 2.3f}).Painted(0xffe66b);
-    body += Tube({{{0, 2.25f, -1.9f}, 0.85f}, {{0, 2.45f, -3.3f}, 0.42f}, {{0, 2.7f, -5.9f}, 0.22f}, {{0, 2.72f, -6.15f}, 0}}, 10)
-                .Painted(kOrange).Banded(kForward, -4.9f, -4.5f, kChalk).Banded(kForward, -4.3f, -4.1f, kChalk);
-    body += Fin({{-5.3f, 2.7f}, {-5.95f, 3.85f}, {-6.5f, 3.9f}, {-6.2f, 2.7f}, {-6.35f, 2.05f}, {-5.95f, 2.1f}}, 0.2f).Painted(kBlue);
-    body += Wing({{-1.1f, -5.4f}, {0, -4.95f}, {1.1f, -5.4f}, {1.1f, -5.75f}, {-1.1f, -5.75f}}, 0.12f).At({0, 2.66f, 0}).Painted(kBlue);
-    body += Pillow({1.3f, 0.85f, 2.5f}, 0.3f, 12).At({0, 3.4f, -0.5f}).Painted(kBlue) + Rod({0, 3.6f, kMast.z}, kMast, 0.13f, 8).Painted(kSteel);
+    body += Tube({{{0, 2.25f, -1.9f}, 0.85f},
+                  {{0, 2.45f, -3.3f}, 0.42f},
+                  {{0, 2.7f, -5.9f}, 0.22f},
+                  {{0, 2.72f, -6.15f}, 0}},
+                 10)
+                .Painted(kOrange)
+                .Banded(kForward, -4.9f, -4.5f, kChalk)
+                .Banded(kForward, -4.3f, -4.1f, kChalk);
+    body += Fin({{-5.3f, 2.7f}, {-5.95f, 3.85f}, {-6.5f, 3.9f}, {-6.2f, 2.7f}, {-6.35f, 2.05f}, {-5.95f, 2.1f}}, 0.2f)
+                .Painted(kBlue);
+    body += Wing({{-1.1f, -5.4f}, {0, -4.95f}, {1.1f, -5.4f}, {1.1f, -5.75f}, {-1.1f, -5.75f}}, 0.12f)
+                .At({0, 2.66f, 0})
+                .Painted(kBlue);
+    body += Pillow({1.3f, 0.85f, 2.5f}, 0.3f, 12).At({0, 3.4f, -0.5f}).Painted(kBlue) +
+            Rod({0, 3.6f, kMast.z}, kMast, 0.13f, 8).Painted(kSteel);
     body += Rod({0.5f, 3.4f, -1.2f}, {0.7f, 3.5f, -2}, 0.17f, 8).Painted(kInk).Paired();
-    body += (Rod({0.4f, 3.35f, 0}, kWinch + kUp * 0.12f, 0.06f) + Cylinder(0.16f, 0.2f, 8).Along(kForward).At(kWinch)).Painted(kInk);
+    body += (Rod({0.4f, 3.35f, 0}, kWinch + kUp * 0.12f, 0.06f) + Cylinder(0.16f, 0.2f, 8).Along(kForward).At(kWinch))
+                .Painted(kInk);
 
-    Shape skid = Tube({{{1.25f, 0.09f, -1.9f}, 0}, {{1.25f, 0.09f, -1.8f}, 0.09f}, {{1.25f, 0.09f, 1.5f}, 0.09f},
-                       {{1.25f, 0.17f, 1.9f}, 0.09f}, {{1.25f, 0.42f, 2.15f}, 0.09f}, {{1.25f, 0.48f, 2.2f}, 0}});
+    Shape skid = Tube({{{1.25f, 0.09f, -1.9f}, 0},
+                       {{1.25f, 0.09f, -1.8f}, 0.09f},
+                       {{1.25f, 0.09f, 1.5f}, 0.09f},
+                       {{1.25f, 0.17f, 1.9f}, 0.09f},
+                       {{1.25f, 0.42f, 2.15f}, 0.09f},
+                       {{1.25f, 0.48f, 2.2f}, 0}});
     skid += Rod({1.25f, 0.1f, -1.15f}, {0.7f, 0.85f, -1.1f}, 0.07f).Repeated(2, {0, 0, 2.25f});
     return (body + skid.Painted(kInk).Paired()).Shaded(0.3f, 0.3f);
 }
@@ -78,20 +108,37 @@ Ref<Object> AddPropeller(Ref<Object> parent, std::string name, MeshPtr mesh, Vec
 }
 
 Shape PaintBomb() {
-    const Shape shell = Lathe({{0, -0.5f}, {0.1f, -0.45f}, {0.25f, 0.05f}, {0.26f, 0.3f}, {0.17f, 0.52f}, {0, 0.6f}}, 10, 180);
+    const Shape shell =
+        Lathe({{0, -0.5f}, {0.1f, -0.45f}, {0.25f, 0.05f}, {0.26f, 0.3f}, {0.17f, 0.52f}, {0, 0.6f}}, 10, 180);
     const Shape fin = Extrude({{0.1f, -0.15f}, {0.3f, -0.4f}, {0.3f, -0.6f}, {0.05f, -0.48f}}, 0.04f);
-    return (shell.Painted(kMagenta).Banded(kUp, 0.12f, 0.24f, kChalk) + fin.Around(4).Painted(0xffd93d)).Along(kForward);
+    return (shell.Painted(kMagenta).Banded(kUp, 0.12f, 0.24f, kChalk) + fin.Around(4).Painted(0xffd93d))
+        .Along(kForward);
 }
 
 Shape Jet() {
-    Shape jet = Lathe({{0, -2.7f}, {0.5f, -2.9f}, {0.72f, -1.5f}, {0.8f, 0.3f}, {0.66f, 1.9f}, {0.36f, 3}, {0, 3.6f}}, 14, 70)
-                    .Painted(kChalk).Banded(kUp, 2.7f, 4, kOrange).Banded(kUp, -3, -2.5f, kInk).Along(kForward);
+    Shape jet =
+        Lathe({{0, -2.7f}, {0.5f, -2.9f}, {0.72f, -1.5f}, {0.8f, 0.3f}, {0.66f, 1.9f}, {0.36f, 3}, {0, 3.6f}}, 14, 70)
+            .Painted(kChalk)
+            .Banded(kUp, 2.7f, 4, kOrange)
+            .Banded(kUp, -3, -2.5f, kInk)
+            .Along(kForward);
     jet += Egg({0.48f, 0.55f, 1.15f}).At({0, 0.55f, 1.3f}).Graded(kGlass * Color(0.5f, 0.5f, 0.8f, 1), kGleam);
-    jet += Fin({{-1.1f, 0.6f}, {-2.6f, 2.1f}, {-3.25f, 2.1f}, {-2.7f, 0.4f}}, 0.2f).Painted(kBlue).Banded(kUp, 1.45f, 1.75f, kOrange);
+    jet += Fin({{-1.1f, 0.6f}, {-2.6f, 2.1f}, {-3.25f, 2.1f}, {-2.7f, 0.4f}}, 0.2f)
+               .Painted(kBlue)
+               .Banded(kUp, 1.45f, 1.75f, kOrange);
 
-    Shape side = Wing({{0.5f, 1.3f}, {3.2f, -0.9f}, {3.2f, -1.7f}, {0.5f, -1.3f}}, 0.22f).Painted(kBlue).Banded(kRight, 2.3f, 2.65f, kChalk).Banded(kRight, 2.65f, 4, kOrange).At({0, -0.15f, 0});
-    side += Wing({{0.4f, -1.9f}, {1.7f, -2.9f}, {1.7f, -3.35f}, {0.4f, -2.85f}}, 0.14f).At({0, 0.15f, 0}).Painted(kBlue);
-    side += Lathe({{0, -1.4f}, {0.3f, -1.5f}, {0.42f, -0.3f}, {0.4f, 0.9f}, {0.3f, 0.9f}, {0, 0.6f}}, 10).Painted(kOrange).Banded(kUp, 0.59f, 1, kInk).Along(kForward).At({0.9f, -0.3f, 0});
+    Shape side = Wing({{0.5f, 1.3f}, {3.2f, -0.9f}, {3.2f, -1.7f}, {0.5f, -1.3f}}, 0.22f)
+                     .Painted(kBlue)
+                     .Banded(kRight, 2.3f, 2.65f, kChalk)
+                     .Banded(kRight, 2.65f, 4, kOrange)
+                     .At({0, -0.15f, 0});
+    side +=
+        Wing({{0.4f, -1.9f}, {1.7f, -2.9f}, {1.7f, -3.35f}, {0.4f, -2.85f}}, 0.14f).At({0, 0.15f, 0}).Painted(kBlue);
+    side += Lathe({{0, -1.4f}, {0.3f, -1.5f}, {0.42f, -0.3f}, {0.4f, 0.9f}, {0.3f, 0.9f}, {0, 0.6f}}, 10)
+                .Painted(kOrange)
+                .Banded(kUp, 0.59f, 1, kInk)
+                .Along(kForward)
+                .At({0.9f, -0.3f, 0});
     side += PaintBomb().At({1.9f, -0.5f, -0.4f});
     return (jet + side.Paired()).Shaded(0.3f, 0.3f);
 }

@@ -29,7 +29,8 @@ private:
 
 Shape Pole() {
     const Shape foot = Lathe({{0.36f, 0}, {0.34f, 0.09f}, {0.1f, 0.17f}, {0.04f, 0.3f}}).Painted(0x3d4260);
-    return foot + Rod({}, {0, 2.9f, 0}, 0.038f, 8).Painted(0xfafaff) + Ball(0.09f, 8).At({0, 2.94f, 0}).Painted(0xffc52b);
+    return foot + Rod({}, {0, 2.9f, 0}, 0.038f, 8).Painted(0xfafaff) +
+           Ball(0.09f, 8).At({0, 2.94f, 0}).Painted(0xffc52b);
 }
 
 /// A swallow-tailed pennant with a star.

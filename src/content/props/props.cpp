@@ -35,16 +35,18 @@ Shape Crate() {
 }
 
 Shape BurstingBarrel() {
-    const Shape sign = Extrude(StarOutline(8, 0.19f, 0.11f), 0.08f).Painted(kGold) + Extrude(StarOutline(8, 0.1f, 0.055f), 0.095f).Painted(kRed);
+    const Shape sign = Extrude(StarOutline(8, 0.19f, 0.11f), 0.08f).Painted(kGold) +
+                       Extrude(StarOutline(8, 0.1f, 0.055f), 0.095f).Painted(kRed);
     return BarrelShape(Rgb(kRed)).Banded(kUp, 0.39f, 0.71f, Rgb(kInk)) + sign.At({0, 0.55f, 0.36f}).Around(4);
 }
 
 Shape Parachute() {
-    const Shape gore = Surface(2, 4, [](float u, float v) {
-        const float swell = u == 0.5f ? 1.06f : 1, down = Radians(80 * v), round = Radians(30 * (0.5f - u));
-        return Vec3(std::sin(round) * std::sin(down) * 1.8f * swell, 2.6f + 1.4f * std::cos(down) * swell,
-                    std::cos(round) * std::sin(down) * 1.8f * swell);
-    }).TwoSided();
+    const Shape gore =
+        Surface(2, 4, [](float u, float v) {
+            const float swell = u == 0.5f ? 1.06f : 1, down = Radians(80 * v), round = Radians(30 * (0.5f - u));
+            return Vec3(std::sin(round) * std::sin(down) * 1.8f * swell, 2.6f + 1.4f * std::cos(down) * swell,
+                        std::cos(round) * std::sin(down) * 1.8f * swell);
+        }).TwoSided();
     const Shape pair = gore.Painted(kPaints[0]) + gore.Turned({0, 30, 0}).Painted(kChalk);
     return (pair + Rod({}, {0.46f, 2.84f, 1.71f}, 0.012f, 3).Painted(kChalk)).Around(6);
 }
@@ -68,7 +70,8 @@ Shape ChestLid() {
     };
     Shape lid = vault(0.39f, 1.22f).Painted(0xb86433);
     for (const float z : {-0.26f, -0.01f, 0.24f}) lid = lid.Banded(kForward, z, z + 0.018f, Rgb(0x63301c));
-    lid += (vault(0.42f, 0.15f).At({0.45f, 0, 0}).Paired() + RoundedBox({1.3f, 0.08f, 0.86f}, 0.03f).At({0, 0.04f, 0})).Painted(kGold);
+    lid += (vault(0.42f, 0.15f).At({0.45f, 0, 0}).Paired() + RoundedBox({1.3f, 0.08f, 0.86f}, 0.03f).At({0, 0.04f, 0}))
+               .Painted(kGold);
     lid += Floor({1.12f, 0.68f}).Inverted().At({0, -0.003f, 0}).Painted(0x8c1f45);
     lid += RoundedBox({0.26f, 0.3f, 0.08f}, 0.04f).At({0, -0.02f, 0.44f}).Painted(kGold);
     lid += Egg({0.075f, 0.09f, 0.04f}, 8).At({0, -0.02f, 0.48f}).Painted(kPaints[0]);
@@ -87,7 +90,15 @@ Shape ChestGold() {
 }
 
 Shape Balloons() {
-    const Shape balloon = Lathe({{0, -0.5f}, {0.05f, -0.5f}, {0.02f, -0.44f}, {0.2f, -0.27f}, {0.32f, -0.02f}, {0.3f, 0.18f}, {0.18f, 0.33f}, {0, 0.38f}}, 10, 180);
+    const Shape balloon = Lathe({{0, -0.5f},
+                                 {0.05f, -0.5f},
+                                 {0.02f, -0.44f},
+                                 {0.2f, -0.27f},
+                                 {0.32f, -0.02f},
+                                 {0.3f, 0.18f},
+                                 {0.18f, 0.33f},
+                                 {0, 0.38f}},
+                                10, 180);
     Shape bunch;
     for (int i = 0; i < 7; ++i) {
         const Vec3 heading = i == 0 ? kUp : Euler(19, 60.0f * i, 0) * kUp;
@@ -99,29 +110,56 @@ Shape Balloons() {
 }
 
 Shape HealthKit() {
-    const Shape heart = Extrude({{0, -0.15f}, {0.15f, 0}, {0.165f, 0.07f}, {0.13f, 0.125f}, {0.06f, 0.13f}, {0, 0.075f},
-                                 {-0.06f, 0.13f}, {-0.13f, 0.125f}, {-0.165f, 0.07f}, {-0.15f, 0}}, 0.31f, 0.02f);
-    const Shape handle = Tube({{{-0.12f, 0.2f, 0}, 0.025f}, {{-0.09f, 0.3f, 0}, 0.025f}, {{0.09f, 0.3f, 0}, 0.025f}, {{0.12f, 0.2f, 0}, 0.025f}}, 5, 2);
-    const Shape kit = RoundedBox({0.6f, 0.44f, 0.25f}, 0.08f, 2).Painted(kChalk).Banded(kForward, -0.03f, 0.03f, Rgb(0x2fcf6a));
+    const Shape heart = Extrude({{0, -0.15f},
+                                 {0.15f, 0},
+                                 {0.165f, 0.07f},
+                                 {0.13f, 0.125f},
+                                 {0.06f, 0.13f},
+                                 {0, 0.075f},
+                                 {-0.06f, 0.13f},
+                                 {-0.13f, 0.125f},
+                                 {-0.165f, 0.07f},
+                                 {-0.15f, 0}},
+                                0.31f, 0.02f);
+    const Shape handle = Tube({{{-0.12f, 0.2f, 0}, 0.025f},
+                               {{-0.09f, 0.3f, 0}, 0.025f},
+                               {{0.09f, 0.3f, 0}, 0.025f},
+                               {{0.12f, 0.2f, 0}, 0.025f}},
+                              5, 2);
+    const Shape kit =
+        RoundedBox({0.6f, 0.44f, 0.25f}, 0.08f, 2).Painted(kChalk).Banded(kForward, -0.03f, 0.03f, Rgb(0x2fcf6a));
     return (kit + heart.Painted(kRed) + handle.Painted(0x2fcf6a)).Shaded(0.05f, 0.25f);
 }
 
 Shape Coin() {
-    const Shape blank = Lathe({{0, -0.03f}, {0.22f, -0.03f}, {0.24f, -0.055f}, {0.3f, -0.04f}, {0.3f, 0.04f}, {0.24f, 0.055f}, {0.22f, 0.03f}, {0, 0.03f}}, 16);
+    const Shape blank = Lathe({{0, -0.03f},
+                               {0.22f, -0.03f},
+                               {0.24f, -0.055f},
+                               {0.3f, -0.04f},
+                               {0.3f, 0.04f},
+                               {0.24f, 0.055f},
+                               {0.22f, 0.03f},
+                               {0, 0.03f}},
+                              16);
     return blank.Painted(kGold).Banded(kUp, -0.031f, 0.031f, Rgb(0xf09c14)).Along(kForward) +
            Extrude(StarOutline(5, 0.18f, 0.09f), 0.11f, 0.012f).Painted(0xffe46b);
 }
 
 Shape Pallets() {
-    Shape tub = Lathe({{0, -0.28f}, {0.2f, -0.28f}, {0.26f, 0.08f}, {0.285f, 0.09f}, {0.285f, 0.14f}, {0, 0.12f}}).Painted(0x2f7bff).Banded(kUp, -0.14f, -0.03f, Rgb(kChalk));
+    Shape tub = Lathe({{0, -0.28f}, {0.2f, -0.28f}, {0.26f, 0.08f}, {0.285f, 0.09f}, {0.285f, 0.14f}, {0, 0.12f}})
+                    .Painted(0x2f7bff)
+                    .Banded(kUp, -0.14f, -0.03f, Rgb(kChalk));
     for (int i = 0; i < 10; ++i) {
-        const Vec3 place = i < 7 ? Euler(0, 360.0f / 7 * i, 0) * Vec3(0.17f, 0.16f, 0) : Euler(0, 120.0f * i, 0) * Vec3(0.08f, 0.26f, 0);
+        const Vec3 place = i < 7 ? Euler(0, 360.0f / 7 * i, 0) * Vec3(0.17f, 0.16f, 0)
+                                 : Euler(0, 120.0f * i, 0) * Vec3(0.08f, 0.26f, 0);
         tub += Ball(0.08f, 7).At(place).Painted(kPaints[i % 4]);
     }
     return tub.Shaded(0.06f, 0.3f);
 }
 
-Shape PickupRing() { return Torus(0.56f, 0.04f, 20, 4).At({0, 0.04f, 0}) + Cone(0.07f, 0.03f, 4).At({0.4f, 0.02f, 0}).Around(8); }
+Shape PickupRing() {
+    return Torus(0.56f, 0.04f, 20, 4).At({0, 0.04f, 0}) + Cone(0.07f, 0.03f, 4).At({0.4f, 0.02f, 0}).Around(8);
+}
 
 }  // namespace
 
@@ -131,19 +169,35 @@ const Shape& CrateShape() {
 }
 
 Shape BarrelShape(Color color) {
-    const Shape drum = Lathe({{0.33f, 0}, {0.375f, 0.33f}, {0.375f, 0.77f}, {0.33f, 1.07f}, {0, 1.05f}}, 14).Painted(color);
+    const Shape drum =
+        Lathe({{0.33f, 0}, {0.375f, 0.33f}, {0.375f, 0.77f}, {0.33f, 1.07f}, {0, 1.05f}}, 14).Painted(color);
     const auto rib = [](float radius, float y) { return Torus(radius, 0.03f, 14, 4).At({0, y, 0}); };
-    const Shape ribs = rib(0.335f, 0.03f) + rib(0.37f, 0.3f) + rib(0.37f, 0.8f) + rib(0.335f, 1.07f) + Cylinder(0.06f, 0.06f, 6).At({0.17f, 1.07f, 0});
+    const Shape ribs = rib(0.335f, 0.03f) + rib(0.37f, 0.3f) + rib(0.37f, 0.8f) + rib(0.335f, 1.07f) +
+                       Cylinder(0.06f, 0.06f, 6).At({0.17f, 1.07f, 0});
     return (drum + ribs.Painted(Lerp(color, kWhite, 0.65f))).Grounded(0.5f, 0.2f);
 }
 
-Ref<Object> BuildCrateModel(Ref<Object> parent) { return Show<Crate>(parent, "Crate", {}, Matte()); }
-Ref<Object> BuildBarrelModel(Ref<Object> parent) { return Show<BurstingBarrel>(parent, "Barrel"); }
-Ref<Object> BuildParachuteModel(Ref<Object> parent) { return Show<Parachute>(parent, "Parachute"); }
-Ref<Object> BuildBalloonsModel(Ref<Object> parent) { return Show<Balloons>(parent, "Balloons"); }
-Ref<Object> BuildHealthKitModel(Ref<Object> parent) { return Show<HealthKit>(parent, "HealthKit"); }
-Ref<Object> BuildCoinModel(Ref<Object> parent) { return Show<Coin>(parent, "Coin"); }
-Ref<Object> BuildPalletsModel(Ref<Object> parent) { return Show<Pallets>(parent, "Pallets"); }
+Ref<Object> BuildCrateModel(Ref<Object> parent) {
+    return Show<Crate>(parent, "Crate", {}, Matte());
+}
+Ref<Object> BuildBarrelModel(Ref<Object> parent) {
+    return Show<BurstingBarrel>(parent, "Barrel");
+}
+Ref<Object> BuildParachuteModel(Ref<Object> parent) {
+    return Show<Parachute>(parent, "Parachute");
+}
+Ref<Object> BuildBalloonsModel(Ref<Object> parent) {
+    return Show<Balloons>(parent, "Balloons");
+}
+Ref<Object> BuildHealthKitModel(Ref<Object> parent) {
+    return Show<HealthKit>(parent, "HealthKit");
+}
+Ref<Object> BuildCoinModel(Ref<Object> parent) {
+    return Show<Coin>(parent, "Coin");
+}
+Ref<Object> BuildPalletsModel(Ref<Object> parent) {
+    return Show<Pallets>(parent, "Pallets");
+}
 
 ChestModel BuildChestModel(Ref<Object> parent) {
     const Ref<Object> root = Show<ChestBox>(parent, "Chest");

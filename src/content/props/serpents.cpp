@@ -32,11 +32,14 @@ constexpr Breed kCobra{Rgb(0x7a3fe0), Rgb(0xff3d9a), Rgb(0xffd166), Rgb(0xffe92e
 constexpr Breed kSnake{Rgb(0x3fbf4a), Rgb(0xffd93d), Rgb(0xf2f7b8), Rgb(0xffa82e), 0.72f, 0.95f, false};
 
 // At size 1.
-constexpr Knot kSpine[] = {{{0, 0, 0}, 0.78f},       {{0, 0.8f, 0.25f}, 0.78f},  {{0, 1.6f, 0.3f}, 0.74f},
-                           {{0, 2.4f, 0.05f}, 0.69f}, {{0, 3.2f, -0.35f}, 0.63f}, {{0, 4, -0.62f}, 0.58f},
+constexpr Knot kSpine[] = {{{0, 0, 0}, 0.78f},          {{0, 0.8f, 0.25f}, 0.78f},  {{0, 1.6f, 0.3f}, 0.74f},
+                           {{0, 2.4f, 0.05f}, 0.69f},   {{0, 3.2f, -0.35f}, 0.63f}, {{0, 4, -0.62f}, 0.58f},
                            {{0, 4.75f, -0.62f}, 0.54f}, {{0, 5.4f, -0.35f}, 0.52f}};
 constexpr Vec3 kSkull{0, 5.85f, 0.05f};
-constexpr Knot kTail[] = {{{1.9f, 0, -1.5f}, 0.42f}, {{2.15f, 0.7f, -1.5f}, 0.34f}, {{2.05f, 1.35f, -1.4f}, 0.25f}, {{2.2f, 1.9f, -1.3f}, 0.17f}};
+constexpr Knot kTail[] = {{{1.9f, 0, -1.5f}, 0.42f},
+                          {{2.15f, 0.7f, -1.5f}, 0.34f},
+                          {{2.05f, 1.35f, -1.4f}, 0.25f},
+                          {{2.2f, 1.9f, -1.3f}, 0.17f}};
 /// From the skull.
 constexpr Vec3 kJawHinge{0, -0.2f, 0}, kMouth{0, -0.2f, 1.2f};
 
@@ -119,9 +122,12 @@ Shape Body(const Breed& breed) {
 Shape Tail(const Breed& breed) {
     std::vector<Knot> path{{{1.4f, -1.2f, -1.4f}, 0.48f}};
     path.insert(path.end(), std::begin(kTail), std::end(kTail));
-    const Shape rattle = Lathe({{0.12f, 0}, {0.3f, 0.13f}, {0.17f, 0.28f}, {0.24f, 0.4f}, {0.12f, 0.54f}, {0.16f, 0.64f}, {0, 0.82f}}, 8, 180);
+    const Shape rattle = Lathe(
+        {{0.12f, 0}, {0.3f, 0.13f}, {0.17f, 0.28f}, {0.24f, 0.4f}, {0.12f, 0.54f}, {0.16f, 0.64f}, {0, 0.82f}}, 8, 180);
     const Shape tip = rattle.Along({0.3f, 1, 0.1f}).At(kTail[kTailBones - 1].position - kUp * 0.05f);
-    return BoundByHeight(Tube(path, 10, 2).Mapped({kScales.min, {kScales.max.x, 0.5f}}) + tip.Painted(breed.markings).Mapped(kPlain), kTail, kFirstTailBone);
+    return BoundByHeight(
+        Tube(path, 10, 2).Mapped({kScales.min, {kScales.max.x, 0.5f}}) + tip.Painted(breed.markings).Mapped(kPlain),
+        kTail, kFirstTailBone);
 }
 
 /// A rounded wedge that narrows towards the snout.
@@ -130,25 +136,44 @@ Shape Muzzle(Vec3 size) {
 }
 
 Shape Eye(const Breed& breed) {
-    Shape eye = Ball(0.27f, 10).Painted(breed.eyes) + Egg({0.055f, 0.19f, 0.06f}, 8).At({0, -0.01f, 0.225f}).Painted(kInk);
+    Shape eye =
+        Ball(0.27f, 10).Painted(breed.eyes) + Egg({0.055f, 0.19f, 0.06f}, 8).At({0, -0.01f, 0.225f}).Painted(kInk);
     eye += Ball(0.04f, 5).At({0.09f, 0.03f, 0.245f});
     // The boss scowls; the snake is only sleepy.
-    eye += Dome({0.32f, 0.3f, 0.33f}, 10).Turned({-16, 0, breed.hooded ? 24 : -6}).Painted(breed.back * Color(0.75f, 0.75f, 0.8f, 1));
+    eye += Dome({0.32f, 0.3f, 0.33f}, 10)
+               .Turned({-16, 0, breed.hooded ? 24 : -6})
+               .Painted(breed.back * Color(0.75f, 0.75f, 0.8f, 1));
     return eye.Turned({0, 24, 0}).At({0.42f, 0.42f, 0.72f});
 }
 
 Shape Skull(const Breed& breed) {
-    Shape skull = Muzzle({1.85f, 0.95f, 2.1f}).At({0, 0.1f, 0}).Painted(breed.back).Banded(kUp, -1, -0.2f, kGullet).Banded(kUp, -0.2f, -0.13f, breed.markings);
+    Shape skull = Muzzle({1.85f, 0.95f, 2.1f})
+                      .At({0, 0.1f, 0})
+                      .Painted(breed.back)
+                      .Banded(kUp, -1, -0.2f, kGullet)
+                      .Banded(kUp, -0.2f, -0.13f, breed.markings);
     Shape side = Eye(breed) + Egg({0.06f, 0.045f, 0.05f}, 6).At({0.17f, 0.25f, 1.47f}).Painted(kInk);
-    side += Tube({{{0.38f, -0.1f, 1.22f}, 0.12f}, {{0.42f, -0.42f, 1.32f}, 0.085f}, {{0.41f, -0.75f, 1.25f}, 0}}, 6, 2).Painted(kIvory);
-    side += Cone(0.07f, 0.2f, 5).Turned({180, 0, 0}).At({0.53f, -0.14f, 0.92f}).Repeated(3, {0.05f, 0, -0.24f}).Painted(kIvory);
+    side += Tube({{{0.38f, -0.1f, 1.22f}, 0.12f}, {{0.42f, -0.42f, 1.32f}, 0.085f}, {{0.41f, -0.75f, 1.25f}, 0}}, 6, 2)
+                .Painted(kIvory);
+    side += Cone(0.07f, 0.2f, 5)
+                .Turned({180, 0, 0})
+                .At({0.53f, -0.14f, 0.92f})
+                .Repeated(3, {0.05f, 0, -0.24f})
+                .Painted(kIvory);
     if (breed.hooded)
-        side += Tube({{{0.42f, 0.4f, 0.2f}, 0.2f}, {{0.72f, 0.85f, -0.05f}, 0.15f}, {{0.66f, 1.35f, 0}, 0}}, 6, 3).Painted(kIvory);
-    return skull + side.Paired() + Cone(0.13f, 0.3f, 4).Turned({-20, 0, 0}).At({0, 0.5f, 0.35f}).Repeated(3, {0, -0.01f, -0.27f}).Painted(breed.markings);
+        side += Tube({{{0.42f, 0.4f, 0.2f}, 0.2f}, {{0.72f, 0.85f, -0.05f}, 0.15f}, {{0.66f, 1.35f, 0}, 0}}, 6, 3)
+                    .Painted(kIvory);
+    return skull + side.Paired() +
+           Cone(0.13f, 0.3f, 4)
+               .Turned({-20, 0, 0})
+               .At({0, 0.5f, 0.35f})
+               .Repeated(3, {0, -0.01f, -0.27f})
+               .Painted(breed.markings);
 }
 
 Shape Jaw(const Breed& breed) {
-    const Shape tongue = Extrude({{-0.1f, 0.2f}, {-0.08f, 1.6f}, {-0.2f, 1.98f}, {0, 1.74f}, {0.2f, 1.98f}, {0.08f, 1.6f}, {0.1f, 0.2f}}, 0.05f);
+    const Shape tongue = Extrude(
+        {{-0.1f, 0.2f}, {-0.08f, 1.6f}, {-0.2f, 1.98f}, {0, 1.74f}, {0.2f, 1.98f}, {0.08f, 1.6f}, {0.1f, 0.2f}}, 0.05f);
     return Muzzle({1.6f, 0.55f, 1.9f}).At({0, -0.4f, -0.04f}).Painted(breed.belly).Banded(kUp, -0.27f, 1, kGullet) +
            tongue.Turned({94, 0, 0}).At({0, -0.16f, 0}).Painted(0xff5f7e) +
            Cone(0.06f, 0.2f, 5).At({0.22f, -0.3f, 1.22f}).Paired().Painted(kIvory);
@@ -166,7 +191,8 @@ std::vector<Vec3> Joints(const Breed& breed) {
 
 MeshPtr MeshOf(const Breed& breed) {
     const Shape head = (Skull(breed).BoundTo(kHeadBone) + Jaw(breed).BoundTo(kJawBone)).Mapped(kPlain);
-    const Shape whole = (Body(breed) + Tail(breed)).Scaled(breed.size) + head.Scaled(breed.headSize).At(kSkull * breed.size);
+    const Shape whole =
+        (Body(breed) + Tail(breed)).Scaled(breed.size) + head.Scaled(breed.headSize).At(kSkull * breed.size);
     return ToSkinnedMesh(whole.Shaded(0.25f, 0.3f), Joints(breed));
 }
 
@@ -181,7 +207,8 @@ SerpentModel Build(Ref<Object> parent) {
     std::vector<Ref<Object>> bones;
     const auto addBone = [&](std::string name, bool onRoot) {
         const std::size_t i = bones.size();
-        return bones.emplace_back(NewObject(std::move(name), onRoot ? model.root : bones.back(), onRoot ? joints[i] : joints[i] - joints[i - 1]));
+        return bones.emplace_back(NewObject(std::move(name), onRoot ? model.root : bones.back(),
+                                            onRoot ? joints[i] : joints[i] - joints[i - 1]));
     };
     for (int i = 0; i < kSpineBones; ++i) model.spine.push_back(addBone("Spine" + std::to_string(i), i == 0));
     model.head = addBone("Head", false);
@@ -194,7 +221,11 @@ SerpentModel Build(Ref<Object> parent) {
 
 }  // namespace
 
-SerpentModel BuildSerpentBossModel(Ref<Object> parent) { return Build<kCobra>(parent); }
-SerpentModel BuildSnakeModel(Ref<Object> parent) { return Build<kSnake>(parent); }
+SerpentModel BuildSerpentBossModel(Ref<Object> parent) {
+    return Build<kCobra>(parent);
+}
+SerpentModel BuildSnakeModel(Ref<Object> parent) {
+    return Build<kSnake>(parent);
+}
 
 }  // namespace zv::content

@@ -17,7 +17,8 @@ struct SerpentModel {
     Ref<Object> root;
     /// "Spine0" at the ground to "Spine7" at the nape, each the parent of the next.
     std::vector<Ref<Object>> spine;
-    /// "Head" on the last spine bone, and on it "Jaw" (wide open at 45) and "Mouth", where the breath comes out along +z.
+    /// "Head" on the last spine bone, and on it "Jaw" (wide open at 45) and "Mouth", where the breath comes out along
+    /// +z.
     Ref<Object> head;
     Ref<Object> jaw;
     Ref<Object> mouth;
