@@ -24,4 +24,18 @@ foreach(picture IN LISTS pictures)
     list(APPEND baked_files ${output})
 endforeach()
 
+pkg_check_modules(FLUIDSYNTH REQUIRED fluidsynth)
+find_file(SOUND_FONT TimGM6mb.sf2 PATHS /usr/share/sounds/sf2 /usr/share/soundfonts REQUIRED)
+add_executable(bake_music tools/bake_music/main.cpp tools/bake_music/score.cpp)
+target_link_libraries(bake_music PRIVATE ${FLUIDSYNTH_LINK_LIBRARIES})
+file(MAKE_DIRECTORY ${baked}/music)
+file(GLOB scores CONFIGURE_DEPENDS content/music/*.score)
+foreach(score IN LISTS scores)
+    get_filename_component(name ${score} NAME_WE)
+    # FluidSynth keeps some memory for the life of the process, which the leak checker would report.
+    add_custom_command(OUTPUT ${baked}/music/${name}.wav DEPENDS bake_music ${score}
+        COMMAND env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:bake_music> ${SOUND_FONT} ${score} ${baked}/music/${name}.wav)
+    list(APPEND baked_files ${baked}/music/${name}.wav)
+endforeach()
+
 add_custom_target(baked_content ALL DEPENDS ${baked_files})
