@@ -91,14 +91,45 @@ inline constexpr Message<Vec3> ToStartFleeing{"ToStartFleeing"};
 inline constexpr Message<> ToStopFleeing{"ToStopFleeing"};
 inline constexpr Message<> ToStartVisitingWaypoints{"ToStartVisitingWaypoints"};
 inline constexpr Message<> ToStopVisitingWaypoints{"ToStopVisitingWaypoints"};
+inline constexpr Message<> ToStartFollowing{"ToStartFollowing"};
+inline constexpr Message<> ToStopFollowing{"ToStopFollowing"};
+inline constexpr Message<> ToRegroupFormation{"ToRegroupFormation"};
+
+// Orders for the tools that a character carries.
+inline constexpr Message<> ToLight{"ToLight"};
+inline constexpr Message<> ToUnlight{"ToUnlight"};
+inline constexpr Message<> ToTurnOnLight{"ToTurnOnLight"};
+inline constexpr Message<> ToTakeFlashlight{"ToTakeFlashlight"};
+inline constexpr Message<> ToHideFlashlight{"ToHideFlashlight"};
+inline constexpr Message<> ToTakeRadio{"ToTakeRadio"};
+inline constexpr Message<> ToHideRadio{"ToHideRadio"};
+inline constexpr Message<> ToRadioCall{"ToRadioCall"};
+inline constexpr Message<> ToTakePhone{"ToTakePhone"};
+inline constexpr Message<> ToHidePhone{"ToHidePhone"};
+inline constexpr Message<> ToPhoneCall{"ToPhoneCall"};
+inline constexpr Message<> ToStartFilming{"ToStartFilming"};
+inline constexpr Message<> ToStopFilming{"ToStopFilming"};
 
 // Orders to the brain.
 inline constexpr Message<Threat> ToSetThreat{"ToSetThreat"};
+inline constexpr Message<Ref<Actor>> ToAttack{"ToAttack"};
+inline constexpr Message<Vec3> ToHoldPosition{"ToHoldPosition"};
+inline constexpr Message<> ToFindCover{"ToFindCover"};
+inline constexpr Message<Vec3> ToFindDefenseCover{"ToFindDefenseCover"};
+inline constexpr Message<Ref<AIBaseRegrouper>> ToFindAndMaintainPosition{"ToFindAndMaintainPosition"};
+/// Says whether the process is a fight.
+inline constexpr Message<bool> ToEnterProcess{"ToEnterProcess"};
+inline constexpr Message<> ToExitProcess{"ToExitProcess"};
+inline constexpr Message<> ToExitProcessAndMaintainPosition{"ToExitProcessAndMaintainPosition"};
 inline constexpr Message<Ref<AIBaseRegrouper>> ToRegroupAround{"ToRegroupAround"};
 inline constexpr Message<> ToStopActions{"ToStopActions"};
 inline constexpr Message<> ToForget{"ToForget"};
 inline constexpr Message<> ToBecomeScared{"ToBecomeScared"};
 inline constexpr Message<> ToMakeCall{"ToMakeCall"};
+
+// Orders that steer the choice of a threat.
+inline constexpr Message<Ref<Actor>> ToOverrideThreat{"ToOverrideThreat"};
+inline constexpr Message<Ref<Actor>> ToSetThreatReference{"ToSetThreatReference"};
 
 // Questions, each answered at once by the part that can do the job.
 inline constexpr Message<Vec3> AssaultCheck{"AssaultCheck"};
@@ -149,6 +180,8 @@ inline constexpr Message<> OnDontNeedLight{"OnDontNeedLight"};
 inline constexpr Message<> OnCallMade{"OnCallMade"};
 inline constexpr Message<> OnBackupCall{"OnBackupCall"};
 inline constexpr Message<> OnCopCall{"OnCopCall"};
+inline constexpr Message<> OnFinishAction{"OnFinishAction"};
+inline constexpr Message<> OnThrow{"OnThrow"};
 
 // What the brain reports.
 inline constexpr Message<> OnAlerted{"OnAlerted"};
@@ -160,6 +193,7 @@ inline constexpr Message<> OnCoverSwitch{"OnCoverSwitch"};
 inline constexpr Message<Vec3> OnHoldPosition{"OnHoldPosition"};
 inline constexpr Message<> OnStopHoldingPosition{"OnStopHoldingPosition"};
 inline constexpr Message<> OnNoMaxCoverPivotDistance{"OnNoMaxCoverPivotDistance"};
+inline constexpr Message<float> OnMaxCoverPivotDistance{"OnMaxCoverPivotDistance"};
 
 // From the level.
 inline constexpr Message<> OnEnterDanger{"OnEnterDanger"};
