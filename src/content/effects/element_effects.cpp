@@ -51,13 +51,15 @@ Ref<Object> BuildFireBreath(float reach) {
                      .lifetime = {kSeconds * 0.9f, kSeconds * 1.1f},
                      .size = {1.2f, 1.8f},
                      .spin = {60, 220}};
-    jet->look = {.region = RegionOf(Speck::Puff), .colorOverLife = Burning(), .sizeOverLife = {0.3f, 0.6f, 0.85f, 1, 1}};
+    jet->look = {
+        .region = RegionOf(Speck::Puff), .colorOverLife = Burning(), .sizeOverLife = {0.3f, 0.6f, 0.85f, 1, 1}};
     jet->collisions = {.layers = kAllLayers, .bounce = 0.05f, .lifeLoss = 0.3f};
     jet->playOnEnable = false;
 
-    AddLayer(effect, Speck::Drop,
-             {.rate = 30, .looping = true, .spread = 11, .speed = {speed * 0.5f, speed}, .lifetime = 0.6f, .size = 0.08f},
-             {.gravity = -2}, {.facing = Facing::Motion, .stretch = 0.02f, .colorOverLife = Burning()})
+    AddLayer(
+        effect, Speck::Drop,
+        {.rate = 30, .looping = true, .spread = 11, .speed = {speed * 0.5f, speed}, .lifetime = 0.6f, .size = 0.08f},
+        {.gravity = -2}, {.facing = Facing::Motion, .stretch = 0.02f, .colorOverLife = Burning()})
         ->playOnEnable = false;
     return effect;
 }

@@ -42,7 +42,8 @@ void AddGobs(Ref<Object> effect, const Emission& emission) {
 }
 
 void AddFlash(Ref<Object> effect, float size, float seconds, Color color) {
-    AddLayer(effect, Speck::Flash, {.burst = 1, .lifetime = seconds, .size = size, .spin = 90}, {.followsEmitter = true},
+    AddLayer(effect, Speck::Flash, {.burst = 1, .lifetime = seconds, .size = size, .spin = 90},
+             {.followsEmitter = true},
              {.palette = {color}, .colorOverLife = FadingOut(), .sizeOverLife = {0.6f, 1, 0.9f}});
 }
 
@@ -103,10 +104,11 @@ Ref<Object> BuildPaintSplash(Color color, float size) {
 
 Ref<Object> BuildMuzzlePuff() {
     const Ref<Object> effect = NewOneShot("Muzzle puff");
-    AddLayer(effect, Speck::Puff,
-             {.burst = 4, .spread = 16, .speed = {1, 4.5f}, .lifetime = {0.18f, 0.3f}, .size = {0.15f, 0.26f}, .spin = 120},
-             {.gravity = -1.5f, .drag = 8},
-             {.palette = {Rgb(0xffffff, 0.8f)}, .colorOverLife = FadingOut(), .sizeOverLife = Swelling()});
+    AddLayer(
+        effect, Speck::Puff,
+        {.burst = 4, .spread = 16, .speed = {1, 4.5f}, .lifetime = {0.18f, 0.3f}, .size = {0.15f, 0.26f}, .spin = 120},
+        {.gravity = -1.5f, .drag = 8},
+        {.palette = {Rgb(0xffffff, 0.8f)}, .colorOverLife = FadingOut(), .sizeOverLife = Swelling()});
     AddFlash(effect, 0.3f, 0.06f, Rgb(0xfffbe0));
     return effect;
 }
@@ -114,8 +116,7 @@ Ref<Object> BuildMuzzlePuff() {
 Ref<Object> BuildPaintHit() {
     const Ref<Object> effect = NewOneShot("Paint hit");
     AddFlash(effect, 0.5f, 0.09f, kWhite);
-    AddDrops(effect,
-             {.burst = 9, .spread = 110, .speed = {1.5f, 4}, .lifetime = {0.25f, 0.5f}, .size = {0.05f, 0.1f}});
+    AddDrops(effect, {.burst = 9, .spread = 110, .speed = {1.5f, 4}, .lifetime = {0.25f, 0.5f}, .size = {0.05f, 0.1f}});
     return effect;
 }
 
@@ -142,8 +143,9 @@ Ref<Object> BuildPaintBurst() {
 
 Ref<Object> BuildExplosion(float radius) {
     const Ref<Object> effect = NewOneShot("Explosion");
-    AddLayer(effect, Speck::Ring, {.burst = 1, .direction = kUp, .speed = 0.8f, .lifetime = 0.4f, .size = radius * 2.2f},
-             {}, {.facing = Facing::Direction, .colorOverLife = FadingOut(), .sizeOverLife = Swelling()});
+    AddLayer(effect, Speck::Ring,
+             {.burst = 1, .direction = kUp, .speed = 0.8f, .lifetime = 0.4f, .size = radius * 2.2f}, {},
+             {.facing = Facing::Direction, .colorOverLife = FadingOut(), .sizeOverLife = Swelling()});
     AddLayer(effect, Speck::Puff,
              {.burst = 14,
               .radius = radius * 0.1f,

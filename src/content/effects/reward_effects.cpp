@@ -33,7 +33,8 @@ void AddStars(Ref<Object> effect, const Emission& emission, std::vector<Color> p
 
 /// A six-sided crystal standing on the origin.
 Shape Crystal(float radius, float height) {
-    return Lathe({{0, 0}, {radius * 0.8f, 0}, {radius, height * 0.78f}, {0, height}}, 6, 10).Graded(Rgb(0x58b8ff), kWhite);
+    return Lathe({{0, 0}, {radius * 0.8f, 0}, {radius, height * 0.78f}, {0, height}}, 6, 10)
+        .Graded(Rgb(0x58b8ff), kWhite);
 }
 
 MaterialPtr SolidIce() {
@@ -79,9 +80,10 @@ Ref<Object> BuildSparkleBurst() {
 
 Ref<Object> BuildSparkles(float radius) {
     const Ref<Object> effect = NewLasting("Sparkles");
-    AddStars(effect,
-             {.rate = 9, .looping = true, .radius = radius, .lifetime = {0.6f, 1}, .size = {radius * 0.3f, radius * 0.6f}},
-             {kGold, kWhite});
+    AddStars(
+        effect,
+        {.rate = 9, .looping = true, .radius = radius, .lifetime = {0.6f, 1}, .size = {radius * 0.3f, radius * 0.6f}},
+        {kGold, kWhite});
     return effect;
 }
 
@@ -106,11 +108,16 @@ Ref<Object> BuildHeal() {
 
 Ref<Object> BuildIceBlock() {
     static const MeshPtr kShell = ToMesh(Crystal(0.72f, 2.45f));
-    static const MeshPtr kSpikes = ToMesh((Crystal(0.17f, 0.85f).Turned({22, 0, 0}).At({0, -0.08f, 0.5f}) +
-                                           Crystal(0.12f, 0.5f).Turned({38, 0, 8}).At({0, -0.06f, 0.55f}).Turned({0, 34, 0}))
-                                              .Around(5));
-    static const MaterialPtr kClearIce = NewMaterial(
-        {.name = "Clear ice", .blend = Blend::Alpha, .color = Color(Vec3(kIce), 0.55f), .gloss = 0.7f, .rim = 0.25f, .glow = 0.6f});
+    static const MeshPtr kSpikes =
+        ToMesh((Crystal(0.17f, 0.85f).Turned({22, 0, 0}).At({0, -0.08f, 0.5f}) +
+                Crystal(0.12f, 0.5f).Turned({38, 0, 8}).At({0, -0.06f, 0.55f}).Turned({0, 34, 0}))
+                   .Around(5));
+    static const MaterialPtr kClearIce = NewMaterial({.name = "Clear ice",
+                                                      .blend = Blend::Alpha,
+                                                      .color = Color(Vec3(kIce), 0.55f),
+                                                      .gloss = 0.7f,
+                                                      .rim = 0.25f,
+                                                      .glow = 0.6f});
 
     const Ref<Object> effect = NewLasting("Ice");
     AddModel(effect, "Shell", kShell, kClearIce);
@@ -124,7 +131,8 @@ Ref<Object> BuildIceBreak() {
     static const MeshPtr kShard = ToMesh(Crystal(0.3f, 1).At({0, -0.5f, 0}));
     const Ref<Object> effect = NewOneShot("Ice break");
     const Ref<Object> middle = NewObject("Middle", effect, kUp);
-    Emission scatter{.box = {0.9f, 1.8f, 0.9f}, .direction = kUp, .spread = 100, .speed = {2, 5}, .lifetime = {0.6f, 1}};
+    Emission scatter{
+        .box = {0.9f, 1.8f, 0.9f}, .direction = kUp, .spread = 100, .speed = {2, 5}, .lifetime = {0.6f, 1}};
     scatter.burst = 24;
     scatter.size = {0.2f, 0.55f};
     scatter.spin = {200, 500};

@@ -28,7 +28,9 @@ struct Stroke {
     float melt;
 };
 
-Vec2 Heading(float turns) { return {std::cos(turns * 2 * kPi), std::sin(turns * 2 * kPi)}; }
+Vec2 Heading(float turns) {
+    return {std::cos(turns * 2 * kPi), std::sin(turns * 2 * kPi)};
+}
 
 std::vector<Stroke> StrokesOf(int shape) {
     Generator generator(shape + 40);
@@ -91,7 +93,9 @@ Bitmap PaintShape(int shape) {
     return cell;
 }
 
-Size CellOf(int shape) { return {shape % kCells.x, shape / kCells.x}; }
+Size CellOf(int shape) {
+    return {shape % kCells.x, shape / kCells.x};
+}
 
 Bitmap PaintSheet() {
     Bitmap sheet(kCells * kCell);
@@ -102,11 +106,11 @@ Bitmap PaintSheet() {
 }  // namespace
 
 std::vector<Splat> Splats(Color color) {
-    static const MaterialPtr kWetPaint = NewMaterial(
-        {.name = "Paint",
-         .shading = Shading::Paint,
-         .blend = Blend::Alpha,
-         .texture = Texture::Lazy(kCells * kCell, PaintSheet, Texture::Wrap::Clamp, Texture::Kind::Data)});
+    static const MaterialPtr kWetPaint =
+        NewMaterial({.name = "Paint",
+                     .shading = Shading::Paint,
+                     .blend = Blend::Alpha,
+                     .texture = Texture::Lazy(kCells * kCell, PaintSheet, Texture::Wrap::Clamp, Texture::Kind::Data)});
     std::vector<Splat> splats;
     for (int shape = 0; shape < kShapes; ++shape) {
         const Vec2 cell = CellOf(shape);

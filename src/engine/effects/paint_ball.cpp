@@ -11,7 +11,9 @@ namespace {
 
 constexpr float kDropletSeconds = 1;
 
-Color WithAlphaOf(Color color, Color other) { return {Vec3(color), other.a}; }
+Color WithAlphaOf(Color color, Color other) {
+    return {Vec3(color), other.a};
+}
 
 }  // namespace
 

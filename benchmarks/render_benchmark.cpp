@@ -1,0 +1,57 @@
+#include <benchmark/benchmark.h>
+
+#include "content/effects/effects.h"
+#include "engine/platform/window.h"
+#include "engine/render/quality.h"
+#include "engine/render/renderer.h"
+#include "support/game/paint_yard.h"
+
+namespace zv {
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60;
+constexpr int kWarmUpFrames = 40;
+
+/// Target: 60 frames a second at 1280x720, in software. The camera keeps swinging, so that shadows are redone.
+void BusiestFrame(benchmark::State& state) {
+    const Window window({.offscreen = true});
+    Renderer renderer;
+    World world;
+    SetQualityLevel(state.range(0));
+    Object& camera = BuildPaintYard()->object();
+    const auto frame = [&] {
+        world.Step(kFrameSeconds);
+        camera.SetRotation(Euler(8, 12 * std::sin(Time::now() * 2), 0));
+        renderer.Draw();
+        renderer.Finish();
+    };
+    for (int i = 0; i < kWarmUpFrames; ++i) frame();
+    for (auto _ : state) frame();
+
+    state.counters["fps"] = benchmark::Counter(state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["triangles"] = renderer.statistics().triangles;
+    state.counters["shadowTriangles"] = renderer.statistics().shadowTriangles;
+    state.counters["drawCalls"] = renderer.statistics().drawCalls;
+}
+BENCHMARK(BusiestFrame)
+    ->ArgName("quality")
+    ->Arg(kStandardQuality)
+    ->Arg(kLowEndQuality)
+    ->Iterations(200)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+void SplashOnFighter(benchmark::State& state) {
+    World world;
+    BuildPaintYard();
+    const Splat splat = content::AllSplats().front();
+    for (auto _ : state) {
+        world.Step(kFrameSeconds);
+        Use<Paint>().Splash(splat, {0, 1.2f, -0.3f}, kForward, 0.67f);
+    }
+}
+BENCHMARK(SplashOnFighter)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace zv
