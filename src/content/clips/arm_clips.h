@@ -1,0 +1,26 @@
+#pragma once
+
+#include "content/clips/baking.h"
+#include "content/clips/stances.h"
+
+// What the arms do while the legs carry on. Played alone, each shows a fighter standing still.
+namespace zv::content {
+
+/// The hand is at the holster half way through.
+ClipPtr EquipClip(Hold hold);
+/// The hand is at the holster at 0.6.
+ClipPtr UnequipClip(Hold hold);
+/// Takes a pod from the belt, shakes it into the hopper and flings it away.
+ClipPtr RefillClip(Hold hold);
+ClipPtr LoadBallClip(Hold hold);
+/// Calls the motor's `OnEject` and `OnRechamber`.
+ClipPtr PumpClip(Hold aim, Posture posture);
+ClipPtr ReadyGrenadeClip(Side hand);
+/// Lets go half way through.
+ClipPtr ThrowClip(Side hand);
+ClipPtr BlockClip();
+/// Holds a torch out in front, or a phone or radio to the ear.
+ClipPtr PointToolClip();
+ClipPtr CallClip();
+
+}  // namespace zv::content

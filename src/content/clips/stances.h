@@ -1,0 +1,28 @@
+#pragma once
+
+#include "content/clips/body_pose.h"
+
+// The poses that the fighters' clips start from and return to.
+namespace zv::content {
+
+/// What the hands are doing.
+enum class Hold { Empty, Fists, Pistol, PistolAim, Rifle, RifleAim };
+enum class Posture { Upright, Crouched };
+
+constexpr bool IsAim(Hold hold) {
+    return hold == Hold::PistolAim || hold == Hold::RifleAim;
+}
+constexpr bool IsPistol(Hold hold) {
+    return hold == Hold::Pistol || hold == Hold::PistolAim;
+}
+constexpr bool IsGun(Hold hold) {
+    return hold >= Hold::Pistol;
+}
+
+/// Gives the pose those hands, and turns the chest as they need.
+BodyPose Holding(BodyPose pose, Hold hold);
+/// A gun pointing up beside the head, out of harm's way; other holds as `Holding` has them.
+BodyPose HoldingUp(BodyPose pose, Hold hold);
+BodyPose Stance(Hold hold, Posture posture = Posture::Upright);
+
+}  // namespace zv::content
