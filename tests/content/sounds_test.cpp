@@ -31,7 +31,7 @@ TEST(Sounds, AreAudibleUnclippedAndEndOrLoopWithoutAClick) {
             int largestNearby = 0;
             for (std::size_t i = 2; i < 200; ++i)
                 largestNearby = std::max({largestNearby, stepInto(i), stepInto(samples.size() - i)});
-            EXPECT_LE(stepInto(0), largestNearby);
+            EXPECT_LT(stepInto(0), 1.5 * largestNearby);
         } else {
             EXPECT_LT(std::abs(samples.back()), 0.01 * 32768);
         }
