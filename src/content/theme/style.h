@@ -15,6 +15,11 @@ inline constexpr Color kRed = Rgb(0xff4558);
 /// For secondary text on a panel.
 inline constexpr Color kPale = Rgb(0xcfd8ff);
 
+/// A radius that makes a pill or a disc of any box.
+inline constexpr float kRound = 1000;
+
+constexpr Color Faded(Color color, float alpha) { return {color.x, color.y, color.z, alpha}; }
+
 /// Lime is the one main action of a screen, gold costs an advert or coins, blue is any other action, red leaves or
 /// refuses, slate is locked or plays down.
 enum class Tone { Lime, Gold, Blue, Magenta, Purple, Orange, Red, Slate };

@@ -34,7 +34,7 @@ public:
     /// `content/pictures/NAME.svg`, loaded when it is first drawn. The border, in pixels, does not stretch.
     static Sprite Picture(std::string name, Edges border = {});
     static Sprite FromTexture(std::shared_ptr<Texture> texture);
-    static Sprite Symbol(char32_t code);
+    static Sprite Symbol(char32_t code, Color edge = kClear);
     /// Plates from the back to the front; sharp at any size.
     static Sprite Shape(std::vector<Plate> plates);
 
@@ -47,6 +47,7 @@ public:
     const std::shared_ptr<Texture>& texture() const;
     Edges border() const { return data_->border; }
     char32_t symbol() const { return data_->symbol; }
+    Color edge() const { return data_->edge; }
     const std::vector<Plate>& plates() const { return data_->plates; }
 
 private:
@@ -55,6 +56,7 @@ private:
         Edges border;
         mutable std::shared_ptr<Texture> texture;
         char32_t symbol = 0;
+        Color edge;
         std::vector<Plate> plates;
     };
 
