@@ -20,7 +20,8 @@ void main() {
     float value = texture(picture, vUv).r - abs(length(vCorner) - vEdge.z);
     result *= Saturate((value - vEdge.x) * vEdge.y + 0.5);
 #elif defined(TEXTURED)
-    result *= texture(picture, vUv);
+    // Leans to the larger mipmap: a soft icon shows more than a little shimmer does.
+    result *= texture(picture, vUv, -0.5);
 #endif
 #ifdef SOFT_CLIP
     vec2 inside = clamp(min(gl_FragCoord.xy - clip.xy, clip.zw - gl_FragCoord.xy) * clipHardness.xy, 0.0, 1.0);

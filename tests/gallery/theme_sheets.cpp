@@ -1,3 +1,4 @@
+#include "content/fighters/fighter_models.h"
 #include "content/theme/theme.h"
 #include "engine/input/input.h"
 #include "gallery/gallery.h"
@@ -12,7 +13,9 @@ constexpr Size kWide{1280, 720};
 constexpr Size kTablet{960, 720};
 constexpr Size kUltraWide{1680, 720};
 
-Handler<> Nothing(Node owner) { return Handler<>(owner, [] {}); }
+Handler<> Nothing(Node owner) {
+    return Handler<>(owner, [] {});
+}
 
 Bitmap Settled(Studio& studio, Size size) {
     studio.Resize(size);
@@ -45,9 +48,37 @@ Page Home() {
     return page;
 }
 
+/// Draws the page in the studio camera's space, with a live hero in the middle.
+void ShowWithHero(Studio& studio, const Page& page, float height) {
+    studio.camera().studioLighting = true;
+    studio.Look({}, kForward, 60);
+    const Ref<ui::Canvas> canvas = page.root;
+    canvas->mode = ui::CanvasMode::Camera;
+    canvas->camera = studio.camera();
+    const StandParts stand = ModelStand(page.body, height, 2.2f);
+    BuildCharacterModel(CharacterName{}, NewObject("Hero", stand.stage));
+    Tag(InFrontOfModels(stand.root.At(kCentre, {0, -40})), "In front", Tone::Magenta, 44).At(kBottom, {0, 30});
+    Place(page.root);
+}
+
 GALLERY_SHEET(theme_home) {
-    Place(Home().root);
+    ShowWithHero(studio, Home(), 460);
     SaveShapes(studio);
+}
+
+GALLERY_SHEET(theme_prize) {
+    ShowWithHero(studio, Home(), 460);
+    const Page page = Popup("Prize");
+    const DialogParts dialog = Dialog(page.body, "New hero!", {1000, 560}, Tone::Orange);
+    Rays(dialog.body, 440);
+    const Node portrait = Card(dialog.body, {220, 240}).At(kMiddleLeft, {20, 0});
+    const Node avatar =
+        Picture(portrait, ui::Sprite::FromTexture(CharacterAvatar(CharacterName{})), 0).Fill({7, 7, 7, 14});
+    avatar.Get<ui::Image>()->fit = ui::Fit::Cover;
+    avatar.Get<ui::Image>()->cornerRadius = 18;
+    Button(dialog.body, Symbol::Cart, "Unlock everything", Tone::Gold).At(kMiddleRight);
+    ShowWithHero(studio, page, 340);
+    studio.Save(Settled(studio, kWide));
 }
 
 GALLERY_SHEET(theme_dialog) {
@@ -64,7 +95,8 @@ GALLERY_SHEET(theme_dialog) {
     Switch(setting(Symbol::Sound, "Sound"), true).At(kMiddleRight, {-14, 0});
     Switch(setting(Symbol::Vibrate, "Vibration"), false).At(kMiddleRight, {-14, 0});
     Slider(setting(Symbol::Target, "Aim"), 300, 0.6f).At(kMiddleRight, {-30, 0});
-    Paragraph(column, "Watch a short video to claim <color=yellow>1,000 coins</color>, or come back tomorrow for more.", 580);
+    Paragraph(column, "Watch a short video to claim <color=yellow>1,000 coins</color>, or come back tomorrow for more.",
+              580);
     const Node buttons = Row(column, 20);
     Button(buttons, "Quit", Tone::Red).Sized(240, 84);
     AdvertButton(buttons, "Claim 2x");
@@ -140,6 +172,12 @@ GALLERY_SHEET(theme_hud) {
     PointerHint(body);
     Input::FeedMouseMove({}, {1, 0});
     Place(page.root);
+
+    const Node overhead = NewObject("Overhead");
+    overhead.Add<ui::Canvas>()->mode = ui::CanvasMode::World;
+    overhead->SetLocalPosition({1, 2.2f, 0});
+    overhead->SetLocalScale(Vec3(0.01f));
+    Bar(overhead, {100, 18}, Tone::Red, 0.6f);
     studio.Save(Settled(studio, kWide));
     Stain(body)->SetActive(true);
     studio.RunFor(0.4f);

@@ -22,16 +22,18 @@ Ref<Kind> AddSounding(Node widget) {
 }
 
 Node Knob(Node parent, float size) {
-    static const ui::Sprite kShape = ui::Sprite::Shape({{.top = kInk, .radius = kRound},
-                                                        {.top = Rgb(0x9aa6e0), .radius = kRound, .inset = 4},
-                                                        {.top = kWhite, .bottom = kPale, .radius = kRound, .inset = {5, 4, 5, 8}}});
+    static const ui::Sprite kShape =
+        ui::Sprite::Shape({{.top = kInk, .radius = kRound},
+                           {.top = Rgb(0x9aa6e0), .radius = kRound, .inset = 4},
+                           {.top = kWhite, .bottom = kPale, .radius = kRound, .inset = {5, 4, 5, 8}}});
     return Shape(parent, kShape, Vec2(size)).Named("Knob");
 }
 
 Node SwitchFaces(Node parent, bool on) {
     const Node root = Group(parent, "Switch").Sized(kSwitchSize.x, kSwitchSize.y);
     for (const bool lit : {false, true}) {
-        const Node face = Shape(root, lit ? TagShape(Tone::Lime) : TrackShape(), {}).Named(lit ? "On" : "Off").Fill({0, 4});
+        const Node face =
+            Shape(root, lit ? TagShape(Tone::Lime) : TrackShape(), {}).Named(lit ? "On" : "Off").Fill({0, 4});
         Label(face, lit ? "ON" : "OFF", 28).Tinted(lit ? kWhite : kPale).At(kCentre, {lit ? -26 : 26, 1});
         Knob(face, kSwitchSize.y).At(lit ? kMiddleRight : kMiddleLeft);
         face->SetActive(lit == on);
@@ -71,7 +73,9 @@ Node BlankButton(Node parent, Vec2 size, Tone tone, Handler<> onClick) {
     return Clickable(Shape(parent, ButtonShape(tone), size).Named("Button"), std::move(onClick));
 }
 
-Node ButtonLabel(Node button, std::string text, float size) { return Label(button, std::move(text), size).Fill(kFace); }
+Node ButtonLabel(Node button, std::string text, float size) {
+    return Label(button, std::move(text), size).Fill(kFace);
+}
 
 Node Button(Node parent, std::string text, Tone tone, Handler<> onClick) {
     const Node button = BlankButton(parent, kButtonSize, tone, std::move(onClick));
@@ -80,10 +84,12 @@ Node Button(Node parent, std::string text, Tone tone, Handler<> onClick) {
 }
 
 Node Button(Node parent, AnySprite picture, std::string text, Tone tone, Handler<> onClick) {
-    constexpr float kPicture = 50;
     const Node button = BlankButton(parent, kButtonSize, tone, std::move(onClick));
-    Picture(button, picture, kPicture).At(kMiddleLeft, {kFace.left, kFaceRise});
-    ButtonLabel(button, std::move(text)).Fill({kFace.left + kPicture + 6, kFace.top, kFace.right, kFace.bottom});
+    const Ref<ui::Stack> face = button.Add<ui::Stack>();
+    face->padding = kFace;
+    face->spacing = 8;
+    Picture(button, picture, 50);
+    Label(button, std::move(text), 38).frame().squeezes = true;
     return button;
 }
 
@@ -113,7 +119,9 @@ Node QuietButton(Node parent, std::string text, Handler<> onClick) {
     return button;
 }
 
-Node SwitchButton(Node parent, Handler<> onClick) { return Clickable(SwitchFaces(parent, true), std::move(onClick)); }
+Node SwitchButton(Node parent, Handler<> onClick) {
+    return Clickable(SwitchFaces(parent, true), std::move(onClick));
+}
 
 Node Switch(Node parent, bool on, Handler<bool> onChanged) {
     const Node root = SwitchFaces(parent, on);

@@ -13,7 +13,8 @@ constexpr float kSlide = 220;
 
 /// Stops the widget from taking its length on that axis from its content.
 void FixLength(Object& object, ui::Axis axis) {
-    if (const Ref<ui::Text> text = object.Get<ui::Text>()) (axis == ui::kHorizontal ? text->fitWidth : text->fitHeight) = false;
+    if (const Ref<ui::Text> text = object.Get<ui::Text>())
+        (axis == ui::kHorizontal ? text->fitWidth : text->fitHeight) = false;
     if (const Ref<ui::Layout> layout = object.Get<ui::Layout>()) {
         (axis == layout->axis ? layout->fitContent : layout->fitAcross) = false;
     }

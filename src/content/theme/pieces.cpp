@@ -34,8 +34,12 @@ Node Group(Node parent, std::string name) {
     return node;
 }
 
-Node Row(Node parent, float spacing) { return NewStack(parent, "Row", ui::kHorizontal, spacing); }
-Node Column(Node parent, float spacing) { return NewStack(parent, "Column", ui::kVertical, spacing); }
+Node Row(Node parent, float spacing) {
+    return NewStack(parent, "Row", ui::kHorizontal, spacing);
+}
+Node Column(Node parent, float spacing) {
+    return NewStack(parent, "Column", ui::kVertical, spacing);
+}
 
 Node Grid(Node parent, Vec2 cellSize, int columns, float spacing) {
     const Node node = NewLayout<ui::GridLayout>(parent, "Grid", ui::kVertical);
@@ -102,10 +106,18 @@ Node Rays(Node parent, float size, Color color) {
     return Picture(parent, Art::Rays, size).Named("Rays").Tinted(color).Spins(14);
 }
 
-Node Panel(Node parent, Vec2 size) { return Shape(parent, PanelShape(), size).Named("Panel"); }
-Node Well(Node parent, Vec2 size) { return Shape(parent, WellShape(), size).Named("Well"); }
-Node Card(Node parent, Vec2 size, Tone tone) { return Shape(parent, CardShape(tone), size).Named("Card"); }
-Node Selection(Node card) { return Shape(card, SelectionShape(), {}).Named("Selection").Fill(); }
+Node Panel(Node parent, Vec2 size) {
+    return Shape(parent, PanelShape(), size).Named("Panel");
+}
+Node Well(Node parent, Vec2 size) {
+    return Shape(parent, WellShape(), size).Named("Well");
+}
+Node Card(Node parent, Vec2 size, Tone tone) {
+    return Shape(parent, CardShape(tone), size).Named("Card");
+}
+Node Selection(Node card) {
+    return Shape(card, SelectionShape(), {}).Named("Selection").Fill();
+}
 
 Node Tag(Node parent, std::string text, Tone tone, float height) {
     const Node tag = Shape(parent, TagShape(tone), Vec2(height)).Named("Tag");
@@ -117,11 +129,14 @@ Node Tag(Node parent, std::string text, Tone tone, float height) {
 }
 
 Node Ribbon(Node parent, std::string text, Tone tone, float width) {
-    const Node root = NewNode(parent, "Ribbon", {width, 120});
-    Splat(root, kCyan, 230, 1).Over(kMiddleLeft, {26, 6}).Enters(Enter::Pop, 0.15f);
-    Splat(root, tone == Tone::Lime ? kMagenta : kLime, 220, 2).Over(kMiddleRight, {-22, -4}).Enters(Enter::Pop, 0.25f);
-    const Node band = Shape(root, ButtonShape(tone), {}).Fill().Turned(2);
-    Title(band, std::move(text), 84).Fill({28, 8, 28, 14});
+    static const ui::Sprite kCloth = ui::Sprite::Picture("ribbon");
+    const Node root = NewNode(parent, "Ribbon", {width, 130});
+    Splat(root, kCyan, 230, 1).Over(kCentre, {-width * 0.3f, 8}).Enters(Enter::Pop, 0.15f);
+    Splat(root, tone == Tone::Lime ? kMagenta : kLime, 230, 3)
+        .Over(kCentre, {width * 0.3f, 8})
+        .Enters(Enter::Pop, 0.25f);
+    Shape(root, kCloth, {}).Fill({-width * 0.06f, 0}).Tinted(Lerp(ColorOf(tone), kWhite, 0.08f));
+    Title(root, std::move(text), 80).Fill({width * 0.11f, 8, width * 0.11f, 28});
     return root;
 }
 
@@ -147,7 +162,8 @@ Node AlertBadge(Node parent) {
 
 Node Stars(Node parent, int count, int lit, float size) {
     const Node row = Row(parent, size * 0.04f).Named("Stars");
-    for (int i = 0; i < count; ++i) Picture(Picture(row, Art::StarEmpty, size), Art::Star, size).Fill()->SetActive(i < lit);
+    for (int i = 0; i < count; ++i)
+        Picture(Picture(row, Art::StarEmpty, size), Art::Star, size).Fill()->SetActive(i < lit);
     return row;
 }
 
@@ -170,8 +186,11 @@ BarParts StatBar(Node parent, Symbol symbol, std::string caption, float width, T
 
 BarParts Dial(Node parent, float size, Color color, float value) {
     const float width = 4 + size * 0.09f;
-    const Node track = Shape(parent, ui::Sprite::Shape({{.top = kInk, .radius = kRound, .rim = width + 2 * kBarRim}}), Vec2(size));
-    const Node fill = Shape(track, ui::Sprite::Shape({{.radius = kRound, .rim = width}}), {}).Fill(kBarRim).Tinted(color);
+    const ui::Sprite face = ui::Sprite::Shape(
+        {{.top = Faded(kInk, 0.6f), .radius = kRound}, {.top = kInk, .radius = kRound, .rim = width + 2 * kBarRim}});
+    const Node track = Shape(parent, face, Vec2(size));
+    const Node fill =
+        Shape(track, ui::Sprite::Shape({{.radius = kRound, .rim = width}}), {}).Fill(kBarRim).Tinted(color);
     fill.Get<ui::Image>()->fillMode = ui::FillMode::Radial;
     fill.Get<ui::Image>()->SetFill(value);
     return {track.Named("Dial"), fill.Named("Fill")};

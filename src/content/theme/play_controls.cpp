@@ -12,12 +12,15 @@ constexpr float kStickRadius = 78;
 
 /// A disc of tinted glass with a bright rim, which shows against sky and ground alike.
 ui::Sprite Glass(Color top, Color bottom) {
-    return ui::Sprite::Shape({{.top = top, .bottom = bottom, .radius = kRound, .inset = 2},
-                              {.top = Faded(kInk, 0.55f), .radius = kRound, .rim = 3},
-                              {.top = Faded(kWhite, 0.95f), .bottom = Faded(kWhite, 0.55f), .radius = kRound, .inset = 2.5f, .rim = 3.5f}});
+    return ui::Sprite::Shape(
+        {{.top = top, .bottom = bottom, .radius = kRound, .inset = 2},
+         {.top = Faded(kInk, 0.55f), .radius = kRound, .rim = 3},
+         {.top = Faded(kWhite, 0.95f), .bottom = Faded(kWhite, 0.55f), .radius = kRound, .inset = 2.5f, .rim = 3.5f}});
 }
 
-ui::Sprite DarkGlass() { return Glass(Faded(kInk, 0.3f), Faded(kInk, 0.5f)); }
+ui::Sprite DarkGlass() {
+    return Glass(Faded(kInk, 0.3f), Faded(kInk, 0.5f));
+}
 
 Node Disc(Node parent, ui::Sprite glass, AnySprite picture, float size) {
     const Node disc = Shape(parent, std::move(glass), Vec2(size));
@@ -53,7 +56,10 @@ Node Joystick(Node parent) {
     const Node base = Shape(area, DarkGlass(), Vec2(2 * kStickRadius + 52)).Named("Base");
     for (int quarter = 0; quarter < 4; ++quarter) {
         const Vec2 out(AngleAxis(90.0f * quarter, kForward) * kUp);
-        Picture(base, Symbol::Up, 26).At(kCentre, out * kStickRadius).Turned(90.0f * quarter).Tinted(Faded(kWhite, 0.8f));
+        Picture(base, Symbol::Up, 26)
+            .At(kCentre, out * kStickRadius)
+            .Turned(90.0f * quarter)
+            .Tinted(Faded(kWhite, 0.8f));
     }
     const Ref<ui::Joystick> stick = area.Add<ui::Joystick>();
     stick->radius = kStickRadius;
@@ -76,7 +82,8 @@ Node HudButton(Node parent, AnySprite picture, Handler<> onClick, float size) {
 }
 
 Node HudCounter(Node parent, AnySprite picture, std::string text, float width) {
-    static const ui::Sprite kPill = ui::Sprite::Shape({{.top = Faded(kInk, 0.6f), .radius = kRound, .inset = {12, 5, 0, 5}}});
+    static const ui::Sprite kPill =
+        ui::Sprite::Shape({{.top = Faded(kInk, 0.6f), .radius = kRound, .inset = {12, 5, 0, 5}}});
     const Node counter = Shape(parent, kPill, {width, 56}).Named("Counter");
     Picture(counter, picture, 54).At(kMiddleLeft);
     Label(counter, std::move(text), 32).Fill({56, 6, 14, 8});
@@ -97,11 +104,13 @@ Node Stain(Node parent, Color color) {
         Vec2 offset;
         float size;
     };
-    constexpr Blot kBlots[] = {{kTopLeft, {70, -60}, 420},   {kBottomRight, {-60, 50}, 460}, {kTopRight, {-130, -10}, 300},
-                               {kBottomLeft, {220, -10}, 280}, {kMiddleRight, {0, 70}, 190},   {kMiddleLeft, {10, -70}, 170}};
+    constexpr Blot kBlots[] = {{kTopLeft, {70, -60}, 420},    {kBottomRight, {-60, 50}, 460},
+                               {kTopRight, {-130, -10}, 300}, {kBottomLeft, {220, -10}, 280},
+                               {kMiddleRight, {0, 70}, 190},  {kMiddleLeft, {10, -70}, 170}};
     const Node stain = Curtain(parent, Backdrop::None).Named("Stain").Hidden().Flashes(Enter::Fade, 0.55f);
     int variant = 0;
-    for (const Blot& blot : kBlots) Splat(stain, Faded(color, 0.85f), blot.size, variant++).Over(blot.point, blot.offset);
+    for (const Blot& blot : kBlots)
+        Splat(stain, Faded(color, 0.85f), blot.size, variant++).Over(blot.point, blot.offset);
     return stain.ChildrenEnter(Enter::Pop, 0, 0.015f);
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kMargin = 22;
 constexpr float kHeadingHeight = 80;
-constexpr Vec2 kDripsSize{520, 32};
+constexpr Vec2 kDripsSize{512, 32};
 constexpr Color kDimmer = Rgb(0x0d0833, 0.78f);
 
 // Depths on a camera canvas. A popup is nearer than anything that a menu lifts.
@@ -124,11 +124,14 @@ WalletParts Wallet(Node body, Handler<> onMoreCoins, Handler<> onMorePallets) {
     const Node row = Row(body, 14).Named("Wallet").At(kTopRight, {-kMargin, -16}).Enters(Enter::FromTop);
     row.Get<ui::Layout>()->fitAcross = false;
     row.frame().size.y = 76;
-    const WalletParts parts{row, Purse(row, Art::Coin, std::move(onMoreCoins)), Purse(row, Art::Pallet, std::move(onMorePallets))};
+    const WalletParts parts{row, Purse(row, Art::Coin, std::move(onMoreCoins)),
+                            Purse(row, Art::Pallet, std::move(onMorePallets))};
     return parts;
 }
 
-Node Logo(Node parent, float width) { return Picture(parent, Art::Logo, 0).Named("Logo").Sized(width, width * 0.42f); }
+Node Logo(Node parent, float width) {
+    return Picture(parent, Art::Logo, 0).Named("Logo").Sized(width, width * 0.42f);
+}
 
 StandParts ModelStand(Node parent, float height, float metres) {
     const Node root = Group(parent, "ModelStand").Sized(height, height);

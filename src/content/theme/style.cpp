@@ -24,7 +24,8 @@ Plate DropShadow(float radius, float drop, float blur) {
 }
 
 Plate Gloss(float radius, ui::Edges inset, float height) {
-    return {.top = Faded(kWhite, 0.42f), .bottom = Faded(kWhite, 0.1f), .radius = radius, .inset = inset, .height = height};
+    return {
+        .top = Faded(kWhite, 0.42f), .bottom = Faded(kWhite, 0.1f), .radius = radius, .inset = inset, .height = height};
 }
 
 /// An outlined slab whose lower edge shows.
@@ -58,11 +59,15 @@ Sprite Drawn(const std::string& name) {
     return sprites.try_emplace(name, Sprite::Picture(name)).first->second;
 }
 
-Sprite FromFont(char32_t code) { return Sprite::Symbol(code, kInk); }
+Sprite FromFont(char32_t code) {
+    return Sprite::Symbol(code, kInk);
+}
 
 }  // namespace
 
-Color ColorOf(Tone tone) { return kShades[static_cast<std::size_t>(tone)].middle; }
+Color ColorOf(Tone tone) {
+    return kShades[static_cast<std::size_t>(tone)].middle;
+}
 
 Sprite ButtonShape(Tone tone) {
     static const ToneSet kSet([](const Shades& s) { return With(Slab(s, 22, 8), Gloss(13, {9, 8, 9, 12}, 0.44f)); });
@@ -76,7 +81,11 @@ Sprite RoundButtonShape(Tone tone) {
 
 Sprite CardShape(Tone tone) {
     static const ToneSet kSet([](const Shades& s) {
-        return With(Slab(s, 24, 7), {.top = Faded(kWhite, 0.55f), .bottom = Faded(kWhite, 0.05f), .radius = 20, .inset = {4, 4, 4, 11}, .rim = 3});
+        return With(Slab(s, 24, 7), {.top = Faded(kWhite, 0.55f),
+                                     .bottom = Faded(kWhite, 0.05f),
+                                     .radius = 20,
+                                     .inset = {4, 4, 4, 11},
+                                     .rim = 3});
     });
     return kSet[tone];
 }
@@ -96,34 +105,38 @@ Sprite FillShape(Tone tone) {
 }
 
 Sprite PanelShape() {
-    static const Sprite kShape = Sprite::Shape({DropShadow(34, 10, 14),
-                                                {.top = kInk, .radius = 34},
-                                                {.top = Rgb(0x7d8cff), .bottom = Rgb(0x22227a), .radius = 29, .inset = 5},
-                                                {.top = Rgb(0x4a55e0), .bottom = Rgb(0x3436ad), .radius = 27, .inset = {5, 9, 5, 15}}});
+    static const Sprite kShape =
+        Sprite::Shape({DropShadow(34, 10, 14),
+                       {.top = kInk, .radius = 34},
+                       {.top = Rgb(0x7d8cff), .bottom = Rgb(0x22227a), .radius = 29, .inset = 5},
+                       {.top = Rgb(0x4a55e0), .bottom = Rgb(0x3436ad), .radius = 27, .inset = {5, 9, 5, 15}}});
     return kShape;
 }
 
 Sprite WellShape() {
-    static const Sprite kShape = Sprite::Shape({{.top = Faded(kInk, 0.62f), .bottom = Faded(kInk, 0.48f), .radius = 20}});
+    static const Sprite kShape =
+        Sprite::Shape({{.top = Faded(kInk, 0.62f), .bottom = Faded(kInk, 0.48f), .radius = 20}});
     return kShape;
 }
 
 Sprite TrackShape() {
-    static const Sprite kShape = Sprite::Shape(
-        {{.top = kInk, .radius = kRound}, {.top = Rgb(0x251d63), .bottom = Rgb(0x393187), .radius = kRound, .inset = 4}});
+    static const Sprite kShape =
+        Sprite::Shape({{.top = kInk, .radius = kRound},
+                       {.top = Rgb(0x251d63), .bottom = Rgb(0x393187), .radius = kRound, .inset = 4}});
     return kShape;
 }
 
 Sprite SelectionShape() {
-    static const Sprite kShape = Sprite::Shape({{.top = Faded(kGold, 0.6f), .radius = 33, .inset = -9, .rim = 9, .blur = 8},
-                                                {.top = kWhite, .bottom = kGold, .radius = 29, .inset = -5, .rim = 6}});
+    static const Sprite kShape =
+        Sprite::Shape({{.top = Faded(kGold, 0.6f), .radius = 33, .inset = -9, .rim = 9, .blur = 8},
+                       {.top = kWhite, .bottom = kGold, .radius = 29, .inset = -5, .rim = 6}});
     return kShape;
 }
 
 Sprite SpriteOf(Symbol symbol) {
     switch (symbol) {
         case Symbol::Advert: return FromFont(0xF381);
-        case Symbol::Back: return FromFont(0xF04E);
+        case Symbol::Back: return Drawn("symbol_back");
         case Symbol::Bolt: return FromFont(0xF241);
         case Symbol::Bug: return FromFont(0xF0E4);
         case Symbol::Calendar: return FromFont(0xF0EF);
@@ -137,7 +150,7 @@ Sprite SpriteOf(Symbol symbol) {
         case Symbol::Exit: return FromFont(0xF206);
         case Symbol::Fire: return Drawn("symbol_fire");
         case Symbol::Flag: return FromFont(0xF240);
-        case Symbol::Forward: return FromFont(0xF055);
+        case Symbol::Forward: return Drawn("symbol_forward");
         case Symbol::Games: return FromFont(0xF297);
         case Symbol::Gift: return FromFont(0xF2A1);
         case Symbol::Grenade: return Drawn("symbol_grenade");
@@ -158,7 +171,7 @@ Sprite SpriteOf(Symbol symbol) {
         case Symbol::Plane: return FromFont(0xF01D);
         case Symbol::Play: return FromFont(0xF40A);
         case Symbol::Plus: return Drawn("symbol_plus");
-        case Symbol::Reload: return FromFont(0xF06A);
+        case Symbol::Reload: return Drawn("symbol_reload");
         case Symbol::Retry: return FromFont(0xF459);
         case Symbol::Right: return FromFont(0xF142);
         case Symbol::Run: return FromFont(0xF46E);
@@ -183,7 +196,28 @@ Sprite SpriteOf(Symbol symbol) {
 
 Sprite SpriteOf(Art art) {
     // In the order of `Art`.
-    constexpr const char* kNames[] = {"coin", "coins", "pallet", "pallets", "star", "star_empty", "gift", "trophy", "padlock", "health_kit", "finger", "logo", "scope", "crosshair_default", "crosshair_pistol", "crosshair_rifle", "splat_1", "splat_2", "splat_3", "drips", "rays", "glow"};
+    constexpr const char* kNames[] = {"coin",
+                                      "coins",
+                                      "pallet",
+                                      "pallets",
+                                      "star",
+                                      "star_empty",
+                                      "gift",
+                                      "trophy",
+                                      "padlock",
+                                      "health_kit",
+                                      "finger",
+                                      "logo",
+                                      "scope",
+                                      "crosshair_default",
+                                      "crosshair_pistol",
+                                      "crosshair_rifle",
+                                      "splat_1",
+                                      "splat_2",
+                                      "splat_3",
+                                      "drips",
+                                      "rays",
+                                      "glow"};
     static_assert(std::size(kNames) == static_cast<std::size_t>(Art::Glow) + 1);
     return Drawn(kNames[static_cast<std::size_t>(art)]);
 }

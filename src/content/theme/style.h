@@ -18,7 +18,9 @@ inline constexpr Color kPale = Rgb(0xcfd8ff);
 /// A radius that makes a pill or a disc of any box.
 inline constexpr float kRound = 1000;
 
-constexpr Color Faded(Color color, float alpha) { return {color.x, color.y, color.z, alpha}; }
+constexpr Color Faded(Color color, float alpha) {
+    return {color.x, color.y, color.z, alpha};
+}
 
 /// Lime is the one main action of a screen, gold costs an advert or coins, blue is any other action, red leaves or
 /// refuses, slate is locked or plays down.

@@ -8,6 +8,7 @@ namespace zv::ui {
 void Button::Click() {
     if (!running() || !interactable) return;
     const Ref<Button> alive = this;
+    feedback();
     OnClicked();
     if (alive) onClick();
 }

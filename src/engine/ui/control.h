@@ -28,6 +28,8 @@ public:
     bool interactable = true;
     /// Keys that work it at a desk, while nothing covers it.
     std::vector<std::string> keys;
+    /// Raised on a click before any handler, which may remove the control: the place for a click sound.
+    Event<> feedback;
 
     bool held() const { return held_; }
     /// The named handlers that it calls.

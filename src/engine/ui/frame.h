@@ -26,6 +26,8 @@ public:
     float opacity = 1;
     /// In a `Stack`: above 0, this frame's share of the room left over, in place of its own length.
     float grow = 0;
+    /// In a `Stack` that is too short for its content, gives up its own length to make room.
+    bool squeezes = false;
     /// Keeps its own place in a `Stack` or `GridLayout`.
     bool floating = false;
 

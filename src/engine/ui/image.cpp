@@ -9,8 +9,9 @@ namespace {
 
 constexpr int kCutsPerCorner = 7;
 constexpr int kOutlineCopies = 8;
-/// A symbol's ink spans about this much of its em.
-constexpr float kSymbolInk = 0.9f;
+// As parts of a symbol's frame.
+constexpr float kSymbolInk = 0.8f;
+constexpr float kSymbolEdge = 0.065f;
 
 /// Clockwise from up.
 Vec2 Heading(float degrees) {
@@ -64,10 +65,16 @@ void DrawSliced(Painter& painter, const TexturePtr& texture, const Rect& area, E
     }
 }
 
-void DrawSymbol(Painter& painter, char32_t code, const Rect& area, Color tint, float grow) {
-    const Glyph& glyph = Font::Of(Typeface::Symbols).GlyphOf(code);
-    const float size = std::min(area.size().x, area.size().y) / kSymbolInk;
-    painter.DrawGlyph(glyph, area.centre() - glyph.box.centre() * size, size, tint, tint, grow);
+void DrawSymbol(Painter& painter, const Sprite& sprite, const Rect& area, Color tint) {
+    const Glyph& glyph = Font::Of(Typeface::Symbols).GlyphOf(sprite.symbol());
+    if (!HasArea(glyph.box)) return;
+    const Vec2 ratio = area.size() * kSymbolInk / glyph.box.size();
+    const float size = std::min(ratio.x, ratio.y);
+    const Vec2 pen = area.centre() - glyph.box.centre() * size;
+    const Color edge = sprite.edge() * tint;
+    if (edge.a > 0)
+        painter.DrawGlyph(glyph, pen, size, edge, edge, std::min(area.size().x, area.size().y) * kSymbolEdge);
+    painter.DrawGlyph(glyph, pen, size, tint, tint, 0);
 }
 
 }  // namespace
@@ -103,16 +110,9 @@ void Image::DrawRadially(Painter& painter, const Rect& area) const {
 
 void Image::DrawWithEffects(Painter& painter, const Rect& area) const {
     const Color fade(1, 1, 1, color.a);
-    const bool isSymbol = sprite && sprite.symbol() != 0;
-    const auto drawBehind = [&](Color ink, Vec2 offset) {
-        if (isSymbol) return DrawSymbol(painter, sprite.symbol(), Moved(area, offset), ink * fade, outline.width);
-        DrawSprite(painter, Moved(area, offset), ink * fade);
-    };
-    if (shadow.color.a > 0) drawBehind(shadow.color, shadow.offset);
-    if (outline.color.a > 0) {
-        for (int i = 0; i < (isSymbol ? 1 : kOutlineCopies); ++i) {
-            drawBehind(outline.color, isSymbol ? Vec2() : Heading(360.0f * i / kOutlineCopies) * outline.width);
-        }
+    if (shadow.color.a > 0) DrawSprite(painter, Moved(area, shadow.offset), shadow.color * fade);
+    for (int i = 0; i < kOutlineCopies && outline.color.a > 0; ++i) {
+        DrawSprite(painter, Moved(area, Heading(360.0f * i / kOutlineCopies) * outline.width), outline.color * fade);
     }
     DrawSprite(painter, area, color);
 }
@@ -121,7 +121,7 @@ void Image::DrawSprite(Painter& painter, const Rect& area, Color tint) const {
     if (!sprite) {
         painter.DrawSolid(area, tint);
     } else if (sprite.symbol() != 0) {
-        DrawSymbol(painter, sprite.symbol(), area, tint, 0);
+        DrawSymbol(painter, sprite, area, tint);
     } else if (sprite.texture()) {
         DrawPicture(painter, area, tint);
     } else {

@@ -60,6 +60,10 @@ void Stack::Arrange() {
     const Rect room = Room();
     float shares = 0;
     for (const Frame* item : items) shares += item->grow;
+    for (Frame* item : items) {
+        if (!item->squeezes) continue;
+        item->size[axis] -= std::clamp(FixedLength(items) - room.size()[axis], 0.0f, std::max(item->size[axis], 0.0f));
+    }
     const float fixed = FixedLength(items);
     const float spare = shares > 0 ? std::max(room.size()[axis] - fixed, 0.0f) : 0;
 

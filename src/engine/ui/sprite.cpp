@@ -12,8 +12,8 @@ Sprite Sprite::FromTexture(std::shared_ptr<Texture> texture) {
     return texture ? Sprite({.texture = std::move(texture)}) : Sprite();
 }
 
-Sprite Sprite::Symbol(char32_t code) {
-    return Sprite({.symbol = code});
+Sprite Sprite::Symbol(char32_t code, Color edge) {
+    return Sprite({.symbol = code, .edge = edge});
 }
 
 Sprite Sprite::Shape(std::vector<Plate> plates) {

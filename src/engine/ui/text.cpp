@@ -1,6 +1,5 @@
 #include "engine/ui/text.h"
 
-#include "engine/ui/canvas.h"
 #include "engine/ui/font.h"
 #include "engine/ui/painter.h"
 #include "engine/ui/text_block.h"
@@ -11,23 +10,26 @@ std::string Text::plainText() const {
     return richText ? WithoutTags(text) : text;
 }
 
-Vec2 Text::Room() const {
-    const Frame& box = frame();
-    // While measuring, the bounds are still the last frame's; a width of its own is already current.
-    const float width =
-        box.anchorMin.x == box.anchorMax.x && !box.object().Get<Canvas>() ? box.size.x : box.bounds().size().x;
-    return {fitWidth ? kInfinity : width, fitHeight ? kInfinity : box.bounds().size().y};
+const TextBlock& Text::Set(Vec2 room, std::shared_ptr<const TextBlock>& cache) const {
+    TextSetting setting{text, typeface, size, bestFit ? minSize : size, room, alignment.x, wrap, richText, capitals};
+    if (!cache || cache->setting != setting) cache = std::make_shared<const TextBlock>(std::move(setting));
+    return *cache;
 }
 
 const TextBlock& Text::block() const {
-    TextSetting setting{text, typeface, size, bestFit ? minSize : size, Room(), alignment.x, wrap, richText, capitals};
-    if (!block_ || block_->setting != setting) block_ = std::make_shared<const TextBlock>(std::move(setting));
-    return *block_;
+    return Set(frame().bounds().size(), block_);
 }
 
 void Text::Measure() {
-    if (fitWidth) frame().size.x = block().extent.x + 2 * outline.width;
-    if (fitHeight) frame().size.y = block().extent.y + 2 * outline.width;
+    if (!fitWidth && !fitHeight) return;
+    Frame& box = frame();
+    // A stretched frame's length is not known yet, so the last layout's stands in for it.
+    Vec2 room = glm::mix(box.bounds().size(), box.size, glm::equal(box.anchorMin, box.anchorMax));
+    if (fitWidth) room.x = kInfinity;
+    if (fitHeight) room.y = kInfinity;
+    const Vec2 wanted = Set(room, measured_).extent + 2 * outline.width;
+    if (fitWidth) box.size.x = wanted.x;
+    if (fitHeight) box.size.y = wanted.y;
 }
 
 void Text::Draw(Painter& painter) const {

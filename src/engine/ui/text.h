@@ -41,8 +41,9 @@ public:
 private:
     void Measure() override;
     void Draw(Painter& painter) const override;
-    Vec2 Room() const;
+    const TextBlock& Set(Vec2 room, std::shared_ptr<const TextBlock>& cache) const;
 
+    std::shared_ptr<const TextBlock> measured_;
     mutable std::shared_ptr<const TextBlock> block_;
 };
 

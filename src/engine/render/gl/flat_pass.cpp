@@ -19,6 +19,7 @@ FlatPass::FlatPass(Device& device) : device_(device) {
     FloatAttribute(1, 2, sizeof(FlatVertex), offsetof(FlatVertex, edge));
     FloatAttribute(2, 2, sizeof(FlatVertex), offsetof(FlatVertex, uv));
     ColorAttribute(3, sizeof(FlatVertex), offsetof(FlatVertex, color));
+    FloatAttribute(4, 3, sizeof(FlatVertex), offsetof(FlatVertex, corner));
 }
 
 void FlatPass::Draw(const FlatLayer& layer) {
