@@ -53,6 +53,7 @@ void SwipePad::OnPress(const Pointer& pointer) {
 }
 
 void SwipePad::Drag(const Pointer& pointer) {
+    if (pointer.mouse) return;
     pending_ += frame().FromScreen(pointer.position) - frame().FromScreen(pointer.position - pointer.delta);
 }
 

@@ -1,0 +1,173 @@
+#include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_test.h"
+
+namespace zv::ui {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class Recorder : public Behaviour<Recorder> {
+public:
+    std::vector<int> calls;
+
+    void Note(int value) { calls.push_back(value); }
+    void NoteSwitch(int value, bool on) { Note(on ? value : -value); }
+};
+
+class ControlsTest : public UiTest {
+protected:
+    Ref<Button> MakeButton(Ref<Object> parent, int value, Vec2 position = {}) {
+        const Ref<Button> button = Make<Button>(parent, {200, 100}, position);
+        button->onClick.Wire(HANDLER(recorder, Note, value));
+        return button;
+    }
+
+    /// 400 wide, over ten buttons of 200.
+    Ref<ScrollView> MakeShelf() {
+        const Ref<ScrollView> view = Make<ScrollView>(root, {400, 100});
+        view->object().Add<Mask>();
+        const Ref<Stack> row = Make<Stack>(view->object(), {0, 100});
+        row->fitContent = true;
+        view->content = row->frame();
+        for (int i = 0; i < 10; ++i) MakeButton(row->object(), i);
+        return view;
+    }
+
+    Ref<Recorder> recorder = NewObject("Recorder")->Add<Recorder>();
+};
+
+TEST_F(ControlsTest, ButtonClicksOnReleaseInsideEvenWhilePaused) {
+    Time::SetScale(0);
+    MakeButton(root, 1)->onRelease.Wire(HANDLER(recorder, Note, 0));
+    Tap(kMiddle);
+    Down(kMiddle);
+    Up({10, 10});
+    EXPECT_THAT(recorder->calls, ElementsAre(0, 1, 0));
+}
+
+TEST_F(ControlsTest, ButtonThatCannotBeSeenOrUsedDoesNotClick) {
+    const std::function<void(Button&)> cases[] = {
+        [](Button& button) { button.interactable = false; }, [](Button& button) { button.object().SetLocalScale({}); },
+        [](Button& button) { button.frame().opacity = 0; }, [](Button& button) { button.object().SetActive(false); },
+        [&](Button&) {
+            Make<Image>(root, {500, 500})->touchTarget = true;
+        }};
+    for (const auto& spoil : cases) {
+        const Ref<Button> button = MakeButton(root, 1);
+        spoil(*button);
+        Tap(kMiddle);
+        EXPECT_THAT(recorder->calls, IsEmpty()) << "case " << &spoil - cases;
+        Destroy(button->object());
+    }
+}
+
+TEST_F(ControlsTest, TheFrontCanvasGetsTheTouchAndTheKey) {
+    const Ref<Canvas> popup = NewObject("Popup")->Add<Canvas>();
+    MakeButton(root, 1)->keys = {"P"};
+    MakeButton(popup->object(), 2);
+    Tap(kMiddle);
+    Key("P", true);
+    Key("P", false);
+    canvas->order = 1;
+    Tap(kMiddle);
+    Key("P", true);
+    EXPECT_THAT(recorder->calls, ElementsAre(2, 1, 1));
+}
+
+TEST_F(ControlsTest, TwoFingersCannotBothUseAMenuThatTheFirstRemoves) {
+    for (const float x : {-200, 200}) {
+        MakeButton(root, 1, {x, 0})->onClick.Add(recorder, [menu = root] { DestroyNow(menu); });
+    }
+    Step();
+    Down({440, 360}, 0);
+    Down({840, 360}, 1);
+    Input::FeedTouch(0, Input::TouchPhase::Ended, {440, 360});
+    Up({840, 360}, 1);
+    EXPECT_THAT(recorder->calls, ElementsAre(1));
+}
+
+TEST_F(ControlsTest, GroupTellsTheOldToggleThenTheNewAndKeepsOneOn) {
+    const Ref<ToggleGroup> group = root->Add<ToggleGroup>();
+    for (const int i : {1, 2}) {
+        const Ref<Toggle> toggle = Make<Toggle>(root, {100, 100}, {200.0f * i, 0});
+        toggle->SetOnSilently(i == 1);
+        toggle->onChanged.Wire(HANDLER(recorder, NoteSwitch, i));
+        group->Register(toggle);
+    }
+    Tap({1040, 360});
+    Tap({1040, 360});
+    EXPECT_THAT(recorder->calls, ElementsAre(-1, 2));
+}
+
+TEST_F(ControlsTest, SliderFollowsTheFingerWithinItsRange) {
+    const Ref<Slider> slider = Make<Slider>(root, {400, 50});
+    slider->maxValue = 8;
+    slider->fill = Make<Image>(slider->object(), {});
+    Step();
+    Down({540, 360});
+    EXPECT_NEAR(slider->value(), 2, 0.01f);
+    EXPECT_NEAR(slider->fill->fill(), 0.25f, 0.01f);
+    Up({1200, 20});
+    EXPECT_EQ(slider->value(), 8);
+}
+
+TEST_F(ControlsTest, DragOnAButtonScrollsGlidesAndSpringsBack) {
+    const Ref<ScrollView> view = MakeShelf();
+    Step();
+    Down({800, 360});
+    for (float x = 780; x >= 600; x -= 20) Move({x, 360});
+    Up({580, 360});
+    const float atRelease = view->progress();
+    RunFor(2);
+    EXPECT_THAT(recorder->calls, IsEmpty());
+    EXPECT_GT(atRelease, 0.1f);
+    EXPECT_GT(view->progress(), atRelease + 0.05f);
+
+    view->content->position.x = 400;
+    RunFor(1);
+    EXPECT_EQ(view->content->position.x, 0);
+}
+
+TEST_F(ControlsTest, AControlBeyondTheMaskIsListedAndCanBeScrolledTo) {
+    const Ref<ScrollView> view = MakeShelf();
+    view->SetProgress(1);
+    EXPECT_EQ(view->content->position.x, -1600);
+    Step();
+    const ControlInfo seventh = VisibleControls().at(8);
+    EXPECT_EQ(seventh.handlers.at(0).name, "Note");
+    EXPECT_EQ(seventh.handlers.at(0).argument, "7");
+    EXPECT_FALSE(seventh.reachable);
+    Tap(seventh.rect.centre());
+    EXPECT_THAT(recorder->calls, IsEmpty());
+
+    ScrollIntoView(seventh.control->object());
+    Tap(kMiddle);
+    EXPECT_THAT(recorder->calls, ElementsAre(7));
+}
+
+TEST_F(ControlsTest, DropdownListsItsOptionsAndTakesOne) {
+    const Ref<Dropdown> dropdown = Make<Dropdown>(root, {200, 50}, {0, 200});
+    dropdown->options = {"Dragon", "Flag"};
+    dropdown->list = Make<Stack>(dropdown->object(), {400, 50}, {0, -200})->object();
+    Object& pattern = Make<Button>(dropdown->list, {200, 50})->object();
+    pattern.Add<Text>();
+    pattern.SetActive(false);
+    dropdown->list->SetActive(false);
+    for (const auto& [x, option] : {std::pair(740, "Flag"), std::pair(540, "Dragon")}) {
+        Tap({640, 160});
+        Tap({x, 360});
+        EXPECT_EQ(dropdown->chosen(), option);
+        EXPECT_FALSE(dropdown->list->active());
+    }
+}
+
+}  // namespace
+}  // namespace zv::ui
