@@ -35,7 +35,7 @@ public:
     float Height() const { return object().scale().y; }
     float Width() const { return object().scale().x; }
     float Depth() const { return object().scale().z; }
-    bool IsTall() const { return Height() > TallThreshold; }
+    bool IsTall() const { return Height() > TallThreshold + kRoundingSlack; }
     /// Tall for somebody whose feet are at that height.
     bool CheckTall(float observer) const { return Top() - observer > TallThreshold; }
 
@@ -82,6 +82,9 @@ public:
     void UnregisterUser(Ref<Actor> actor);
 
 private:
+    /// A height that has been through a parent's scale is no longer exact.
+    static constexpr float kRoundingSlack = 1e-4f;
+
     void OnStart() override;
     bool IsTurnedBy(const Cover& other, float minAngle, float maxAngle) const;
     Ref<Cover> FindNeighbour(int side) const;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/audio/audio.h"
 #include "engine/core/behaviour.h"
 
 namespace zv::Kelvro {
@@ -14,6 +15,7 @@ class Grenade : public Behaviour<Grenade> {
 public:
     /// The template of the burst.
     Ref<Object> Explosion;
+    std::vector<Sound> ExplosionSounds;
     float ExplosionRadius = 4.5f;
     float CenterDamage = 150;
     /// The share of its speed that it keeps in a bounce.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/behaviour.h"
 #include "kit/health/hit.h"
@@ -60,6 +61,8 @@ public:
     static Ref<CharacterHealth> Get(const Object& object);
     static bool Contains(const Object& object) { return static_cast<bool>(Get(object)); }
 
+    float Fraction() const { return MaxHealth > 0 ? Health / MaxHealth : 0; }
+
     void OnTakenHit(const Hit& hit);
     /// Takes health with no regard to the mode's rules.
     void Deal(float amount);
@@ -80,7 +83,6 @@ private:
 
     bool IsPlayer() const;
     std::optional<int> Side() const;
-    float Fraction() const { return MaxHealth > 0 ? Health / MaxHealth : 0; }
     void SetHealth(float value);
     void Notify();
 

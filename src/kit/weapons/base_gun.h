@@ -108,6 +108,9 @@ public:
 
     Vec3 Origin() const;
     Vec3 Direction() const;
+    bool HasCustomRay() const { return ray_ && ray_->frame == Time::frame(); }
+    /// The line of this frame's shots, before the spread.
+    Ray AimRay() const;
     bool IsAllowed() const { return isAllowed_; }
     bool HasJustFired() const { return hasJustFired_; }
 
@@ -142,7 +145,6 @@ public:
 protected:
     void OnCreate() override;
     void OnLateUpdate() override;
-    void Receive(const Envelope& envelope) override;
     void Tell(void (IGunListener::*moment)());
 
 private:
@@ -163,8 +165,6 @@ private:
     void FinishFrame();
     Ref<Laser> FindLaser() const;
 
-    bool HasCustomRay() const { return ray_ && ray_->frame == Time::frame(); }
-    Ray AimRay() const;
     Vec3 Spread(Vec3 direction) const;
     std::optional<RayHit> Raycast(const Ray& ray) const;
     bool CanStrike(const RayHit& hit) const;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/audio/audio.h"
 #include "engine/core/behaviour.h"
 #include "kit/health/hit.h"
 
@@ -16,10 +19,14 @@ public:
     Kelvro::Hit Hit;
     /// True while it flies.
     bool canApplyDamage = true;
-    /// The ball itself, hidden on arrival while the trail fades.
-    Ref<Object> ball;
-    /// Shown where the ball strikes something.
+    /// What draws the ball; it is switched off on arrival while the trail fades.
+    Ref<Component> ball;
+    /// Shown and heard where the ball strikes scenery; fighters have effects of their own.
     Ref<Object> splash;
+    std::vector<Sound> splashSounds;
+
+    /// Aims it from where it is at the hit's position. Everything of its last flight is forgotten.
+    void Load(const Kelvro::Hit& hit);
 
     float Path() const { return path_; }
     bool HasArrived() const { return path_ >= Distance; }

@@ -13,7 +13,8 @@ class Phone;
 class Radio;
 class Tool;
 
-enum class WeaponType { Pistol, Rifle, Shotgun, Sniper, Fist, Machete };
+NAMED_ENUM(WeaponType, Pistol, Rifle, Shotgun, Sniper, Fist, Machete)
+
 enum class WeaponAiming { input, always, alwaysImmediateTurn };
 enum class ToolType { none, radio, phone, flashlight };
 

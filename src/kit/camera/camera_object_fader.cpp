@@ -1,0 +1,52 @@
+#include "kit/camera/camera_object_fader.h"
+
+#include "engine/physics/queries.h"
+#include "engine/render/model.h"
+#include "kit/common/scratch.h"
+
+namespace zv::Kelvro {
+
+void CameraObjectFader::OnUpdate() {
+    for (FadedObject& faded : faded_) faded.isInTheWay = false;
+    if (target_.Object) FindObstructions();
+    for (FadedObject& faded : faded_) {
+        const float opacity = MoveTowards(faded.opacity, faded.isInTheWay ? Transparency : 1, Speed * Time::delta());
+        if (!Fade(faded, opacity)) faded.object = nullptr;
+    }
+    std::erase_if(faded_, [](const FadedObject& faded) { return !faded.object; });
+}
+
+void CameraObjectFader::OnDisable() {
+    for (FadedObject& faded : std::exchange(faded_, {})) {
+        faded.isInTheWay = false;
+        Fade(faded, 1);
+    }
+}
+
+void CameraObjectFader::FindObstructions() {
+    const Vec3 eye = object().position();
+    Scratch<RayHit> hits;
+    CastRayAll(*hits, eye, target_.Position - eye, Distance(eye, target_.Position));
+    for (const RayHit& hit : *hits) {
+        const Ref<Object> struck = hit.object();
+        if (struck->IsWithin(*target_.Object)) continue;
+        if (const auto known = std::ranges::find(faded_, struck, &FadedObject::object); known != faded_.end()) {
+            known->isInTheWay = true;
+        } else {
+            faded_.push_back({struck});
+            struck->Send(Msg::OnFade);
+        }
+    }
+}
+
+bool CameraObjectFader::Fade(FadedObject& faded, float opacity) {
+    if (!faded.object) return false;
+    if (std::exchange(faded.opacity, opacity) != opacity) {
+        for (const Ref<Model>& model : faded.object->GetAllInTree<Model>(Inactive::Include)) model->opacity = opacity;
+    }
+    if (faded.isInTheWay || opacity < 1) return true;
+    faded.object->Send(Msg::OnUnfade);
+    return false;
+}
+
+}  // namespace zv::Kelvro

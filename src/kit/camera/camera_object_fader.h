@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/behaviour.h"
+
+namespace zv::Kelvro {
+
+struct FadeTarget {
+    /// Never faded itself.
+    Ref<zv::Object> Object;
+    Vec3 Position{0};
+};
+
+/// Makes what stands between its camera and a point see-through, and tells it "OnFade" and "OnUnfade".
+class CameraObjectFader : public Behaviour<CameraObjectFader> {
+public:
+    /// Opacity a second.
+    float Speed = 3;
+    /// The opacity of a fully faded object.
+    float Transparency = 0.1f;
+
+    void SetFadeTarget(FadeTarget target) { target_ = target; }
+
+private:
+    struct FadedObject {
+        Ref<Object> object;
+        float opacity = 1;
+        bool isInTheWay = true;
+    };
+
+    void OnUpdate() override;
+    void OnDisable() override;
+    void FindObstructions();
+    /// False once the object is back to normal.
+    static bool Fade(FadedObject& faded, float opacity);
+
+    FadeTarget target_;
+    std::vector<FadedObject> faded_;
+};
+
+namespace Msg {
+inline constexpr Message<> OnFade{"OnFade"};
+inline constexpr Message<> OnUnfade{"OnUnfade"};
+}  // namespace Msg
+
+}  // namespace zv::Kelvro

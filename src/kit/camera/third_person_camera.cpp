@@ -1,0 +1,187 @@
+#include "kit/camera/third_person_camera.h"
+
+#include "engine/physics/queries.h"
+#include "engine/render/camera.h"
+#include "foundation/modes/mode_manager.h"
+#include "kit/camera/camera_object_fader.h"
+#include "kit/common/layers.h"
+#include "kit/common/util.h"
+#include "kit/control/third_person_controller.h"
+#include "kit/motor/character_motor.h"
+#include "kit/weapons/base_gun.h"
+
+namespace zv::Kelvro {
+namespace {
+
+constexpr float kAimDistance = 10;
+/// Short of straight up and down, where the view would flip.
+constexpr float kSteepestPitch = 85;
+
+constexpr float kObstacleRadius = 0.1f;
+constexpr float kObstacleRate = 6;
+constexpr float kScopeObstacleRate = 20;
+
+constexpr float kMinShake = 0.01f;
+constexpr float kMinShakeDistance = 0.1f;
+constexpr float kShakeDegrees = 5;
+constexpr float kShakeRate = 20;
+constexpr float kShakeSettleRate = 10;
+
+constexpr float kFadeReach = 100;
+constexpr float kFadeMinDistance = 0.1f;
+constexpr float kFadeBackOff = 0.2f;
+
+Ref<ThirdPersonCamera> MainPlayCamera() {
+    const Ref<Camera> main = CameraManager::Main();
+    return main ? main->object().Get<ThirdPersonCamera>() : nullptr;
+}
+
+}  // namespace
+
+void ThirdPersonCamera::OnCreate() {
+    camera_ = object().Get<Camera>();
+    fader_ = object().Get<CameraObjectFader>();
+    offset_ = States.Default.Offset;
+    stateFOV_ = States.Default.FOV;
+}
+
+void ThirdPersonCamera::OnUpdate() {
+    if (CheckTargetChange() && Target) CutToTarget();
+    UpdateShake();
+    if (!Target) return;
+    // Cover levels swap the player's components after it has become the target.
+    if (!controller_) controller_ = Target->object().Get<ThirdPersonController>();
+    UpdateMirroring();
+    Target->AskForLateUpdate(*this);
+}
+
+void ThirdPersonCamera::OnLateUpdate() {
+    if (steppedFrame_ != Time::frame()) UpdateForCharacterMotor();
+}
+
+bool ThirdPersonCamera::IsZooming() const {
+    return controller_ && controller_->IsZooming();
+}
+bool ThirdPersonCamera::IsScoping() const {
+    return controller_ && controller_->IsScoping();
+}
+
+bool ThirdPersonCamera::IsLookingThroughScope() const {
+    const Ref<BaseGun> gun = Target ? Target->ActiveWeapon().Gun() : nullptr;
+    return gun && gun->Scope && (Target->IsScoping() || IsScoping());
+}
+
+Ray ThirdPersonCamera::calculatePositionAndTarget(float horizontal, float vertical, Vec3 pivot, Vec3 offset) const {
+    const Quat rotation = Euler(std::clamp(vertical, -kSteepestPitch, kSteepestPitch), horizontal, 0);
+    return {motorPosition_ + motorRotation_ * pivot + rotation * offset, rotation * Euler(orientation_) * kForward};
+}
+
+Ray ThirdPersonCamera::CurrentView(bool includeRecoil) const {
+    const float recoil = includeRecoil ? 1 : 0;
+    return calculatePositionAndTarget(Horizontal + HorizontalRecoil * recoil, Vertical - VerticalRecoil * recoil,
+                                      currentPivot_, currentOffset_);
+}
+
+Vec3 ThirdPersonCamera::CalculateAimTarget(bool includeRecoil) const {
+    const Vec3 target = CurrentView(includeRecoil).At(kAimDistance);
+    if (!ShakingAffectsAim) return target;
+    const Object& eye = object();
+    const Quat shake = AngleAxis(shake_.y, eye.up()) * AngleAxis(shake_.x, eye.right());
+    return eye.position() + shake * (target - eye.position());
+}
+
+void ThirdPersonCamera::UpdatePosition() {
+    if (shouldMatch && IsRunning(ModeKind::Cover)) {
+        shouldMatch = false;
+        Horizontal = horizontalToMatch;
+        Vertical = verticalToMatch;
+        horizontalDifference_ = verticalDifference_ = 0;
+    }
+    Place();
+}
+
+Object& ThirdPersonCamera::GetPlayerCameraTransform(float horizontal, float vertical) {
+    Horizontal = horizontalToMatch = horizontal;
+    Vertical = verticalToMatch = vertical;
+    Place();
+    return object();
+}
+
+void ThirdPersonCamera::Place() {
+    const Ray view = CurrentView(true);
+    wasScoped_ = IsLookingThroughScope();
+    if (wasScoped_) {
+        Target->InputLayer(Layers::Scope);
+        obstacleFix_ = Util::Lerp(obstacleFix_, Vec3(0), kScopeObstacleRate);
+    } else if (Target && AvoidObstacles && !(IgnoreObstaclesWhenZooming && IsZooming())) {
+        obstacleFix_ = Util::Lerp(obstacleFix_, checkObstacles(view.origin), kObstacleRate);
+        // Easing is for backing out again; on the way in it would show the inside of the wall.
+        obstacleFix_ += checkObstacles(view.origin + obstacleFix_);
+    } else {
+        obstacleFix_ = Util::Lerp(obstacleFix_, Vec3(0), kObstacleRate);
+    }
+    const Vec3 position = view.origin + obstacleFix_;
+    object().SetPose(position, LookRotation(view.At(kAimDistance) - position) * Euler(shake_));
+}
+
+Vec3 ThirdPersonCamera::checkObstacles(Vec3 camera) const {
+    const Vec3 head = motorPosition_ + kUp * Target->StandingHeight();
+    const Vec3 direction = Normalized(camera - head);
+    const float length = Distance(camera, head) + kObstacleRadius;
+    const Vec3 side = Normalized(Cross(kUp, direction)) * kObstacleRadius;
+    const Vec3 up = kUp * kObstacleRadius;
+
+    float pull = 0;
+    for (const Vec3 shift : {Vec3(0), up, -up, side, -side}) {
+        const Vec3 from = head + shift;
+        const Vec3 stop = Util::GetClosestStaticHit(from, from + direction * length, 0, Target->object());
+        pull = std::max(pull, length - Distance(from, stop));
+    }
+    return -direction * pull;
+}
+
+void ThirdPersonCamera::Shake(Vec3 position, float intensity, float time) {
+    const Ref<ThirdPersonCamera> camera = MainPlayCamera();
+    if (!camera) return;
+    const float distance = std::max(Distance(camera->object().position(), position), kMinShakeDistance);
+    const float felt = intensity / (distance * distance);
+    if (felt > kMinShake) camera->Shake(felt, time);
+}
+
+void ThirdPersonCamera::Shake(const CharacterMotor& motor, float intensity, float time) {
+    const Ref<ThirdPersonCamera> camera = MainPlayCamera();
+    if (camera && camera->Target.get() == &motor) camera->Shake(intensity, time);
+}
+
+void ThirdPersonCamera::Shake(float intensity, float time) {
+    shakeTime_ = shakeDuration_ = time;
+    shakeIntensity_ = intensity;
+    shakeTarget_ = Vec3(0);
+}
+
+void ThirdPersonCamera::UpdateShake() {
+    if (shakeTime_ <= 0) {
+        shakeTarget_ = Vec3(0);
+        shake_ = Util::Lerp(shake_, shakeTarget_, kShakeSettleRate);
+        return;
+    }
+    shake_ = Util::Lerp(shake_, shakeTarget_, kShakeRate);
+    if (Distance(shake_, shakeTarget_) < 1 && Time::delta() > 0) {
+        const float left = shakeTime_ / shakeDuration_;
+        shakeTarget_ = Random().Direction() * Vec3(1, 1, 0) * (left * left * shakeIntensity_ * kShakeDegrees);
+    }
+    shakeTime_ -= Time::delta();
+}
+
+void ThirdPersonCamera::UpdateFader() {
+    if (!fader_) return;
+    const Ray view{object().position(), object().forward()};
+    const float depth = Dot(motorPosition_ - view.origin, view.direction);
+    const Vec3 point = depth > 0
+                           ? view.At(depth)
+                           : Util::GetClosestHit(view.origin, view.At(kFadeReach), kFadeMinDistance, Target->object()) -
+                                 view.direction * kFadeBackOff;
+    fader_->SetFadeTarget({Target->object(), point});
+}
+
+}  // namespace zv::Kelvro
