@@ -1,6 +1,9 @@
 #include "content/fighters/fighter_models.h"
 #include "content/guns/gun_models.h"
+#include "content/modelling/meshing.h"
+#include "content/modelling/primitives.h"
 #include "content/rig/rig.h"
+#include "engine/render/texture.h"
 #include "engine/render/material.h"
 #include "engine/render/model.h"
 #include "gallery/gallery.h"
@@ -34,6 +37,18 @@ Bitmap FullLength(Studio& studio, float yaw, float pitch) {
     constexpr Size kCell{280, 460};
     studio.Frame(Bounds::Around({0, 1.08f, 0}, {0.5f, 2.1f, 0.5f}), kCell, yaw, pitch);
     return studio.Shoot(kCell);
+}
+
+/// A picture at its own size, on a dark card.
+Bitmap OnCard(Studio& studio, const TexturePtr& picture) {
+    const Vec2 size(picture->size());
+    const MaterialPtr ink = NewMaterial({.shading = Shading::Unlit, .blend = Blend::Alpha, .texture = picture});
+    const Ref<Object> card = AddShape({}, "Picture", Card(size / size.y), ink);
+    AddShape(card, "Card", Card({9, 9}).Painted(0x34407f), NewMaterial({.shading = Shading::Unlit}), kForward);
+    studio.Look(kForward * -0.5f, {}, 90);
+    Bitmap shot = studio.Shoot(picture->size());
+    DestroyNow(card);
+    return shot;
 }
 
 }  // namespace
@@ -83,6 +98,15 @@ GALLERY_SHEET(guns) {
     }
     shots.push_back(studio.Portrait(*BuildGrenadeModel({}), {390, 230}, 110));
     studio.Save(Grid(shots, 5));
+}
+
+GALLERY_SHEET(icons) {
+    std::vector<Bitmap> avatars, icons;
+    for (const CharacterName name : Characters()) avatars.push_back(OnCard(studio, CharacterAvatar(name)));
+    for (const TexturePtr& suit : {RedTeamSuit(), GreenTeamSuit()}) avatars.push_back(OnCard(studio, RivalAvatar(suit)));
+    for (const WEAPONMESH kind : GunKinds()) icons.push_back(OnCard(studio, GunIcon(kind)));
+    studio.Save(Grid(avatars, 6), "avatars");
+    studio.Save(Grid(icons, 5), "guns");
 }
 
 }  // namespace zv::gallery

@@ -40,7 +40,7 @@ Shape Sleeve(const Physique& physique) {
     } else {
         sleeve = Cloth(Loft({Girth(-wrist, 0.06f * thick), Girth(-elbow - 0.09f, 0.08f * thick),
                              Girth(-elbow, 0.074f * thick), Girth(-elbow + 0.09f, 0.084f * thick),
-                             Girth(-shoulder - 0.03f, 0.094f * thick), Girth(-shoulder + 0.07f, 0.06f * thick)},
+                             Girth(-shoulder - 0.02f, 0.092f * thick), Girth(-shoulder + 0.07f, 0)},
                             8),
                        kSleeve);
     }
@@ -50,7 +50,7 @@ Shape Sleeve(const Physique& physique) {
 /// A closed fist, palm down and thumb forward.
 Shape Glove(const Physique& physique) {
     const Vec3 wrist = BindPosition(Bone::RightHand), fist = wrist + Vec3(0.085f, 0, 0);
-    const float size = 0.5f + 0.5f * physique.limbs;
+    const float size = 0.58f + 0.5f * physique.limbs;
     Shape hand = Cloth(Pillow(Vec3(0.135f, 0.175f, 0.15f) * size, 0.35f, 8).Along(kRight).At(fist), kRubber);
     hand += Cloth(Tube({{fist + Vec3(-0.045f, -0.005f, 0.045f), 0.035f},
                         {fist + Vec3(0.01f, -0.025f, 0.085f * size), 0.03f},
@@ -65,11 +65,12 @@ Shape Glove(const Physique& physique) {
 
 Shape ArmPads(const Physique& physique) {
     const Vec3 shoulder = BindPosition(Bone::RightArm), elbow = BindPosition(Bone::RightForeArm);
-    const Vec3 size = Vec3(0.135f, 0.095f, 0.118f) * physique.pads;
+    const Shape cap = Lathe({{0.6f, -0.3f}, {1, -0.28f}, {0.97f, 0.25f}, {0.62f, 0.78f}, {0, 1}}, 12, 180)
+    .Scaled(Vec3(0.128f, 0.118f, 0.122f) * physique.pads).Along({-0.3f, 1, 0});
     const Shape elbowPad = physique.mechanical ? Ball(0.066f, 6).At(elbow).Mapped(kRubber)
                                                : Pad(elbow + Vec3(0.02f, 0, -0.045f * physique.limbs),
                                                      {0.075f, 0.055f, 0.062f}, -kForward, kRubber, 6);
-    return On(Bone::RightArm, Pad(shoulder + Vec3(0.035f, 0.025f, 0), size, {-0.12f, 1, 0}, kArmour, 10)) +
+    return On(Bone::RightArm, cap.At(shoulder + Vec3(0.02f, 0.01f, 0)).Mapped(kArmour)) +
            On(Bone::RightForeArm, elbowPad);
 }
 
@@ -89,8 +90,7 @@ Shape TrouserLeg(const Physique& physique) {
                     8)
                    .Mapped(kTrousers);
     } else {
-        leg = Cloth(Loft({Girth(0.22f, 0.075f * thick), Girth(0.3f, 0.102f * thick, -0.005f),
-                          Girth(knee - 0.08f, 0.103f * thick, -0.005f), Girth(knee, 0.098f * thick),
+        leg = Cloth(Loft({Girth(0.22f, 0.08f * thick), Girth(knee - 0.12f, 0.112f * thick, -0.008f), Girth(knee, 0.098f * thick),
                           Girth(knee + 0.09f, 0.113f * thick), Girth(hip.y - 0.1f, 0.127f * thick),
                           Girth(hip.y + 0.07f, 0.085f * thick)},
                          8),
@@ -103,7 +103,7 @@ Shape TrouserLeg(const Physique& physique) {
 
 Shape Boot(const Physique& physique) {
     const Vec3 ankle = BindPosition(Bone::RightFoot);
-    const float wide = 0.55f + 0.45f * physique.limbs;
+    const float wide = 0.66f + 0.45f * physique.limbs;
     const Shape sole = Loft({{0, 0, 0, 0.065f},
                              {0, 0.092f * wide, 0.175f, 0.065f},
                              {0.05f, 0.1f * wide, 0.185f, 0.065f},
@@ -111,14 +111,13 @@ Shape Boot(const Physique& physique) {
                             10, 0.3f)
                            .Smoothed(70);
     const Shape upper = Loft({{0.05f, 0.092f * wide, 0.175f, 0.065f},
-                              {0.115f, 0.088f * wide, 0.16f, 0.058f},
-                              {0.165f, 0.082f * wide, 0.1f, 0.01f},
+                              {0.125f, 0.09f * wide, 0.165f, 0.062f}, {0.17f, 0.082f * wide, 0.105f, 0.015f},
                               {0.21f, 0.082f * wide, 0.085f, 0}},
                              10, 0.25f);
     const Shape collar = Loft({Girth(0.19f, 0.08f * wide), Girth(0.215f, 0.102f * wide), Girth(0.26f, 0.102f * wide),
                                Girth(0.275f, 0.07f * wide)},
                               8);
-    const Shape foot = (Cloth(sole, kChalk) + upper.Mapped(kArmour))
+    const Shape foot = (Cloth(sole, kChalk) + upper.Mapped(kBoot))
                            .BoundAlong(kUp, Index(Bone::RightFoot), {{Index(Bone::RightLeg), 0.18f, 0.08f}});
     return (foot + On(Bone::RightLeg, Cloth(collar, kRubber))).At({ankle.x, 0, 0});
 }
@@ -148,8 +147,7 @@ Shape Trunk(const Physique& physique) {
                               {1.22f, 0.24f * chest, 0.185f * chest, 0.012f},
                               {1.35f, 0.255f * shoulders, 0.175f * chest, 0.005f},
                               {1.45f, 0.215f * shoulders, 0.125f * chest},
-                              {1.5f, 0.09f, 0.08f}},
-                             12, kTrunkSquareness);
+                              {1.5f, 0.09f, 0.08f}}, 16, kTrunkSquareness);
     const Shape seat = Loft({{0.74f, 0, 0},
                              {0.78f, 0.15f * hips, 0.11f * hips},
                              {0.86f, 0.232f * hips, 0.162f * hips, -0.008f},
@@ -179,7 +177,7 @@ Shape Arms(const Physique& physique) {
 Shape Legs(const Physique& physique) {
     const Vec3 knee =
         BindPosition(Bone::RightLeg) + Vec3(0, -0.01f, physique.mechanical ? 0.03f : 0.035f + 0.035f * physique.limbs);
-    const Shape kneePad = Pad(knee, {0.082f, 0.065f, 0.1f}, kForward, kArmour);
+    const Shape kneePad = Pad(knee, {0.09f, 0.068f, 0.105f}, kForward, kArmour);
     return OnBothSides(TrouserLeg(physique) + On(Bone::RightLeg, kneePad) + Boot(physique));
 }
 

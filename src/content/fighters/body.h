@@ -18,7 +18,7 @@ struct Physique {
     bool mechanical = false;
 };
 
-inline constexpr Vec3 kHeadCentre{0, 1.705f, 0.01f};
+
 
 /// Takes the shine off: a vertex's alpha is its share of the gloss.
 Shape Cloth(const Shape& part, Rect color);

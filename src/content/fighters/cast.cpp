@@ -44,7 +44,7 @@ Shape CaptainHead() {
 Shape JamesHead() {
     const Shape cap =
         Cloth(Shell(0.25f, 62, 78), kAccent) + Peak(0.17f, kMain).At({0, -0.07f, 0.035f}).Turned({0, 165, 0});
-    return Face() + Hair(118) + cap + Goggles(kChalk, 0.237f) + Fringe().At({0, -0.01f, 0.01f}) +
+    return Face() + Hair(118) + cap + Goggles(kChalk, 0.237f) + Fringe().Clipped({0, 0.185f, 0}, -kUp).At({0, 0, -0.012f}) +
            EarCups(kSkin, 0.05f, 0.205f);
 }
 
@@ -63,9 +63,8 @@ Shape JamesGear(const Physique&) {
 
 // A bearded heavyweight with a crest of hair and twin tanks.
 Shape JohnHead() {
-    const Shape beard = Pillow({0.34f, 0.2f, 0.26f}, 0.2f, 8).At({0, -0.2f, 0.085f}) +
-                        Egg({0.05f, 0.1f, 0.09f}, 6).At({0.175f, -0.1f, 0.06f}).Paired();
-    return Face() + Cloth(Shell(0.222f, 70, 100), kSkin) + Goggles(kRubber, 0.222f) + Cloth(beard, kHair) +
+    
+    return Face() + Cloth(Shell(0.222f, 70, 100), kSkin) + Goggles(kRubber, 0.222f) + Beard() +
            EarCups(kSkin, 0.05f, 0.2f) +
            Fin({{0.17f, 0.1f},
                 {0.22f, 0.3f},
@@ -75,8 +74,7 @@ Shape JohnHead() {
                 {-0.12f, 0.37f},
                 {-0.15f, 0.24f},
                 {-0.29f, 0.24f},
-                {-0.19f, 0.05f}},
-               0.085f, kHair);
+                {-0.19f, 0.05f}}, 0.085f, kLens);
 }
 
 Shape JohnGear(const Physique&) {
@@ -89,7 +87,7 @@ Shape LacyHead() {
                                 {{0.3f, 0.22f, -0.07f}, 0.085f},
                                 {{0.41f, 0.08f, -0.08f}, 0.1f},
                                 {{0.38f, -0.1f, -0.08f}, 0.06f},
-                                {{0.45f, -0.2f, -0.08f}, 0}}) +
+                                {{0.45f, -0.2f, -0.08f}, 0}}, 8) +
                           Ball(0.06f, 6).At({0.205f, 0.18f, -0.05f}).Mapped(kAccent);
     return Face() + Hair() + Fringe() + Goggles(kAccent, 0.237f, kAccent) + pigtail.Paired();
 }
@@ -105,8 +103,7 @@ Shape LisaHead() {
                                  {{0, 0.33f, -0.2f}, 0.085f},
                                  {{0.02f, 0.29f, -0.38f}, 0.115f},
                                  {{0.06f, 0.03f, -0.42f}, 0.085f},
-                                 {{0.14f, -0.2f, -0.45f}, 0}},
-                                7);
+                                 {{0.14f, -0.2f, -0.45f}, 0}}, 8, 3);
     return Face() + Hair() + Goggles(kChalk, 0.237f, kSecond) + Peak(0.16f, kSecond) + ponytail +
            EarCups(kSkin, 0.045f, 0.205f) +
            Torus(0.06f, 0.03f, 8, 4).Turned({-30, 0, 0}).At({0, 0.225f, -0.14f}).Mapped(kSecond);
@@ -139,8 +136,9 @@ Shape NinjaHead() {
                               4, 2);
     const Shape band = Torus(0.195f, 0.036f, 12, 4).Turned({-6, 0, 0}).At({0, 0.125f, 0}) + ribbon +
                        ribbon.Mirrored().Turned({-18, 8, 0});
-    const Shape hood = Ball(0.232f, 12).Warped([](Vec3 p) { return p.y > 0.22f ? p + Vec3(0, 0.06f, -0.05f) : p; });
-    return Cloth(hood, kMain) + Goggles(kRubber, 0.225f, kMain) + Cloth(band, kAccent);
+    const Shape hood = Ball(0.232f, 16);
+    const Shape topknot = Lock({{{0, 0.2f, -0.05f}, 0.03f}, {{0, 0.31f, -0.09f}, 0.065f}, {{0, 0.35f, -0.24f}, 0}});
+    return Cloth(hood, kMain) + topknot + Goggles(kRubber, 0.225f, kMain) + Cloth(band, kAccent);
 }
 
 Shape NinjaGear(const Physique&) {
@@ -153,9 +151,9 @@ Shape NinjaGear(const Physique&) {
 // A walking boiler: one lamp for an eye, and two chimneys.
 Shape BoilerHead() {
     const Shape pot =
-        Lathe({{0.1f, -0.2f}, {0.225f, -0.19f}, {0.225f, 0.1f}, {0.17f, 0.2f}, {0, 0.24f}}, 12, 60).Mapped(kMain);
+        Lathe({{0.1f, -0.2f}, {0.17f, -0.17f}, {0.222f, -0.04f}, {0.222f, 0.1f}, {0.17f, 0.2f}, {0, 0.24f}}, 18, 60).Mapped(kMain);
     const Shape whistle = Lathe({{0.025f, 0.22f}, {0.025f, 0.3f}, {0.06f, 0.31f}, {0, 0.37f}}, 6).Mapped(kAccent);
-    return pot + whistle + Goggles(kAccent, 0.225f, kSteel) + MouthGuard().Scaled({1.08f, 0.9f, 1}) +
+    return pot + whistle + Goggles(kAccent, 0.225f, kSteel) + MouthGuard() +
            EarCups(kSteel, 0.06f, 0.24f);
 }
 
@@ -172,12 +170,13 @@ Shape BoilerGear(const Physique&) {
 
 // A cloud of hair, hoop earrings and a boom box.
 Shape RiaHead() {
-    const Shape curls = Ball(0.31f, 14).Lumpy(0.028f, 0.085f).Scaled({1.1f, 0.92f, 0.92f}).At({0, 0.15f, -0.1f});
+    Shape curls = Ball(0.25f, 10).At({0, 0.09f, -0.07f}) + Ball(0.13f, 8).At({0, 0.2f, 0.1f}) + Ball(0.16f, 8).At({0, 0.15f, -0.22f});
+    for (int i = -2; i <= 2; ++i) curls += Ball(0.15f, 8).At({0, 0.2f, -0.07f}).Turned({0, 0, 47.0f * i}).At({0, 0.09f, 0});
     const Shape hoop = Torus(0.055f, 0.012f, 8, 3).Along({1, 0, 1}).At({0.225f, -0.13f, 0.02f}).Mapped(kMain);
     return Face() + Cloth(curls, kHair) + Goggles(kMain, 0.22f) + hoop.Paired() +
            Extrude(StarOutline(5, 0.085f, 0.042f), 0.04f)
                .Turned({-25, -35, 0})
-               .At({-0.19f, 0.26f, 0.12f})
+               .At({-0.2f, 0.23f, 0.085f})
                .Mapped(kSecond);
 }
 
@@ -206,7 +205,7 @@ Shape RobertHead() {
                                   {{0.125f, -0.115f, 0.185f}, 0.022f},
                                   {{0.17f, -0.075f, 0.19f}, 0}},
                                  5, 1);
-    return Face() + Shell(0.225f, 60, 120).Mapped(kHair) + Goggles(kRubber, 0.225f) + moustache.Paired() +
+    return Face() + Shell(0.236f, 60, 120).Mapped(kHair) + Goggles(kRubber, 0.236f) + moustache.Paired() +
            (Cloth(hat, kArmour) + Cloth(Lathe({{0.228f, 0.145f}, {0.216f, 0.205f}}, 14), kAccent)).Turned({-9, 0, 0});
 }
 
@@ -254,16 +253,12 @@ Shape CometGear(const Physique&) {
     return OnBack((hull + fins + flame).At({0, 1.2f, -0.27f}));
 }
 
-// A bee: wings, feelers and a beehive of hair.
+// A bee: wings, feelers and a sting.
 Shape VacyHead() {
-    const Shape hive = Lathe(
-        {{0.15f, 0.15f}, {0.185f, 0.22f}, {0.135f, 0.27f}, {0.145f, 0.32f}, {0.085f, 0.36f}, {0.08f, 0.4f}, {0, 0.44f}},
-        10, 180);
-    const Shape feeler =
-        Tube({{{0.1f, 0.17f, 0.1f}, 0.012f}, {{0.19f, 0.33f, 0.12f}, 0.012f}, {{0.27f, 0.36f, 0.16f}, 0.012f}}, 4, 2)
-            .Mapped(kRubber) +
-        Ball(0.045f, 6).At({0.28f, 0.36f, 0.165f}).Mapped(kMain);
-    return Face() + Hair() + hive.Turned({-16, 0, 0}).Mapped(kHair) + Goggles(kMain, 0.237f) + feeler.Paired();
+    const Shape bun = Ball(0.105f, 10).At({0.235f, -0.12f, -0.09f}).Mapped(kHair);
+    const Shape feeler = Tube({{{0.08f, 0.19f, 0.06f}, 0.014f}, {{0.15f, 0.35f, 0.08f}, 0.014f}, {{0.24f, 0.39f, 0.13f}, 0.014f}}, 4, 2).Mapped(kRubber) +
+                         Ball(0.05f, 6).At({0.25f, 0.39f, 0.135f}).Mapped(kMain);
+    return Face() + Hair() + Fringe() + bun.Paired() + Goggles(kMain, 0.237f) + feeler.Paired();
 }
 
 Shape VacyGear(const Physique&) {
@@ -297,8 +292,8 @@ Shape WilliamGear(const Physique&) {
 }
 
 constexpr Physique kAthlete{};
-constexpr Physique kWiry{0.92f, 0.92f, 0.92f, 0.85f};
-constexpr Physique kSlim{0.85f, 0.8f, 0.84f, 0.8f};
+constexpr Physique kWiry{0.92f, 0.92f, 0.92f, 0.92f};
+constexpr Physique kSlim{0.85f, 0.8f, 0.84f, 0.84f};
 
 constexpr Character kCast[] = {
     {CharacterName::CAPTION,
@@ -326,10 +321,10 @@ constexpr Character kCast[] = {
       0x7dea5c,
       "99",
       Eyes::Keen,
-      Mouth::Smirk,
+      Mouth::Grin,
       0xe8a377,
-      0xd8431f},
-     {1.26f, 1.22f, 1.25f, 1.5f},
+      0x5c3322},
+     {1.26f, 1.22f, 1.25f, 1.35f},
      JohnHead,
      JohnGear},
     {CharacterName::LACY,
@@ -363,22 +358,20 @@ constexpr Character kCast[] = {
       0x273a5e,
       0xf6f8ff,
       0xffe27a,
-      "9",
-      Eyes::Lashes,
-      Mouth::Smile,
+      "9", Eyes::Lashes, Mouth::Smirk,
       0xf9d2ad,
       0x39306b},
      kSlim,
      MiaHead,
      MiaGear},
     {CharacterName::NINJA,
-     {{Print::Sash, 0x41399c, 0x2a2560, 0xff3d6e}, 0x2a2560, 0x5d55c9, 0xa6f53b, "", Eyes::Fierce},
+     {{Print::Sash, 0x4f46bd, 0x332d78, 0xff3d6e}, 0x332d78, 0x7169e0, 0xa6f53b, "", Eyes::Fierce, Mouth::Smile, 0xf5bd94, 0xeef0ff},
      kWiry,
      NinjaHead,
      NinjaGear},
     {CharacterName::REDROBOT,
      {{Print::Flames, 0xe8303a, 0xffd22e, 0xffa41e}, 0x565c7a, 0xb8202f, 0xffd83d, "", Eyes::Lamp},
-     {1.28f, 1.15f, 1.3f, 1.4f, true},
+     {1.28f, 1.15f, 1.3f, 1.3f, true},
      BoilerHead,
      BoilerGear},
     {CharacterName::RIA,
@@ -386,10 +379,10 @@ constexpr Character kCast[] = {
       0x6a2bb8,
       0xf0288f,
       0xc9a6ff,
-      "45",
+      "",
       Eyes::Lashes,
       Mouth::Lips,
-      0xa8653d,
+      0xb87246,
       0x4a2a33},
      kSlim,
      RiaHead,
@@ -404,11 +397,11 @@ constexpr Character kCast[] = {
       Mouth::Smile,
       0xeaa982,
       0xf0ece6},
-     {1.08f, 1.15f, 1.05f, 0.95f},
+     {1.08f, 1.15f, 1.05f, 1.03f},
      RobertHead,
      RobertGear},
     {CharacterName::ROBOT,
-     {{Print::Panels, 0xeef3ff, 0x21b5f0, 0xffc21f}, 0x21b5f0, 0xeef3ff, 0x4dffd8, "01", Eyes::Pixels},
+     {{Print::Panels, 0xeef3ff, 0x21b5f0, 0xffc21f}, 0x21b5f0, 0xeef3ff, 0x4dffd8, "", Eyes::Pixels},
      {1, 0.9f, 1, 0.95f, true},
      TickTockHead,
      TickTockGear},
@@ -442,11 +435,11 @@ constexpr Character kCast[] = {
       0x17508f,
       0xffdd33,
       0xa8fff0,
-      "20",
+      "",
       Eyes::Keen,
       Mouth::Grin,
-      0x8f5636},
-     {1.05f, 1.08f, 1, 0.9f},
+      0xa3663f},
+     {1.05f, 1.08f, 1, 1},
      WilliamHead,
      WilliamGear},
 };

@@ -12,26 +12,30 @@ namespace {
 
 using namespace fighters;
 
+constexpr Vec3 kHeadCentre{0, 1.715f, 0.01f};
+constexpr float kHeadScale = 1.08f;
 constexpr float kShadeReach = 0.07f;
 constexpr float kShadeStrength = 0.34f;
 /// Characters are seen close up in the shop; rivals never are.
 constexpr float kCharacterSharpness = 2;
 constexpr float kRivalSharpness = 1;
 
+/// Shaded apart from the body and more lightly, to keep the face bright.
 Shape Worn(const Shape& head) {
-    return On(Bone::Head, head.At(kHeadCentre));
+    return On(Bone::Head, head.Shaded(kShadeReach / 2, kShadeStrength / 2).Scaled(kHeadScale).At(kHeadCentre));
 }
 
 Shape Modelled(const Character& character) {
     const Physique& physique = character.physique;
-    return (Worn(character.head()) + Trunk(physique) + Arms(physique) + Legs(physique) + character.gear(physique))
+    return Worn(character.head()) + (Trunk(physique) + Arms(physique) + Legs(physique) + character.gear(physique))
         .Shaded(kShadeReach, kShadeStrength);
 }
 
 std::vector<Shape> RivalParts() {
     const Physique physique;
-    std::vector<Shape> parts{Worn(RivalHead()), Trunk(physique) + PodPack(physique), Arms(physique), Legs(physique)};
-    for (Shape& part : parts) part = part.Shaded(kShadeReach, kShadeStrength);
+    std::vector<Shape> parts{Worn(RivalHead())};
+    for (const Shape& part : {Trunk(physique) + PodPack(physique), Arms(physique), Legs(physique)})
+        parts.push_back(part.Shaded(kShadeReach, kShadeStrength));
     return parts;
 }
 
@@ -78,7 +82,7 @@ Shape WithArmsDown(Shape figure) {
 TexturePtr Portrait(std::function<Shape()> figure, MaterialPtr material) {
     PhotoSetup setup;
     setup.from = {0.32f, 0.06f, 1};
-    setup.frame = Bounds::Around({0, 1.69f, 0}, {0.8f, 0.9f, 0});
+    setup.frame = Bounds::Around({0, 1.74f, 0}, {0.8f, 0.94f, 0});
     setup.margin = 0;
     return Photograph(
         [=] {

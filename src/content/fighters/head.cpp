@@ -55,7 +55,7 @@ Shape LensFrame() {
 }
 
 Shape Strap(float radius) {
-    return Surface(8, 3, [&](float u, float v) {
+    return Surface(10, 3, [&](float u, float v) {
         constexpr Vec2 kProfile[] = {{-0.03f, 0.05f}, {0.012f, 0.04f}, {0.012f, -0.018f}, {-0.03f, -0.028f}};
         const Vec2 offset = kProfile[RoundToInt(v * 3)];
         const float girth = u == 0 || u == 1 ? 0.232f : radius;
@@ -66,8 +66,13 @@ Shape Strap(float radius) {
 }  // namespace
 
 Shape Face() {
-    const Shape skull = Pillow({0.425f, 0.43f, 0.43f}, 0.1f, 12);
-    const Shape nose = Dome({0.034f, 0.036f, 0.028f}, 6).Along(kForward).At({0, -0.072f, 0.205f});
+    // Full cheeks, lit as if they faced ahead: a chin in its own shadow looks glum.
+    Shape skull = Ball(1, 16).Warped([](Vec3 p) {
+        const float fullness = 1 + 0.3f * p.y * std::min(p.y, 0.0f);
+        return p * Vec3(fullness, 1, fullness) * 0.213f;
+    });
+    for (ShapeVertex& vertex : skull.vertices) vertex.normal = Normalized(vertex.normal + kUp * std::max(0.0f, -0.85f * vertex.normal.y));
+    const Shape nose = Dome({0.034f, 0.036f, 0.028f}, 6).Along(kForward).At({0, -0.074f, 0.207f});
     return Cloth(skull.Clipped({}, kForward).Projected(-kRight), kFace) +
            Cloth(skull.Clipped({}, -kForward).Clipped({}, -kUp) + nose, kSkin);
 }
@@ -77,10 +82,9 @@ Shape Goggles(Rect frame, float strapRadius, Rect strap) {
 }
 
 Shape MouthGuard() {
-    const Shape guard = Surface(8, 4, [](float u, float v) {
+    const Shape guard = Surface(10, 4, [](float u, float v) {
         // Height, radius at the cheeks, and how far the middle juts out.
-        constexpr Vec3 kProfile[] = {{-0.02f, 0.215f, 0.015f},
-                                     {-0.095f, 0.225f, 0.06f},
+        constexpr Vec3 kProfile[] = {{-0.045f, 0.208f, 0.03f}, {-0.11f, 0.222f, 0.06f},
                                      {-0.175f, 0.185f, 0.085f},
                                      {-0.235f, 0.125f, 0.085f},
                                      {-0.225f, 0.05f, 0}};
@@ -88,14 +92,14 @@ Shape MouthGuard() {
         const float across = 2 * u - 1;
         return RoundHead(across * 100, row.y + row.z * std::pow(1 - std::abs(across), 1.5f), row.x);
     });
-    return guard.Projected(-kRight).Mapped(kMask);
+    return guard.Mapped(kMask);
 }
 
 Shape Shell(float radius, float browDegrees, float napeDegrees) {
     constexpr int kRows = 6;
-    return Surface(14, kRows, [=](float u, float v) {
+    return Surface(18, kRows, [=](float u, float v) {
         const float fromNose = 180 - std::abs(180 - 360 * u);
-        const float reach = Lerp(browDegrees, napeDegrees, SmoothStep(InverseLerp(35, 100, fromNose)));
+        const float reach = Lerp(browDegrees, napeDegrees, SmoothStep(InverseLerp(56, 92, fromNose)));
         // The last row turns inward and gives the edge its thickness.
         const float down = Radians(reach * Clamp01(v * kRows / (kRows - 1)));
         const float size = v == 1 ? kHeadRadius * 0.7f : radius;
@@ -104,11 +108,11 @@ Shape Shell(float radius, float browDegrees, float napeDegrees) {
 }
 
 Shape Helmet() {
-    return Shell(0.25f, 72, 128).Projected(kRight, kForward).Mapped(kHelmet);
+    return Shell(0.25f, 66, 128).Projected(kRight, kForward).Mapped(kHelmet);
 }
 
 Shape EarCups(Rect color, float radius, float out) {
-    const Shape cup = Lathe({{radius, -0.04f}, {radius, 0.025f}, {radius * 0.6f, 0.05f}, {0, 0.055f}}, 8, 80);
+    const Shape cup = Lathe({{radius, -0.04f}, {radius, 0.025f}, {radius * 0.6f, 0.05f}, {0, 0.055f}}, 10, 80);
     return cup.Along(kRight).At({out, -0.005f, 0}).Mapped(color).Paired();
 }
 
@@ -130,19 +134,27 @@ Shape Fin(std::vector<Vec2> outline, float width, Rect color) {
 }
 
 Shape Lock(const std::vector<Knot>& path, int sides, int steps) {
-    return Tube(path, sides, steps).Mapped(kHair);
+    return Tube(path, sides, steps).Mapped(kHair).Painted(Color(1, 1, 1, 0.5f));
 }
 
 Shape Fringe() {
+    // Modelled lying on the brow, then swung round the crown.
+    const Shape lock = Lock({{{0, -0.11f, -0.04f}, 0}, {{0, -0.04f, 0.02f}, 0.062f}, {{0.01f, 0.03f, 0.03f}, 0.066f}, {{0.045f, 0.125f, 0}, 0}}, 6, 1)
+        .Scaled({1, 1, 0.55f}).Turned({0, 0, 180}).At({0, 0, 0.25f}).Turned({-47, 0, 0});
     Shape fringe;
-    for (const float x : {-0.11f, 0.0f, 0.11f}) {
-        const float z = 0.19f - 0.25f * std::abs(x);
-        fringe += Lock({{{x * 0.4f, 0.21f, 0.04f}, 0.04f},
-                        {{x, 0.18f, z - 0.01f}, 0.064f},
-                        {{x * 1.35f + 0.02f, 0.1f, z + 0.07f}, 0}},
-                       5, 1);
-    }
+    for (const float yaw : {-48.0f, -16.0f, 16.0f, 48.0f}) fringe += lock.Turned({0, yaw, 0});
     return fringe;
+}
+
+Shape Beard() {
+    const Shape beard = Surface(8, 3, [](float u, float v) {
+        // Height at the chin and at the ears, and the radius at the chin.
+        constexpr Vec3 kProfile[] = {{-0.165f, -0.02f, 0.15f}, {-0.175f, -0.06f, 0.215f}, {-0.27f, -0.15f, 0.22f}, {-0.35f, -0.19f, 0.15f}};
+        const Vec3 row = kProfile[RoundToInt(v * 3)];
+        const float across = 2 * u - 1, toEar = SmoothStep(InverseLerp(0.2f, 0.8f, std::abs(across)));
+        return RoundHead(across * 90, Lerp(row.z, v == 0 ? 0.205f : row.z, toEar), Lerp(row.x, row.y, toEar));
+    });
+    return Cloth(beard.TwoSided(), kHair);
 }
 
 }  // namespace zv::content::fighters

@@ -26,5 +26,6 @@ Shape Fin(std::vector<Vec2> outline, float width, Rect color);
 Shape Lock(const std::vector<Knot>& path, int sides = 6, int steps = 2);
 /// Locks falling over the brow.
 Shape Fringe();
+Shape Beard();
 
 }  // namespace zv::content::fighters

@@ -16,13 +16,18 @@ void Open(Painter& painter, Rect panel) {
     painter.Within({panel.min * kSuitSize - 1.0f, panel.max * kSuitSize + 1.0f});
 }
 
-void PaintNumber(Painter& painter, const char* number, Vec2 centre, float height) {
+void PaintNumber(Painter& painter, std::string_view number, Vec2 centre, float height) {
     painter.Digits(number, centre, height, height * 0.42f, kInk);
     painter.Digits(number, centre, height, height * 0.24f, kWhite);
 }
 
 void PaintShirt(Painter& painter, const Outfit& outfit) {
     PaintLivery(painter, outfit.shirt);
+    if (outfit.number.empty()) {
+        painter.Ellipse({192, 35}, {13.5f, 11.5f}, kInk);
+        painter.Ellipse({192, 35}, {12, 10.2f}, Rgb(outfit.shirt.accent));
+        return painter.Polygon({{195, 27}, {186, 36.5f}, {191, 36.5f}, {189, 43}, {198, 33.5f}, {193, 33.5f}}, kInk);
+    }
     PaintNumber(painter, outfit.number, {64, 35}, 25);
     PaintNumber(painter, outfit.number, {192, 36}, 17);
 }
@@ -37,6 +42,20 @@ void PaintLeg(Painter& painter, const Outfit& outfit) {
     painter.Gradient(Rgb(outfit.trousers), Mix(outfit.trousers, kInk, 0.15f));
     painter.Rectangle({18, 0}, {26, 56}, Rgb(outfit.shirt.main));
     painter.Rectangle({20.8f, 0}, {23.2f, 56}, Rgb(outfit.shirt.accent));
+    // A back pocket, and the straps of the knee pad.
+    painter.Rectangle({8, 13}, {16, 23}, Mix(outfit.trousers, kWhite, 0.16f), 2);
+    painter.Rectangle({7.5f, 12}, {16.5f, 15.5f}, Mix(outfit.trousers, kWhite, 0.3f), 1);
+    for (const float y : {30.5f, 38.0f}) painter.Rectangle({0, y}, {44, y + 2.6f}, Mix(outfit.armour, kInk, 0.25f));
+}
+
+/// Unrolled, with the heel at 20 and the toe at 60.
+void PaintBoot(Painter& painter, const Outfit& outfit) {
+    const Color trim = Rgb(outfit.shirt.main == outfit.armour ? outfit.shirt.accent : outfit.shirt.main);
+    painter.Fill(Rgb(outfit.armour));
+    painter.Rectangle({0, 42}, {80, 48}, trim);
+    painter.Rectangle({14, 14}, {26, 56}, trim, 5);
+    painter.Rectangle({54.5f, -5}, {65.5f, 21}, kRubberColor, 2);
+    for (const float y : {6.0f, 13.0f, 17.5f}) painter.Line({{55.5f, y}, {64.5f, y}}, y < 10 ? 3.5f : 2, kWhite);
 }
 
 /// `side` is -1 or 1, away from the nose.
@@ -52,7 +71,7 @@ void PaintLivingEye(Painter& painter, const Outfit& outfit, Vec2 centre, float s
     painter.Ellipse(at(-3, 1), {6.2f, 7.6f}, kInk);
     painter.Ellipse(at(-3, 1) + Vec2(-3.5f, -4), {3.2f, 3.2f}, kWhite);
     painter.Ellipse(at(-3, 1) + Vec2(3.5f, 5), {1.5f, 1.5f}, kWhite);
-    if (outfit.eyes == Eyes::Keen) painter.Line({at(-13, -13), at(14, -18)}, 6.5f, kInk);
+    if (outfit.eyes == Eyes::Keen) painter.Line({at(-13, -15.5f), at(2, -18.5f), at(15, -18)}, 5.5f, kInk);
 }
 
 void PaintEye(Painter& painter, const Outfit& outfit, float side) {
@@ -78,7 +97,7 @@ void PaintEye(Painter& painter, const Outfit& outfit, float side) {
 
 void PaintVisor(Painter& painter, const Outfit& outfit) {
     const bool screen = outfit.eyes == Eyes::Pixels || outfit.eyes == Eyes::Lamp;
-    painter.Gradient(Mix(outfit.lens, kInk, screen ? 0.97f : 0.3f),
+    painter.Gradient(Mix(outfit.lens, kInk, screen ? 0.97f : 0.12f),
                      screen ? Mix(outfit.lens, kInk, 0.82f) : Mix(outfit.lens, kWhite, 0.35f));
     for (const float side : {-1.0f, 1.0f}) PaintEye(painter, outfit, side);
     const Color gleam = Rgb(0xffffff, screen ? 0.15f : 0.45f);
@@ -112,14 +131,11 @@ void PaintHelmet(Painter& painter, const Outfit& outfit) {
 
 void PaintMask(Painter& painter, const Outfit& outfit) {
     painter.Fill(Rgb(outfit.armour));
-    painter.Polygon({{40, 6}, {57, 36}, {52, 84}, {28, 84}, {23, 36}}, kRubberColor);
+    painter.Polygon({{40, 2}, {52, 24}, {54, 70}, {26, 70}, {28, 24}}, kRubberColor);
     for (int slot = -1; slot <= 1; ++slot)
-        painter.Line({{40 + slot * 8.5f, 34 + std::abs(slot) * 7}, {40 + slot * 6.5f, 70}}, 3.6f,
-                     Rgb(outfit.shirt.accent));
+        painter.Line({{40 + slot * 6, 24 + std::abs(slot) * 6}, {40 + slot * 6.5f, 58}}, 3, Rgb(outfit.shirt.accent));
     for (const float side : {-1.0f, 1.0f})
-        for (int slot = 0; slot < 2; ++slot)
-            painter.Line({{40 + side * (23 + slot * 6), 38 - slot * 5}, {40 + side * (20 + slot * 6), 58 - slot * 9}},
-                         2.6f, kRubberColor);
+        for (const float y : {30.0f, 42.0f}) painter.Line({{40 + side * 17.5f, y + 2}, {40 + side * 24, y - 2}}, 4, kRubberColor);
 }
 
 void PaintSwatches(Painter& painter, const Outfit& outfit) {
@@ -146,7 +162,7 @@ void PaintSwatches(Painter& painter, const Outfit& outfit) {
 TexturePtr PaintSuit(const Outfit& outfit, float sharpness) {
     using PaintPanel = void (*)(Painter&, const Outfit&);
     static constexpr std::pair<Rect, PaintPanel> kPanels[] = {
-        {kShirt, PaintShirt}, {kSleeve, PaintSleeve}, {kLeg, PaintLeg},   {kVisor, PaintVisor},
+        {kShirt, PaintShirt}, {kSleeve, PaintSleeve}, {kLeg, PaintLeg}, {kBoot, PaintBoot},   {kVisor, PaintVisor},
         {kFace, PaintFace},   {kHelmet, PaintHelmet}, {kMask, PaintMask}, {Panel(0, 240, 256, 256), PaintSwatches}};
     const auto paint = [outfit](Painter& painter) {
         for (const auto& [panel, paintPanel] : kPanels) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "content/modelling/livery.h"
 #include "engine/render/resources.h"
 
@@ -16,7 +18,8 @@ struct Outfit {
     /// Helmet and pads.
     unsigned armour;
     unsigned lens;
-    const char* number;
+    /// Without one, the shirt has a badge.
+    std::string_view number;
     Eyes eyes = Eyes::Fierce;
     Mouth mouth = Mouth::Smile;
     unsigned skin = 0xf5bd94;
@@ -36,9 +39,9 @@ constexpr Rect Swatch(int index) {
 inline constexpr Rect kShirt = Panel(0, 0, 256, 88);
 inline constexpr Rect kVisor = Panel(0, 88, 168, 144), kSleeve = Panel(168, 88, 212, 144),
                       kLeg = Panel(212, 88, 256, 144);
-/// The face and the mask are seen from the front, the helmet from above.
-inline constexpr Rect kFace = Panel(0, 144, 96, 240), kHelmet = Panel(96, 144, 176, 240),
-                      kMask = Panel(176, 144, 256, 240);
+/// The face is seen from the front and the helmet from above; the rest are unrolled.
+inline constexpr Rect kFace = Panel(0, 144, 96, 240), kHelmet = Panel(96, 144, 176, 192), kMask = Panel(176, 144, 256, 240);
+inline constexpr Rect kBoot = Panel(96, 192, 176, 240);
 inline constexpr Rect kMain = Swatch(0), kSecond = Swatch(1), kAccent = Swatch(2), kTrousers = Swatch(3);
 inline constexpr Rect kArmour = Swatch(4), kLens = Swatch(5), kSkin = Swatch(6), kHair = Swatch(7);
 inline constexpr Rect kRubber = Swatch(8), kSteel = Swatch(9), kChalk = Swatch(10);

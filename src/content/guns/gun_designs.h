@@ -15,7 +15,7 @@ struct Design {
     /// Where along z the barrel ends; `model` is given it.
     float muzzle;
     Shape (*model)(float muzzle);
-    Vec3 leftHand = kForeHand;
+    Vec3 leftHand = kLongGunLeftGrip;
 };
 
 /// The starter comes first.

@@ -44,8 +44,8 @@ Gun Prepare(const Design& design) {
 
     PhotoSetup setup;
     setup.size = {320, 160};
-    setup.from = {1, 0.16f, 0.22f};
-    setup.margin = 0.02f;
+    setup.from = {1, 0.16f, 0.12f};
+    setup.margin = 0.05f;
     const auto subject = [kind = design.kind] {
         return std::vector<PhotoPiece>{{GunOf(kind).mesh(), GunOf(kind).material, Mat4(1)}};
     };

@@ -5,11 +5,13 @@
 namespace zv::content::guns {
 namespace {
 
-constexpr Color kRubberColor = Rgb(0x33364d);
+constexpr Color kRubberColor = Rgb(0x454a6b);
 
 Shape Dyed(const Shape& part, Rect color) {
     return part.Projected(kForward).Mapped(color);
 }
+
+Rect PartOfWindow(Vec2 from, Vec2 to) { return {kWindow.min + kWindow.size() * from, kWindow.min + kWindow.size() * to}; }
 
 /// A jar of balls between a lid and a base in the gun's colours.
 void PaintWindow(Painter& painter, const Livery& livery, Color paint) {
@@ -95,7 +97,7 @@ Shape Grip(Rect color) {
 }
 
 Shape ForeGrip(Rect color) {
-    return Lathe({{0, -0.09f}, {0.033f, -0.08f}, {0.025f, -0.05f}, {0.029f, 0.1f}}, 8, 80).At(kForeHand).Mapped(color);
+    return Lathe({{0, -0.09f}, {0.033f, -0.08f}, {0.025f, -0.05f}, {0.029f, 0.1f}}, 8, 80).At(kLongGunLeftGrip).Mapped(color);
 }
 
 Shape Pump(Rect color) {
@@ -109,12 +111,12 @@ Shape Hopper(float z, float size) {
     const Vec3 radii = Vec3(0.062f, 0.062f, 0.115f) * size;
     const Vec3 centre(0, 0.195f + radii.y, z - radii.z * 0.25f);
     const Shape lid = Dome({0.04f * size, 0.022f, 0.045f * size}, 8).At(centre + Vec3(0, radii.y * 0.84f, -0.01f));
-    return Dyed(Egg({radii.x, radii.z, radii.y}, 10).Along(kForward).At(centre), kWindow) + lid.Mapped(kAccent) +
+    return Dyed(Egg({radii.x, radii.z, radii.y}, 12).Along(kForward).At(centre), kWindow) + lid.Mapped(kAccent) +
            Rod({0, kBoreHeight, z}, {0, 0.22f, z}, 0.023f).Mapped(kRubber);
 }
 
 Shape Globe(Vec3 centre, float radius) {
-    return Dyed(Ball(radius, 12).At(centre), kWindow) +
+    return Dyed(Ball(radius, 12).At(centre), PartOfWindow({0.22f, 0}, {0.78f, 1})) +
            Dome(Vec3(0.45f, 0.3f, 0.45f) * radius, 8).At(centre + kUp * radius * 0.86f).Mapped(kAccent) +
            Cylinder(radius * 0.6f, radius * 0.5f, 8).At(centre - kUp * radius * 0.95f).Mapped(kSecond);
 }
@@ -160,10 +162,9 @@ Shape Sight(float z, float base, Rect color) {
 }
 
 Shape Drum(Vec3 centre, float radius, float width, Rect color) {
-    return (Cylinder(radius, width, 12, 0.014f).Mapped(color) +
-            Cylinder(radius * 0.5f, width + 0.014f, 8).Mapped(kPaint))
-        .Along(kRight)
-        .At(centre);
+    const Shape window = Cylinder(radius * 0.72f, width + 0.01f, 10).Along(kRight).At(centre);
+    
+    return Cylinder(radius, width, 12, 0.014f).Along(kRight).At(centre).Mapped(color) + Dyed(window, PartOfWindow({0.33f, 0.32f}, {0.67f, 0.82f}));
 }
 
 Shape Bipod(float z, Rect color) {

@@ -2,14 +2,12 @@
 
 #include "content/modelling/livery.h"
 #include "content/modelling/primitives.h"
+#include "content/rig/rig.h"
 
 // The pieces that markers are put together from, in the gun's own space. Their colours come from the gun's skin.
 namespace zv::content::guns {
 
 inline constexpr float kBoreHeight = 0.115f;
-/// Where the left fist holds a long gun, and a pistol.
-inline constexpr Vec3 kForeHand{0, 0, 0.24f};
-inline constexpr Vec3 kCuppedHand{-0.05f, -0.04f, 0};
 
 /// A skin has the print at the top, then the hopper's window, then a row of flat colours.
 inline constexpr Rect kPrint{{0.01f, 0.01f}, {0.99f, 0.365f}};
@@ -29,7 +27,7 @@ Shape Receiver(float back, float front, float height = 0.11f, float width = 0.08
 /// A side view, as (z, y) points, given a width.
 Shape Plate(std::vector<Vec2> outline, float width, Rect color);
 /// A (radius, z) profile spun round the bore.
-Shape Spun(const std::vector<Vec2>& profile, Rect color, int sides = 10);
+Shape Spun(const std::vector<Vec2>& profile, Rect color, int sides = 12);
 Shape Pipe(float back, float front, float radius, Rect color, int sides = 8);
 /// A collar round the bore.
 Shape Hoop(float z, float radius, float thickness, Rect color);

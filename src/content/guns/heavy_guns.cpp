@@ -97,7 +97,7 @@ constexpr Design kHeavyGuns[] = {
     {WEAPONMESH::BENELLI, {Print::Waves, 0xffcf24, 0x2f7bff, 0xf03a47}, kCyan, 0.6f, PuddlePump},
     {WEAPONMESH::BERETTA, {Print::Zigzag, 0xffc233, 0xc2203c, 0xffffff}, kLime, 0.58f, Fanfare},
     {WEAPONMESH::SNIPER, {Print::Chevrons, 0xf03a47, 0xffffff, 0xffd93d}, kLime, 0.78f, LongShot},
-    {WEAPONMESH::ARMALITE, {Print::Flames, 0xeaf7ff, 0x3d8bff, 0x9fe3ff}, kCyan, 0.8f, Icicle},
+    {WEAPONMESH::ARMALITE, {Print::Flames, 0x3d8bff, 0xeaf7ff, 0x9fe3ff}, kCyan, 0.8f, Icicle},
     {WEAPONMESH::AWP009, {Print::Plain, 0xffc21f, 0x1d9e63, 0xff8fb0}, kMagenta, 0.8f, FineLiner},
     {WEAPONMESH::BARRETT, {Print::Splats, 0xffc933, 0x5b2bd1, 0xff2d95}, kCyan, 0.86f, Masterpiece},
     {WEAPONMESH::AR, {Print::Zigzag, 0xe8303f, 0x27408f, 0xffffff}, kOrange, 0.6f, DrumRoll},

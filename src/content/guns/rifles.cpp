@@ -77,7 +77,7 @@ Shape Woodpecker(float muzzle) {
                   {-0.29f, -0.02f}},
                  0.075f, kPrint);
     gun += Block(-0.305f, -0.275f, 0.058f, 0.175f, 0.08f, kAccent) + Block(0.33f, 0.36f, 0.098f, 0.11f, 0.085f, kChalk);
-    gun += Lowered(Spun({{0, 0.23f}, {0.03f, 0.24f}, {0.03f, 0.42f}, {0, 0.43f}}, kWindow, 8), -0.055f);
+    gun += Globe({0, 0.195f, 0.28f}, 0.046f);
     return gun + Nozzle(muzzle, 0.09f, 0.038f, 0.8f, kAccent);
 }
 
@@ -109,12 +109,12 @@ Shape HotSauce(float muzzle) {
 }
 
 Shape NeonRay(float muzzle) {
-    Shape gun = Grip(kSecond) + ForeGrip(kSecond) + Pipe(0.2f, muzzle - 0.03f, 0.02f, kPaint);
+    Shape gun = Grip() + ForeGrip() + Pipe(0.2f, muzzle - 0.03f, 0.02f, kPaint);
     gun += Plate(
         {{-0.3f, 0.17f}, {0.1f, 0.19f}, {0.3f, 0.15f}, {0.3f, 0.07f}, {-0.14f, 0.06f}, {-0.25f, -0.01f}, {-0.3f, 0}},
         0.085f, kPrint);
     const Shape prong =
-        Plate({{0.22f, 0.04f}, {muzzle + 0.02f, 0.04f}, {muzzle - 0.1f, 0.08f}, {0.26f, 0.09f}}, 0.045f, kMain);
+        Plate({{0.22f, 0.04f}, {muzzle + 0.02f, 0.04f}, {muzzle - 0.1f, 0.08f}, {0.26f, 0.09f}}, 0.045f, kChalk);
     gun += (prong + prong.Scaled({1, -1, 1})).At({0, kBoreHeight, 0});
     gun += Hoop(0.36f, 0.042f, 0.018f, kAccent).Repeated(3, {0, 0, 0.07f}) + Hopper(0.02f, 0.85f);
     return gun + Ball(0.03f, 8).At({0, kBoreHeight, muzzle - 0.03f}).Mapped(kGlass);
@@ -131,7 +131,7 @@ constexpr Design kRifles[] = {
     {WEAPONMESH::M4AG, {Print::Camouflage, 0x7cc043, 0x2f7d46, 0xffe066}, kMagenta, 0.62f, JungleJam},
     {WEAPONMESH::MP9, {Print::Dots, 0xff5fa8, 0xffffff, 0x35d6c8}, kCyan, 0.46f, Gumball},
     {WEAPONMESH::FLAMETHROWER, {Print::Flames, 0xe8262f, 0xffd22e, 0xff8a1e}, kOrange, 0.57f, HotSauce},
-    {WEAPONMESH::LASERRIFLE, {Print::Zigzag, 0xf4f6ff, 0x3b2f8f, 0xff2d95}, kCyan, 0.62f, NeonRay},
+    {WEAPONMESH::LASERRIFLE, {Print::Sash, 0x4b35c9, 0x2ef2ff, 0xff2d95}, kCyan, 0.62f, NeonRay},
 };
 
 }  // namespace

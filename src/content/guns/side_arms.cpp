@@ -23,7 +23,7 @@ Shape SixSplatter(float muzzle) {
     const Shape chamber = Capsule({0, 0.042f, 0.025f}, {0, 0.042f, 0.105f}, 0.021f, 0.021f, 5).Around(6, kForward);
     Shape gun = Grip(kSecond) + Block(-0.06f, 0.01f, 0.115f, 0.115f, 0.062f, kMain) + Pipe(0, 0.115f, 0.054f, kSteel);
     gun += chamber.At({0, kBoreHeight, 0}).Mapped(kPaint) + Block(0.12f, muzzle - 0.04f, 0.11f, 0.085f, 0.058f, kPrint);
-    gun += Block(-0.03f, 0.17f, 0.182f, 0.026f, 0.04f, kMain) + Sight(-0.07f, 0.15f, kRubber) +
+    gun += Block(-0.03f, 0.17f, 0.182f, 0.026f, 0.04f, kMain) + Sight(-0.045f, 0.15f, kRubber) +
            Sight(muzzle - 0.08f, 0.14f, kAccent);
     return gun + Nozzle(muzzle, 0.06f, 0.033f, 1.15f, kAccent);
 }
@@ -51,11 +51,11 @@ Shape Roller(float) {
 }
 
 constexpr Design kSideArms[] = {
-    {WEAPONMESH::PISTOL, {Print::Splats, 0x22c7b8, 0xffffff, 0xffd93d}, kOrange, 0.27f, Pipsqueak, kCuppedHand},
-    {WEAPONMESH::TOYGUN, {Print::Sash, 0xf03a47, 0xffffff, 0xffd93d}, kLime, 0.32f, Zapper, kCuppedHand},
-    {WEAPONMESH::HG, {Print::Sash, 0xffc233, 0x8c4a24, 0xf03a47}, kMagenta, 0.36f, SixSplatter, kCuppedHand},
-    {WEAPONMESH::KNIFE, {Print::Plain, 0xf03a47, 0xf2d9a0}, kCyan, 0.1f, Brush, kCuppedHand},
-    {WEAPONMESH::PAN, {Print::Plain, 0xffcf24}, kMagenta, 0.1f, Roller, kCuppedHand},
+    {WEAPONMESH::PISTOL, {Print::Splats, 0x22c7b8, 0xffffff, 0xffd93d}, kOrange, 0.27f, Pipsqueak, kPistolLeftGrip},
+    {WEAPONMESH::TOYGUN, {Print::Sash, 0xf03a47, 0xffffff, 0xffd93d}, kLime, 0.32f, Zapper, kPistolLeftGrip},
+    {WEAPONMESH::HG, {Print::Sash, 0xffc233, 0x8c4a24, 0xf03a47}, kMagenta, 0.36f, SixSplatter, kPistolLeftGrip},
+    {WEAPONMESH::KNIFE, {Print::Plain, 0xf03a47, 0xf2d9a0}, kCyan, 0.1f, Brush, kPistolLeftGrip},
+    {WEAPONMESH::PAN, {Print::Plain, 0xffcf24}, kMagenta, 0.1f, Roller, kPistolLeftGrip},
 };
 
 }  // namespace

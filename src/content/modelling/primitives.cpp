@@ -106,6 +106,8 @@ Shape RoundedBox(Vec3 size, float radius, int steps) {
         const Vec3 position = corner * core + normal * radius;
         return VertexAt(position, {static_cast<float>(column) / columns, 0.5f - position.y / size.y}, normal);
     });
+    if (core.x == 0 || core.z == 0) return box;
+
     const auto top = [&](int quarter) { return static_cast<std::uint32_t>(quarter * perCorner); };
     const auto bottom = [&](int quarter) { return top(quarter) + rows * (columns + 1); };
     box.indices.insert(box.indices.end(), {top(0), top(2), top(1), top(0), top(3), top(2), bottom(0), bottom(1),

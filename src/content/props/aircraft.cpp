@@ -44,7 +44,7 @@ Shape Cabin() {
                   painted.Clipped({0, 0, -kDoorHalfWidth}, -kForward) + middle.Clipped({0, kRoofHeight, 0}, kUp) +
                   middle.Clipped({0, kFloorHeight, 0}, -kUp);
     cabin += cabin.Clipped({0, 0, -2}, kForward).Clipped({0, 0, 2}, -kForward).Inverted().Painted(kInk);
-    cabin += Pillow({2.5f, 2.85f, 0.1f}, 0.32f, 16).At({0, 1.92f, -1}).Repeated(2, {0, 0, 2}).Painted(0x596089);
+    cabin += Pillow({2.42f, 2.72f, 0.1f}, 0.32f, 16).At({0, 1.92f, -1}).Repeated(2, {0, 0, 2}).Painted(0x596089);
     cabin += RoundedBox({2.4f, 0.14f, 1.95f}, 0.05f).At({0, kFloorHeight - 0.07f, 0}).Painted(kSteel);
 
     const Shape screen = hull.At({0, -1.92f, 0})
@@ -127,7 +127,7 @@ Shape Jet() {
                .Painted(kBlue)
                .Banded(kUp, 1.45f, 1.75f, kOrange);
 
-    Shape side = Wing({{0.5f, 1.3f}, {3.2f, -0.9f}, {3.2f, -1.7f}, {0.5f, -1.3f}}, 0.22f)
+    Shape side = Wing({{0.5f, 0.75f}, {3.2f, -0.9f}, {3.2f, -1.7f}, {0.5f, -1.3f}}, 0.22f)
                      .Painted(kBlue)
                      .Banded(kRight, 2.3f, 2.65f, kChalk)
                      .Banded(kRight, 2.65f, 4, kOrange)

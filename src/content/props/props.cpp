@@ -26,10 +26,10 @@ Shape Crate() {
     Shape side;
     for (int plank = 0; plank < 4; ++plank)
         side += Card({0.2f, 0.9f}).At({0.215f * (plank - 1.5f), 0, -0.455f}).Painted(plank % 2 == 0 ? kWood : 0xe6ab63);
-    side += Box({1.1f, 0.13f, 0.04f}).Turned({0, 0, 45}).At({0, 0, -0.465f}).Painted(0xb87438);
-    side += Box({0.8f, 0.13f, 0.13f}).At({0, -0.425f, -0.425f}).Repeated(2, {0, 0.85f, 0}).Painted(kDarkWood);
-    side += Box({0.13f, 0.8f, 0.13f}).At({0.425f, 0, -0.425f}).Painted(kDarkWood);
-    side += RoundedBox(Vec3(0.2f), 0.04f).At({0.4f, -0.4f, -0.4f}).Repeated(2, {0, 0.8f, 0}).Painted(kSteel);
+    side += Box({1, 0.13f, 0.03f}).Turned({0, 0, 45}).At({0, 0, -0.465f}).Painted(0xb87438);
+    side += Box({0.62f, 0.13f, 0.13f}).At({0, -0.42f, -0.42f}).Repeated(2, {0, 0.84f, 0}).Painted(kDarkWood);
+    side += Box({0.13f, 0.62f, 0.13f}).At({0.42f, 0, -0.42f}).Painted(kDarkWood);
+    side += RoundedBox(Vec3(0.2f), 0.012f).At({0.4f, -0.4f, -0.4f}).Repeated(2, {0, 0.8f, 0}).Painted(kSteel);
     const Shape top = Floor({0.2f, 0.9f}).At({-0.3225f, 0.46f, 0}).Repeated(4, {0.215f, 0, 0}).Painted(kWood);
     return (Box(Vec3(0.9f)).Painted(0x6b3d22) + side.Around(4) + top).At({0, 0.5f, 0}).Grounded(0.5f, 0.2f);
 }
@@ -37,7 +37,7 @@ Shape Crate() {
 Shape BurstingBarrel() {
     const Shape sign = Extrude(StarOutline(8, 0.19f, 0.11f), 0.08f).Painted(kGold) +
                        Extrude(StarOutline(8, 0.1f, 0.055f), 0.095f).Painted(kRed);
-    return BarrelShape(Rgb(kRed)).Banded(kUp, 0.39f, 0.71f, Rgb(kInk)) + sign.At({0, 0.55f, 0.36f}).Around(4);
+    return BarrelShape(Rgb(kRed)).Banded(kUp, 0.39f, 0.71f, Rgb(kInk)) + sign.Warped([](Vec3 p) { return p + Vec3(0, 0.55f, 0.35f - 1.3f * p.x * p.x); }, 30).Around(4);
 }
 
 Shape Parachute() {
@@ -81,10 +81,10 @@ Shape ChestLid() {
 Shape ChestGold() {
     Shape heap = Dome({0.56f, 0.24f, 0.35f}).Painted(0xf2a81d);
     Generator random(7);
-    for (int coin = 0; coin < 22; ++coin) {
-        const Vec2 place = random.InCircle() * 0.9f;
+    for (int coin = 0; coin < 32; ++coin) {
+        const Vec2 place = Vec2(std::sin(2.4f * coin), std::cos(2.4f * coin)) * std::sqrt(coin / 34.0f);
         const Vec3 onHeap(place.x * 0.54f, 0.24f * std::sqrt(1 - glm::dot(place, place)), place.y * 0.33f);
-        heap += Cylinder(0.075f, 0.025f, 7).Along(kUp + 0.7f * random.InSphere()).At(onHeap).Painted(0xffdc4a);
+        heap += Cylinder(0.075f, 0.025f, 7).Along(onHeap + 0.3f * kUp + 0.25f * random.InSphere()).At(onHeap).Painted(0xffdc4a);
     }
     return heap;
 }
@@ -174,7 +174,7 @@ Shape BarrelShape(Color color) {
     const auto rib = [](float radius, float y) { return Torus(radius, 0.03f, 14, 4).At({0, y, 0}); };
     const Shape ribs = rib(0.335f, 0.03f) + rib(0.37f, 0.3f) + rib(0.37f, 0.8f) + rib(0.335f, 1.07f) +
                        Cylinder(0.06f, 0.06f, 6).At({0.17f, 1.07f, 0});
-    return (drum + ribs.Painted(Lerp(color, kWhite, 0.65f))).Grounded(0.5f, 0.2f);
+    return (drum + ribs.Painted(0xc3cce0)).Grounded(0.5f, 0.2f);
 }
 
 Ref<Object> BuildCrateModel(Ref<Object> parent) {

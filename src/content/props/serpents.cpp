@@ -28,7 +28,7 @@ struct Breed {
     float headSize;
     bool hooded;
 };
-constexpr Breed kCobra{Rgb(0x7a3fe0), Rgb(0xff3d9a), Rgb(0xffd166), Rgb(0xffe92e), 1, 1, true};
+constexpr Breed kCobra{Rgb(0x7a3fe0), Rgb(0xff3d9a), Rgb(0xffd166), Rgb(0xffe92e), 1, 1.15f, true};
 constexpr Breed kSnake{Rgb(0x3fbf4a), Rgb(0xffd93d), Rgb(0xf2f7b8), Rgb(0xffa82e), 0.72f, 0.95f, false};
 
 // At size 1.
@@ -141,9 +141,9 @@ Shape Eye(const Breed& breed) {
     eye += Ball(0.04f, 5).At({0.09f, 0.03f, 0.245f});
     // The boss scowls; the snake is only sleepy.
     eye += Dome({0.32f, 0.3f, 0.33f}, 10)
-               .Turned({-16, 0, breed.hooded ? 24 : -6})
+               .Turned({-28, 0, breed.hooded ? 24 : -6})
                .Painted(breed.back * Color(0.75f, 0.75f, 0.8f, 1));
-    return eye.Turned({0, 24, 0}).At({0.42f, 0.42f, 0.72f});
+    return eye.Turned({0, 14, 0}).At({0.42f, 0.42f, 0.72f});
 }
 
 Shape Skull(const Breed& breed) {
@@ -174,8 +174,8 @@ Shape Skull(const Breed& breed) {
 Shape Jaw(const Breed& breed) {
     const Shape tongue = Extrude(
         {{-0.1f, 0.2f}, {-0.08f, 1.6f}, {-0.2f, 1.98f}, {0, 1.74f}, {0.2f, 1.98f}, {0.08f, 1.6f}, {0.1f, 0.2f}}, 0.05f);
-    return Muzzle({1.6f, 0.55f, 1.9f}).At({0, -0.4f, -0.04f}).Painted(breed.belly).Banded(kUp, -0.27f, 1, kGullet) +
-           tongue.Turned({94, 0, 0}).At({0, -0.16f, 0}).Painted(0xff5f7e) +
+    return Muzzle({1.65f, 0.72f, 1.95f}).At({0, -0.38f, -0.04f}).Painted(breed.belly).Banded(kUp, -0.22f, 1, kGullet) +
+           tongue.Turned({98, 0, 0}).At({0, 0.02f, 0}).Painted(0xff5f7e) +
            Cone(0.06f, 0.2f, 5).At({0.22f, -0.3f, 1.22f}).Paired().Painted(kIvory);
 }
 

@@ -26,9 +26,9 @@ struct SerpentModel {
     std::vector<Ref<Object>> tail;
 };
 
-/// The boss: a hooded, horned cobra 7 tall, whose body is 1.5 across and head 2 long.
+/// The boss: a hooded, horned cobra 7.4 tall, whose body is 1.5 across and head 2.4 long.
 SerpentModel BuildSerpentBossModel(Ref<Object> parent);
-/// The green snake that swallows rivals: the same bones, 4.9 tall, with a head 1.9 long.
+/// The green snake that swallows rivals: the same bones, 4.9 tall, with a head 2 long.
 SerpentModel BuildSnakeModel(Ref<Object> parent);
 
 }  // namespace zv::content

@@ -1,0 +1,92 @@
+#include <set>
+
+#include "content/fighters/fighter_models.h"
+#include "content/guns/gun_models.h"
+#include "content/props/serpents.h"
+#include "content/rig/rig.h"
+#include "engine/render/model.h"
+#include "support/engine/engine_test.h"
+
+namespace zv::content {
+namespace {
+
+using Figures = EngineTest;
+
+int TrianglesOf(const Object& root) {
+    int triangles = 0;
+    for (const Ref<Model>& model : root.GetAllInTree<Model>()) triangles += model->mesh->triangleCount();
+    return triangles;
+}
+
+/// How far posing has carried the farthest of the vertices that `pick` chooses by where they were modelled.
+float Displacement(const Object& root, bool (*pick)(Vec3)) {
+    float farthest = 0;
+    for (const Ref<SkinnedModel>& model : root.GetAllInTree<SkinnedModel>()) {
+        const auto [posed, toWorld] = model->surface();
+        for (std::size_t i = 0; i < posed.size(); ++i) {
+            const Vec3 modelled = model->mesh->data().vertices[i].position;
+            if (pick(modelled)) farthest = std::max(farthest, Distance(Vec3(toWorld * Vec4(posed[i].position, 1)), modelled));
+        }
+    }
+    return farthest;
+}
+
+bool Anywhere(Vec3) { return true; }
+
+void ExpectSoundFighter(Object& figure) {
+    EXPECT_LE(TrianglesOf(figure), 3200);
+    printf("TRI %d\n", TrianglesOf(figure));
+    EXPECT_LT(Displacement(figure, Anywhere), 1e-3f);
+
+    FindBone(figure, Bone::LeftArm)->SetLocalRotation(Euler(0, 0, 90));
+    FindBone(figure, Bone::LeftLeg)->SetLocalRotation(Euler(90, 0, 0));
+    EXPECT_GT(Displacement(figure, [](Vec3 p) { return p.x < -0.85f; }), 0.8f);
+    EXPECT_GT(Displacement(figure, [](Vec3 p) { return p.x < 0 && p.y < 0.1f; }), 0.5f);
+    EXPECT_LT(Displacement(figure, [](Vec3 p) { return p.x > 0.02f || p.y > 1.65f; }), 1e-3f);
+}
+
+TEST_F(Figures, EveryCharacterHasItsOwnBodyThatFollowsTheRig) {
+    std::set<MeshPtr> bodies;
+    for (const CharacterName name : AllValues<CharacterName>()) {
+        SCOPED_TRACE(ToText(name));
+        const Ref<Object> figure = NewObject("Figure");
+        BuildCharacterModel(name, figure);
+        ExpectSoundFighter(*figure);
+        bodies.insert(figure->GetInTree<SkinnedModel>()->mesh);
+    }
+    EXPECT_EQ(bodies.size(), 14u);
+}
+
+TEST_F(Figures, ACopiedRivalHasTheFourSuitMeshesOnItsOwnBones) {
+    const Ref<Object> original = NewTemplate("Rival");
+    BuildRivalModel(original);
+    const Ref<Object> rival = Instantiate(original);
+    for (const char* name : {"NPCBODY1", "NPCBODY2", "NPCBODY3", "NPCBODY4"})
+        EXPECT_TRUE(rival->FindDescendant(name)->Get<SkinnedModel>()) << name;
+    ExpectSoundFighter(*rival);
+}
+
+TEST_F(Figures, AGunsMuzzleIsAtItsFrontEnd) {
+    for (const WEAPONMESH kind : GunKinds()) {
+        SCOPED_TRACE(ToText(kind));
+        const GunModel gun = BuildGunModel(kind, {});
+        printf("GUN %d\n", TrianglesOf(*gun.root));
+        EXPECT_LE(TrianglesOf(*gun.root), 1200);
+        EXPECT_GE(GunBounds(kind).min.z, -0.31f) << "it would stick out through the shoulder";
+        if (kind == WEAPONMESH::KNIFE || kind == WEAPONMESH::PAN) continue;
+        EXPECT_NEAR(gun.muzzle->position().z, GunBounds(kind).max.z, 0.025f);
+    }
+}
+
+TEST_F(Figures, ASerpentsJawMovesOnlyItsMouth) {
+    for (const auto build : {BuildSerpentBossModel, BuildSnakeModel}) {
+        const SerpentModel serpent = build({});
+        EXPECT_LT(Displacement(*serpent.root, Anywhere), 1e-3f);
+        serpent.jaw->SetLocalRotation(Euler(45, 0, 0));
+        EXPECT_GT(Displacement(*serpent.root, Anywhere), 1);
+        EXPECT_LT(Displacement(*serpent.root, [](Vec3 p) { return p.y < 3; }), 1e-3f);
+    }
+}
+
+}  // namespace
+}  // namespace zv::content
