@@ -2,7 +2,11 @@
 
 #include "content/fighters/fighter_models.h"
 #include "content/guns/gun_models.h"
+#include "content/guns/weapon_looks.h"
 #include "content/props/serpents.h"
+#include "engine/core/json.h"
+#include "engine/render/material.h"
+#include "foundation/catalogue/weapon_inventory.h"
 #include "content/rig/rig.h"
 #include "engine/render/model.h"
 #include "support/engine/engine_test.h"
@@ -34,8 +38,7 @@ float Displacement(const Object& root, bool (*pick)(Vec3)) {
 bool Anywhere(Vec3) { return true; }
 
 void ExpectSoundFighter(Object& figure) {
-    EXPECT_LE(TrianglesOf(figure), 3200);
-    printf("TRI %d\n", TrianglesOf(figure));
+    EXPECT_LE(TrianglesOf(figure), 3000);
     EXPECT_LT(Displacement(figure, Anywhere), 1e-3f);
 
     FindBone(figure, Bone::LeftArm)->SetLocalRotation(Euler(0, 0, 90));
@@ -70,12 +73,32 @@ TEST_F(Figures, AGunsMuzzleIsAtItsFrontEnd) {
     for (const WEAPONMESH kind : GunKinds()) {
         SCOPED_TRACE(ToText(kind));
         const GunModel gun = BuildGunModel(kind, {});
-        printf("GUN %d\n", TrianglesOf(*gun.root));
         EXPECT_LE(TrianglesOf(*gun.root), 1200);
         EXPECT_GE(GunBounds(kind).min.z, -0.31f) << "it would stick out through the shoulder";
         if (kind == WEAPONMESH::KNIFE || kind == WEAPONMESH::PAN) continue;
         EXPECT_NEAR(gun.muzzle->position().z, GunBounds(kind).max.z, 0.025f);
     }
+}
+
+TEST_F(Figures, EveryCatalogueGunHasAModelOfItsOwnAndIsDressedWithoutARenderer) {
+    auto catalogue = Json::Load("catalogues/weapons.json").As<Weapons::ShootingWeaponInventory>();
+    std::set<TexturePtr> skins;
+    int selfDressed = 0;
+    for (Weapons::ShootingWeapon& weapon : catalogue.weapons) {
+        SCOPED_TRACE(weapon.weaponGameName);
+        DressWeapon(weapon);
+        EXPECT_THAT(GunKinds(), testing::Contains(weapon.weaponType));
+        EXPECT_TRUE(weapon.avatar);
+        EXPECT_TRUE(skins.insert(weapon.weaponTexture).second);
+        const bool heldAsPistol = BuildGunModel(weapon.weaponType, {}).leftGrip->position() == kPistolLeftGrip;
+        EXPECT_EQ(heldAsPistol, weapon.weaponCategory == WEAPONCATEGORY::PISTOL);
+        selfDressed += weapon.weaponMaterial->name == "NoWeapon";
+    }
+    EXPECT_EQ(selfDressed, 1);
+
+    // Daily gifts and play-time rewards promise these by name.
+    for (const char* name : {"RIFLE_LASERRIFLE", "RIFLE_BIZON", "RIFLE_P90", "RIFLE_RUGER10", "RIFLE_FLAMETHROWER", "RIFLE_UMP45"})
+        EXPECT_EQ(catalogue.GetWeaopn(name)->key(), name);
 }
 
 TEST_F(Figures, ASerpentsJawMovesOnlyItsMouth) {

@@ -1,3 +1,4 @@
+#include "content/clips/stances.h"
 #include "content/fighters/fighter_models.h"
 #include "content/guns/gun_models.h"
 #include "content/modelling/meshing.h"
@@ -19,18 +20,24 @@ std::vector<CharacterName> Characters() {
     return names;
 }
 
-Ref<Object> Standing(Ref<Object> figure) {
-    FindBone(*figure, Bone::RightArm)->SetLocalRotation(Euler(0, 0, -62));
-    FindBone(*figure, Bone::LeftArm)->SetLocalRotation(Euler(0, 0, 62));
-    FindBone(*figure, Bone::RightForeArm)->SetLocalRotation(Euler(0, -40, 0));
-    FindBone(*figure, Bone::LeftForeArm)->SetLocalRotation(Euler(0, 40, 0));
+void Pose(Object& figure, Hold hold, Posture posture = Posture::Upright) {
+    const SolvedPose pose = Solve(Stance(hold, posture));
+    FindBone(figure, Bone::Hips)->SetLocalPosition(pose.hips);
+    for (int bone = 0; bone < kBoneCount; ++bone) FindBone(figure, static_cast<Bone>(bone))->SetLocalRotation(pose.rotations[bone]);
+}
+
+/// Holding the gun low, or aiming it.
+Ref<Object> Armed(Ref<Object> figure, WEAPONMESH kind, bool aiming = false, Posture posture = Posture::Upright) {
+    const GunModel gun = BuildGunModel(kind, figure->FindDescendant("RightHandHolder"));
+    const bool pistol = gun.leftGrip->localPosition() == kPistolLeftGrip;
+    Pose(*figure, aiming ? (pistol ? Hold::PistolAim : Hold::RifleAim) : (pistol ? Hold::Pistol : Hold::Rifle), posture);
     return figure;
 }
 
 Ref<Object> Character(CharacterName name) {
     const Ref<Object> figure = NewObject("Character");
     BuildCharacterModel(name, figure);
-    return Standing(figure);
+    return figure;
 }
 
 Bitmap FullLength(Studio& studio, float yaw, float pitch) {
@@ -57,13 +64,14 @@ GALLERY_SHEET(fighters) {
     studio.AddFloor();
     std::vector<Bitmap> fronts, backs, faces;
     for (const CharacterName name : Characters()) {
-        const Ref<Object> figure = Character(name);
-        figure->SetRotation(Euler(0, 180, 0));
+        const Ref<Object> figure = Armed(Character(name), WEAPONMESH::RIFLE);
+ figure->SetRotation(Euler(0, 180, 0));
         fronts.push_back(FullLength(studio, 200, 6));
         studio.Frame(Bounds::Around({0, 1.68f, 0}, {0.5f, 0.8f, 0.5f}), {380, 380}, 205, 4);
         faces.push_back(studio.Shoot({380, 380}));
         figure->SetRotation(Euler(0, 0, 0));
-        backs.push_back(FullLength(studio, 200, 16));
+ Pose(*figure, Hold::RifleAim);
+        backs.push_back(FullLength(studio, 160, 14));
         DestroyNow(figure);
     }
     studio.Save(Grid(fronts, 7), "front");
@@ -75,14 +83,15 @@ GALLERY_SHEET(rivals) {
     studio.AddFloor();
     const Ref<Object> rival = NewObject("Rival");
     BuildRivalModel(rival);
-    Standing(rival)->SetRotation(Euler(0, 180, 0));
+    rival->SetRotation(Euler(0, 180, 0));
+    const std::vector<Ref<SkinnedModel>> skins = Armed(rival, WEAPONMESH::AK47, true)->GetAllInTree<SkinnedModel>();
     std::vector<TexturePtr> suits = RivalSuits();
     suits.insert(suits.end(), {RedTeamSuit(), GreenTeamSuit()});
     std::vector<Bitmap> shots;
     for (const TexturePtr& suit : suits) {
         const MaterialPtr material = NewMaterialOfShader(kUnlitTextureShader);
         material->texture = suit;
-        SetMaterialOfTree(*rival, material);
+        for (const Ref<SkinnedModel>& skin : skins) skin->material = material;
         shots.push_back(FullLength(studio, 160 + 10.0f * shots.size(), 6));
     }
     studio.Save(Grid(shots, 5));
@@ -98,6 +107,22 @@ GALLERY_SHEET(guns) {
     }
     shots.push_back(studio.Portrait(*BuildGrenadeModel({}), {390, 230}, 110));
     studio.Save(Grid(shots, 5));
+}
+
+GALLERY_SHEET(guns_in_hand) {
+    constexpr Size kCell{330, 330};
+    studio.AddFloor();
+    const std::vector<CharacterName> cast = Characters();
+    std::vector<Bitmap> shots;
+    for (const WEAPONMESH kind : GunKinds()) {
+        if (kind == WEAPONMESH::KNIFE || kind == WEAPONMESH::PAN) continue;
+        const Posture posture = shots.size() % 3 == 2 ? Posture::Crouched : Posture::Upright;
+        const Ref<Object> figure = Armed(Character(cast[shots.size() % cast.size()]), kind, true, posture);
+        figure->SetRotation(Euler(0, 130, 0));
+        shots.push_back(studio.Portrait(*figure, kCell, 200, 8));
+        DestroyNow(figure);
+    }
+    studio.Save(Grid(shots, 6));
 }
 
 GALLERY_SHEET(icons) {

@@ -21,7 +21,7 @@ Section Girth(float y, float radius, float z = 0) {
 
 /// A rounded plate, bulging along `direction`.
 Shape Pad(Vec3 centre, Vec3 radii, Vec3 direction, Rect color, int sides = 8) {
-    const Shape shell = Lathe({{0.75f, -0.25f}, {1, 0}, {0.75f, 0.68f}, {0, 1}}, sides, 180);
+    const Shape shell = Lathe({{0, -0.7f}, {1, 0}, {0.75f, 0.68f}, {0, 1}}, sides, 180);
     return shell.Scaled(radii).Along(direction).At(centre).Mapped(color);
 }
 
@@ -65,7 +65,7 @@ Shape Glove(const Physique& physique) {
 
 Shape ArmPads(const Physique& physique) {
     const Vec3 shoulder = BindPosition(Bone::RightArm), elbow = BindPosition(Bone::RightForeArm);
-    const Shape cap = Lathe({{0.6f, -0.3f}, {1, -0.28f}, {0.97f, 0.25f}, {0.62f, 0.78f}, {0, 1}}, 12, 180)
+    const Shape cap = Lathe({{0.45f, -0.72f}, {0.93f, -0.4f}, {0.98f, 0.22f}, {0.62f, 0.78f}, {0, 1}}, 12, 180)
     .Scaled(Vec3(0.128f, 0.118f, 0.122f) * physique.pads).Along({-0.3f, 1, 0});
     const Shape elbowPad = physique.mechanical ? Ball(0.066f, 6).At(elbow).Mapped(kRubber)
                                                : Pad(elbow + Vec3(0.02f, 0, -0.045f * physique.limbs),
@@ -96,8 +96,9 @@ Shape TrouserLeg(const Physique& physique) {
                          8),
                     kLeg);
     }
-    return leg.At({hip.x, 0, 0})
-        .BoundAlong(-kUp, Index(Bone::Hips),
+    const float kneeCap = physique.mechanical ? 0.025f : 0.03f + 0.04f * physique.limbs;
+    leg += Pad({0, knee - 0.005f, kneeCap}, {0.09f, 0.075f, 0.1f}, kForward, kArmour);
+    return leg.At({hip.x, 0, 0}).BoundAlong(-kUp, Index(Bone::Hips),
                     {{Index(Bone::RightUpLeg), -hip.y - 0.02f, 0.16f}, {Index(Bone::RightLeg), -knee, 0.16f}});
 }
 
@@ -175,10 +176,8 @@ Shape Arms(const Physique& physique) {
 }
 
 Shape Legs(const Physique& physique) {
-    const Vec3 knee =
-        BindPosition(Bone::RightLeg) + Vec3(0, -0.01f, physique.mechanical ? 0.03f : 0.035f + 0.035f * physique.limbs);
-    const Shape kneePad = Pad(knee, {0.09f, 0.068f, 0.105f}, kForward, kArmour);
-    return OnBothSides(TrouserLeg(physique) + On(Bone::RightLeg, kneePad) + Boot(physique));
+    
+    return OnBothSides(TrouserLeg(physique)  + Boot(physique));
 }
 
 Shape PodPack(const Physique& physique) {

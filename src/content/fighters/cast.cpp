@@ -44,7 +44,7 @@ Shape CaptainHead() {
 Shape JamesHead() {
     const Shape cap =
         Cloth(Shell(0.25f, 62, 78), kAccent) + Peak(0.17f, kMain).At({0, -0.07f, 0.035f}).Turned({0, 165, 0});
-    return Face() + Hair(118) + cap + Goggles(kChalk, 0.237f) + Fringe().Clipped({0, 0.185f, 0}, -kUp).At({0, 0, -0.012f}) +
+    return Face() + Hair(118) + cap + Goggles(kChalk, 0.237f) + Fringe().Scaled({0.62f, 0.86f, 1}).At({0, 0.015f, 0.015f}) +
            EarCups(kSkin, 0.05f, 0.205f);
 }
 

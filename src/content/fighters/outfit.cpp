@@ -26,7 +26,8 @@ void PaintShirt(Painter& painter, const Outfit& outfit) {
     if (outfit.number.empty()) {
         painter.Ellipse({192, 35}, {13.5f, 11.5f}, kInk);
         painter.Ellipse({192, 35}, {12, 10.2f}, Rgb(outfit.shirt.accent));
-        return painter.Polygon({{195, 27}, {186, 36.5f}, {191, 36.5f}, {189, 43}, {198, 33.5f}, {193, 33.5f}}, kInk);
+        painter.Ellipse({192, 37.5f}, {5.4f, 4.8f}, kInk);
+ return painter.Polygon({{192, 26.5f}, {196.8f, 35.3f}, {187.2f, 35.3f}}, kInk);
     }
     PaintNumber(painter, outfit.number, {64, 35}, 25);
     PaintNumber(painter, outfit.number, {192, 36}, 17);

@@ -18,7 +18,7 @@ struct Outfit {
     /// Helmet and pads.
     unsigned armour;
     unsigned lens;
-    /// Without one, the shirt has a badge.
+    /// Without one, the shirt has a paint-drop badge.
     std::string_view number;
     Eyes eyes = Eyes::Fierce;
     Mouth mouth = Mouth::Smile;

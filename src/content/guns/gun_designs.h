@@ -16,6 +16,8 @@ struct Design {
     float muzzle;
     Shape (*model)(float muzzle);
     Vec3 leftHand = kLongGunLeftGrip;
+    /// The least light it ever gets.
+    float glow = 0;
 };
 
 /// The starter comes first.

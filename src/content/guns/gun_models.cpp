@@ -41,6 +41,7 @@ Gun Prepare(const Design& design) {
     material->texture = skin;
     material->gloss = 0.6f;
     material->rim = 0.25f;
+    material->glow = design.glow;
 
     PhotoSetup setup;
     setup.size = {320, 160};
