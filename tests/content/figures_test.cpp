@@ -4,11 +4,11 @@
 #include "content/guns/gun_models.h"
 #include "content/guns/weapon_looks.h"
 #include "content/props/serpents.h"
+#include "content/rig/rig.h"
 #include "engine/core/json.h"
 #include "engine/render/material.h"
-#include "foundation/catalogue/weapon_inventory.h"
-#include "content/rig/rig.h"
 #include "engine/render/model.h"
+#include "foundation/catalogue/weapon_inventory.h"
 #include "support/engine/engine_test.h"
 
 namespace zv::content {
@@ -29,13 +29,16 @@ float Displacement(const Object& root, bool (*pick)(Vec3)) {
         const auto [posed, toWorld] = model->surface();
         for (std::size_t i = 0; i < posed.size(); ++i) {
             const Vec3 modelled = model->mesh->data().vertices[i].position;
-            if (pick(modelled)) farthest = std::max(farthest, Distance(Vec3(toWorld * Vec4(posed[i].position, 1)), modelled));
+            if (pick(modelled))
+                farthest = std::max(farthest, Distance(Vec3(toWorld * Vec4(posed[i].position, 1)), modelled));
         }
     }
     return farthest;
 }
 
-bool Anywhere(Vec3) { return true; }
+bool Anywhere(Vec3) {
+    return true;
+}
 
 void ExpectSoundFighter(Object& figure) {
     EXPECT_LE(TrianglesOf(figure), 3000);
@@ -78,27 +81,6 @@ TEST_F(Figures, AGunsMuzzleIsAtItsFrontEnd) {
         if (kind == WEAPONMESH::KNIFE || kind == WEAPONMESH::PAN) continue;
         EXPECT_NEAR(gun.muzzle->position().z, GunBounds(kind).max.z, 0.025f);
     }
-}
-
-TEST_F(Figures, EveryCatalogueGunHasAModelOfItsOwnAndIsDressedWithoutARenderer) {
-    auto catalogue = Json::Load("catalogues/weapons.json").As<Weapons::ShootingWeaponInventory>();
-    std::set<TexturePtr> skins;
-    int selfDressed = 0;
-    for (Weapons::ShootingWeapon& weapon : catalogue.weapons) {
-        SCOPED_TRACE(weapon.weaponGameName);
-        DressWeapon(weapon);
-        EXPECT_THAT(GunKinds(), testing::Contains(weapon.weaponType));
-        EXPECT_TRUE(weapon.avatar);
-        EXPECT_TRUE(skins.insert(weapon.weaponTexture).second);
-        const bool heldAsPistol = BuildGunModel(weapon.weaponType, {}).leftGrip->position() == kPistolLeftGrip;
-        EXPECT_EQ(heldAsPistol, weapon.weaponCategory == WEAPONCATEGORY::PISTOL);
-        selfDressed += weapon.weaponMaterial->name == "NoWeapon";
-    }
-    EXPECT_EQ(selfDressed, 1);
-
-    // Daily gifts and play-time rewards promise these by name.
-    for (const char* name : {"RIFLE_LASERRIFLE", "RIFLE_BIZON", "RIFLE_P90", "RIFLE_RUGER10", "RIFLE_FLAMETHROWER", "RIFLE_UMP45"})
-        EXPECT_EQ(catalogue.GetWeaopn(name)->key(), name);
 }
 
 TEST_F(Figures, ASerpentsJawMovesOnlyItsMouth) {

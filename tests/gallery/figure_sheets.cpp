@@ -4,9 +4,9 @@
 #include "content/modelling/meshing.h"
 #include "content/modelling/primitives.h"
 #include "content/rig/rig.h"
-#include "engine/render/texture.h"
 #include "engine/render/material.h"
 #include "engine/render/model.h"
+#include "engine/render/texture.h"
 #include "gallery/gallery.h"
 
 namespace zv::gallery {
@@ -23,14 +23,16 @@ std::vector<CharacterName> Characters() {
 void Pose(Object& figure, Hold hold, Posture posture = Posture::Upright) {
     const SolvedPose pose = Solve(Stance(hold, posture));
     FindBone(figure, Bone::Hips)->SetLocalPosition(pose.hips);
-    for (int bone = 0; bone < kBoneCount; ++bone) FindBone(figure, static_cast<Bone>(bone))->SetLocalRotation(pose.rotations[bone]);
+    for (int bone = 0; bone < kBoneCount; ++bone)
+        FindBone(figure, static_cast<Bone>(bone))->SetLocalRotation(pose.rotations[bone]);
 }
 
 /// Holding the gun low, or aiming it.
 Ref<Object> Armed(Ref<Object> figure, WEAPONMESH kind, bool aiming = false, Posture posture = Posture::Upright) {
     const GunModel gun = BuildGunModel(kind, figure->FindDescendant("RightHandHolder"));
     const bool pistol = gun.leftGrip->localPosition() == kPistolLeftGrip;
-    Pose(*figure, aiming ? (pistol ? Hold::PistolAim : Hold::RifleAim) : (pistol ? Hold::Pistol : Hold::Rifle), posture);
+    Pose(*figure, aiming ? (pistol ? Hold::PistolAim : Hold::RifleAim) : (pistol ? Hold::Pistol : Hold::Rifle),
+         posture);
     return figure;
 }
 
@@ -65,12 +67,12 @@ GALLERY_SHEET(fighters) {
     std::vector<Bitmap> fronts, backs, faces;
     for (const CharacterName name : Characters()) {
         const Ref<Object> figure = Armed(Character(name), WEAPONMESH::RIFLE);
- figure->SetRotation(Euler(0, 180, 0));
+        figure->SetRotation(Euler(0, 180, 0));
         fronts.push_back(FullLength(studio, 200, 6));
         studio.Frame(Bounds::Around({0, 1.68f, 0}, {0.5f, 0.8f, 0.5f}), {380, 380}, 205, 4);
         faces.push_back(studio.Shoot({380, 380}));
         figure->SetRotation(Euler(0, 0, 0));
- Pose(*figure, Hold::RifleAim);
+        Pose(*figure, Hold::RifleAim);
         backs.push_back(FullLength(studio, 160, 14));
         DestroyNow(figure);
     }
@@ -128,7 +130,8 @@ GALLERY_SHEET(guns_in_hand) {
 GALLERY_SHEET(icons) {
     std::vector<Bitmap> avatars, icons;
     for (const CharacterName name : Characters()) avatars.push_back(OnCard(studio, CharacterAvatar(name)));
-    for (const TexturePtr& suit : {RedTeamSuit(), GreenTeamSuit()}) avatars.push_back(OnCard(studio, RivalAvatar(suit)));
+    for (const TexturePtr& suit : {RedTeamSuit(), GreenTeamSuit()})
+        avatars.push_back(OnCard(studio, RivalAvatar(suit)));
     for (const WEAPONMESH kind : GunKinds()) icons.push_back(OnCard(studio, GunIcon(kind)));
     studio.Save(Grid(avatars, 6), "avatars");
     studio.Save(Grid(icons, 5), "guns");

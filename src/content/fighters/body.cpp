@@ -66,7 +66,8 @@ Shape Glove(const Physique& physique) {
 Shape ArmPads(const Physique& physique) {
     const Vec3 shoulder = BindPosition(Bone::RightArm), elbow = BindPosition(Bone::RightForeArm);
     const Shape cap = Lathe({{0.45f, -0.72f}, {0.93f, -0.4f}, {0.98f, 0.22f}, {0.62f, 0.78f}, {0, 1}}, 12, 180)
-    .Scaled(Vec3(0.128f, 0.118f, 0.122f) * physique.pads).Along({-0.3f, 1, 0});
+                          .Scaled(Vec3(0.128f, 0.118f, 0.122f) * physique.pads)
+                          .Along({-0.3f, 1, 0});
     const Shape elbowPad = physique.mechanical ? Ball(0.066f, 6).At(elbow).Mapped(kRubber)
                                                : Pad(elbow + Vec3(0.02f, 0, -0.045f * physique.limbs),
                                                      {0.075f, 0.055f, 0.062f}, -kForward, kRubber, 6);
@@ -90,15 +91,16 @@ Shape TrouserLeg(const Physique& physique) {
                     8)
                    .Mapped(kTrousers);
     } else {
-        leg = Cloth(Loft({Girth(0.22f, 0.08f * thick), Girth(knee - 0.12f, 0.112f * thick, -0.008f), Girth(knee, 0.098f * thick),
-                          Girth(knee + 0.09f, 0.113f * thick), Girth(hip.y - 0.1f, 0.127f * thick),
-                          Girth(hip.y + 0.07f, 0.085f * thick)},
+        leg = Cloth(Loft({Girth(0.22f, 0.08f * thick), Girth(knee - 0.12f, 0.112f * thick, -0.008f),
+                          Girth(knee, 0.098f * thick), Girth(knee + 0.09f, 0.113f * thick),
+                          Girth(hip.y - 0.1f, 0.127f * thick), Girth(hip.y + 0.07f, 0.085f * thick)},
                          8),
                     kLeg);
     }
     const float kneeCap = physique.mechanical ? 0.025f : 0.03f + 0.04f * physique.limbs;
     leg += Pad({0, knee - 0.005f, kneeCap}, {0.09f, 0.075f, 0.1f}, kForward, kArmour);
-    return leg.At({hip.x, 0, 0}).BoundAlong(-kUp, Index(Bone::Hips),
+    return leg.At({hip.x, 0, 0})
+        .BoundAlong(-kUp, Index(Bone::Hips),
                     {{Index(Bone::RightUpLeg), -hip.y - 0.02f, 0.16f}, {Index(Bone::RightLeg), -knee, 0.16f}});
 }
 
@@ -112,7 +114,8 @@ Shape Boot(const Physique& physique) {
                             10, 0.3f)
                            .Smoothed(70);
     const Shape upper = Loft({{0.05f, 0.092f * wide, 0.175f, 0.065f},
-                              {0.125f, 0.09f * wide, 0.165f, 0.062f}, {0.17f, 0.082f * wide, 0.105f, 0.015f},
+                              {0.125f, 0.09f * wide, 0.165f, 0.062f},
+                              {0.17f, 0.082f * wide, 0.105f, 0.015f},
                               {0.21f, 0.082f * wide, 0.085f, 0}},
                              10, 0.25f);
     const Shape collar = Loft({Girth(0.19f, 0.08f * wide), Girth(0.215f, 0.102f * wide), Girth(0.26f, 0.102f * wide),
@@ -148,7 +151,8 @@ Shape Trunk(const Physique& physique) {
                               {1.22f, 0.24f * chest, 0.185f * chest, 0.012f},
                               {1.35f, 0.255f * shoulders, 0.175f * chest, 0.005f},
                               {1.45f, 0.215f * shoulders, 0.125f * chest},
-                              {1.5f, 0.09f, 0.08f}}, 16, kTrunkSquareness);
+                              {1.5f, 0.09f, 0.08f}},
+                             16, kTrunkSquareness);
     const Shape seat = Loft({{0.74f, 0, 0},
                              {0.78f, 0.15f * hips, 0.11f * hips},
                              {0.86f, 0.232f * hips, 0.162f * hips, -0.008f},
@@ -176,8 +180,7 @@ Shape Arms(const Physique& physique) {
 }
 
 Shape Legs(const Physique& physique) {
-    
-    return OnBothSides(TrouserLeg(physique)  + Boot(physique));
+    return OnBothSides(TrouserLeg(physique) + Boot(physique));
 }
 
 Shape PodPack(const Physique& physique) {

@@ -18,8 +18,6 @@ struct Physique {
     bool mechanical = false;
 };
 
-
-
 /// Takes the shine off: a vertex's alpha is its share of the gloss.
 Shape Cloth(const Shape& part, Rect color);
 Shape On(Bone bone, const Shape& part);

@@ -44,8 +44,8 @@ Shape CaptainHead() {
 Shape JamesHead() {
     const Shape cap =
         Cloth(Shell(0.25f, 62, 78), kAccent) + Peak(0.17f, kMain).At({0, -0.07f, 0.035f}).Turned({0, 165, 0});
-    return Face() + Hair(118) + cap + Goggles(kChalk, 0.237f) + Fringe().Scaled({0.62f, 0.86f, 1}).At({0, 0.015f, 0.015f}) +
-           EarCups(kSkin, 0.05f, 0.205f);
+    return Face() + Hair(118) + cap + Goggles(kChalk, 0.237f) +
+           Fringe().Scaled({0.62f, 0.86f, 1}).At({0, 0.015f, 0.015f}) + EarCups(kSkin, 0.05f, 0.205f);
 }
 
 Shape JamesGear(const Physique&) {
@@ -63,7 +63,6 @@ Shape JamesGear(const Physique&) {
 
 // A bearded heavyweight with a crest of hair and twin tanks.
 Shape JohnHead() {
-    
     return Face() + Cloth(Shell(0.222f, 70, 100), kSkin) + Goggles(kRubber, 0.222f) + Beard() +
            EarCups(kSkin, 0.05f, 0.2f) +
            Fin({{0.17f, 0.1f},
@@ -74,7 +73,8 @@ Shape JohnHead() {
                 {-0.12f, 0.37f},
                 {-0.15f, 0.24f},
                 {-0.29f, 0.24f},
-                {-0.19f, 0.05f}}, 0.085f, kLens);
+                {-0.19f, 0.05f}},
+               0.085f, kLens);
 }
 
 Shape JohnGear(const Physique&) {
@@ -87,7 +87,8 @@ Shape LacyHead() {
                                 {{0.3f, 0.22f, -0.07f}, 0.085f},
                                 {{0.41f, 0.08f, -0.08f}, 0.1f},
                                 {{0.38f, -0.1f, -0.08f}, 0.06f},
-                                {{0.45f, -0.2f, -0.08f}, 0}}, 8) +
+                                {{0.45f, -0.2f, -0.08f}, 0}},
+                               8) +
                           Ball(0.06f, 6).At({0.205f, 0.18f, -0.05f}).Mapped(kAccent);
     return Face() + Hair() + Fringe() + Goggles(kAccent, 0.237f, kAccent) + pigtail.Paired();
 }
@@ -103,7 +104,8 @@ Shape LisaHead() {
                                  {{0, 0.33f, -0.2f}, 0.085f},
                                  {{0.02f, 0.29f, -0.38f}, 0.115f},
                                  {{0.06f, 0.03f, -0.42f}, 0.085f},
-                                 {{0.14f, -0.2f, -0.45f}, 0}}, 8, 3);
+                                 {{0.14f, -0.2f, -0.45f}, 0}},
+                                8, 3);
     return Face() + Hair() + Goggles(kChalk, 0.237f, kSecond) + Peak(0.16f, kSecond) + ponytail +
            EarCups(kSkin, 0.045f, 0.205f) +
            Torus(0.06f, 0.03f, 8, 4).Turned({-30, 0, 0}).At({0, 0.225f, -0.14f}).Mapped(kSecond);
@@ -151,10 +153,10 @@ Shape NinjaGear(const Physique&) {
 // A walking boiler: one lamp for an eye, and two chimneys.
 Shape BoilerHead() {
     const Shape pot =
-        Lathe({{0.1f, -0.2f}, {0.17f, -0.17f}, {0.222f, -0.04f}, {0.222f, 0.1f}, {0.17f, 0.2f}, {0, 0.24f}}, 18, 60).Mapped(kMain);
+        Lathe({{0.1f, -0.2f}, {0.17f, -0.17f}, {0.222f, -0.04f}, {0.222f, 0.1f}, {0.17f, 0.2f}, {0, 0.24f}}, 18, 60)
+            .Mapped(kMain);
     const Shape whistle = Lathe({{0.025f, 0.22f}, {0.025f, 0.3f}, {0.06f, 0.31f}, {0, 0.37f}}, 6).Mapped(kAccent);
-    return pot + whistle + Goggles(kAccent, 0.225f, kSteel) + MouthGuard() +
-           EarCups(kSteel, 0.06f, 0.24f);
+    return pot + whistle + Goggles(kAccent, 0.225f, kSteel) + MouthGuard() + EarCups(kSteel, 0.06f, 0.24f);
 }
 
 Shape BoilerGear(const Physique&) {
@@ -170,8 +172,10 @@ Shape BoilerGear(const Physique&) {
 
 // A cloud of hair, hoop earrings and a boom box.
 Shape RiaHead() {
-    Shape curls = Ball(0.25f, 10).At({0, 0.09f, -0.07f}) + Ball(0.13f, 8).At({0, 0.2f, 0.1f}) + Ball(0.16f, 8).At({0, 0.15f, -0.22f});
-    for (int i = -2; i <= 2; ++i) curls += Ball(0.15f, 8).At({0, 0.2f, -0.07f}).Turned({0, 0, 47.0f * i}).At({0, 0.09f, 0});
+    Shape curls = Ball(0.25f, 10).At({0, 0.09f, -0.07f}) + Ball(0.13f, 8).At({0, 0.2f, 0.1f}) +
+                  Ball(0.16f, 8).At({0, 0.15f, -0.22f});
+    for (int i = -2; i <= 2; ++i)
+        curls += Ball(0.15f, 8).At({0, 0.2f, -0.07f}).Turned({0, 0, 47.0f * i}).At({0, 0.09f, 0});
     const Shape hoop = Torus(0.055f, 0.012f, 8, 3).Along({1, 0, 1}).At({0.225f, -0.13f, 0.02f}).Mapped(kMain);
     return Face() + Cloth(curls, kHair) + Goggles(kMain, 0.22f) + hoop.Paired() +
            Extrude(StarOutline(5, 0.085f, 0.042f), 0.04f)
@@ -256,8 +260,10 @@ Shape CometGear(const Physique&) {
 // A bee: wings, feelers and a sting.
 Shape VacyHead() {
     const Shape bun = Ball(0.105f, 10).At({0.235f, -0.12f, -0.09f}).Mapped(kHair);
-    const Shape feeler = Tube({{{0.08f, 0.19f, 0.06f}, 0.014f}, {{0.15f, 0.35f, 0.08f}, 0.014f}, {{0.24f, 0.39f, 0.13f}, 0.014f}}, 4, 2).Mapped(kRubber) +
-                         Ball(0.05f, 6).At({0.25f, 0.39f, 0.135f}).Mapped(kMain);
+    const Shape feeler =
+        Tube({{{0.08f, 0.19f, 0.06f}, 0.014f}, {{0.15f, 0.35f, 0.08f}, 0.014f}, {{0.24f, 0.39f, 0.13f}, 0.014f}}, 4, 2)
+            .Mapped(kRubber) +
+        Ball(0.05f, 6).At({0.25f, 0.39f, 0.135f}).Mapped(kMain);
     return Face() + Hair() + Fringe() + bun.Paired() + Goggles(kMain, 0.237f) + feeler.Paired();
 }
 
@@ -282,11 +288,11 @@ Shape WilliamHead() {
 }
 
 Shape WilliamGear(const Physique&) {
-    const Shape quarter = Surface(3, 6, [](float u, float v) {
+    const Shape sixth = Surface(3, 6, [](float u, float v) {
         const float tube = 2 * kPi * v, radius = 0.29f - 0.085f * std::cos(tube);
         return Vec3(-std::cos(u * kPi / 3) * radius, 0.085f * std::sin(tube), -std::sin(u * kPi / 3) * radius);
     });
-    const Shape ring = (quarter.Mapped(kSecond) + quarter.Turned({0, 60, 0}).Mapped(kChalk)).Around(3).Smoothed();
+    const Shape ring = (sixth.Mapped(kSecond) + sixth.Turned({0, 60, 0}).Mapped(kChalk)).Around(3).Smoothed();
     return On(Bone::Hips, ring.Scaled({1, 1, 0.88f}).Turned({6, 0, 0}).At({0, 0.94f, 0})) +
            OnBack(Bottle({0, 1.29f, -0.26f}, 0.095f, 0.4f, kAccent));
 }
@@ -358,14 +364,24 @@ constexpr Character kCast[] = {
       0x273a5e,
       0xf6f8ff,
       0xffe27a,
-      "9", Eyes::Lashes, Mouth::Smirk,
+      "9",
+      Eyes::Lashes,
+      Mouth::Smirk,
       0xf9d2ad,
       0x39306b},
      kSlim,
      MiaHead,
      MiaGear},
     {CharacterName::NINJA,
-     {{Print::Sash, 0x4f46bd, 0x332d78, 0xff3d6e}, 0x332d78, 0x7169e0, 0xa6f53b, "", Eyes::Fierce, Mouth::Smile, 0xf5bd94, 0xeef0ff},
+     {{Print::Sash, 0x4f46bd, 0x332d78, 0xff3d6e},
+      0x332d78,
+      0x7169e0,
+      0xa6f53b,
+      "",
+      Eyes::Fierce,
+      Mouth::Smile,
+      0xf5bd94,
+      0xeef0ff},
      kWiry,
      NinjaHead,
      NinjaGear},

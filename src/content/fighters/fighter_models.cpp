@@ -28,7 +28,7 @@ Shape Worn(const Shape& head) {
 Shape Modelled(const Character& character) {
     const Physique& physique = character.physique;
     return Worn(character.head()) + (Trunk(physique) + Arms(physique) + Legs(physique) + character.gear(physique))
-        .Shaded(kShadeReach, kShadeStrength);
+                                        .Shaded(kShadeReach, kShadeStrength);
 }
 
 std::vector<Shape> RivalParts() {

@@ -71,7 +71,8 @@ Shape Face() {
         const float fullness = 1 + 0.3f * p.y * std::min(p.y, 0.0f);
         return p * Vec3(fullness, 1, fullness) * 0.213f;
     });
-    for (ShapeVertex& vertex : skull.vertices) vertex.normal = Normalized(vertex.normal + kUp * std::max(0.0f, -0.85f * vertex.normal.y));
+    for (ShapeVertex& vertex : skull.vertices)
+        vertex.normal = Normalized(vertex.normal + kUp * std::max(0.0f, -0.85f * vertex.normal.y));
     const Shape nose = Dome({0.034f, 0.036f, 0.028f}, 6).Along(kForward).At({0, -0.074f, 0.207f});
     return Cloth(skull.Clipped({}, kForward).Projected(-kRight), kFace) +
            Cloth(skull.Clipped({}, -kForward).Clipped({}, -kUp) + nose, kSkin);
@@ -84,7 +85,8 @@ Shape Goggles(Rect frame, float strapRadius, Rect strap) {
 Shape MouthGuard() {
     const Shape guard = Surface(10, 4, [](float u, float v) {
         // Height, radius at the cheeks, and how far the middle juts out.
-        constexpr Vec3 kProfile[] = {{-0.045f, 0.208f, 0.03f}, {-0.11f, 0.222f, 0.06f},
+        constexpr Vec3 kProfile[] = {{-0.045f, 0.208f, 0.03f},
+                                     {-0.11f, 0.222f, 0.06f},
                                      {-0.175f, 0.185f, 0.085f},
                                      {-0.235f, 0.125f, 0.085f},
                                      {-0.225f, 0.05f, 0}};
@@ -130,7 +132,7 @@ Shape Peak(float length, Rect color) {
 }
 
 Shape Fin(std::vector<Vec2> outline, float width, Rect color) {
-    return Extrude(std::move(outline), width, width * 0.3f).Turned({0, -90, 0}).Mapped(color);
+    return ExtrudeSide(std::move(outline), width, width * 0.3f).Mapped(color);
 }
 
 Shape Lock(const std::vector<Knot>& path, int sides, int steps) {
@@ -139,8 +141,15 @@ Shape Lock(const std::vector<Knot>& path, int sides, int steps) {
 
 Shape Fringe() {
     // Modelled lying on the brow, then swung round the crown.
-    const Shape lock = Lock({{{0, -0.11f, -0.04f}, 0}, {{0, -0.04f, 0.02f}, 0.062f}, {{0.01f, 0.03f, 0.03f}, 0.066f}, {{0.045f, 0.125f, 0}, 0}}, 6, 1)
-        .Scaled({1, 1, 0.55f}).Turned({0, 0, 180}).At({0, 0, 0.25f}).Turned({-47, 0, 0});
+    const Shape lock = Lock({{{0, -0.11f, -0.04f}, 0},
+                             {{0, -0.04f, 0.02f}, 0.062f},
+                             {{0.01f, 0.03f, 0.03f}, 0.066f},
+                             {{0.045f, 0.125f, 0}, 0}},
+                            6, 1)
+                           .Scaled({1, 1, 0.55f})
+                           .Turned({0, 0, 180})
+                           .At({0, 0, 0.25f})
+                           .Turned({-47, 0, 0});
     Shape fringe;
     for (const float yaw : {-48.0f, -16.0f, 16.0f, 48.0f}) fringe += lock.Turned({0, yaw, 0});
     return fringe;
@@ -149,7 +158,8 @@ Shape Fringe() {
 Shape Beard() {
     const Shape beard = Surface(8, 3, [](float u, float v) {
         // Height at the chin and at the ears, and the radius at the chin.
-        constexpr Vec3 kProfile[] = {{-0.165f, -0.02f, 0.15f}, {-0.175f, -0.06f, 0.215f}, {-0.27f, -0.15f, 0.22f}, {-0.35f, -0.19f, 0.15f}};
+        constexpr Vec3 kProfile[] = {
+            {-0.165f, -0.02f, 0.15f}, {-0.175f, -0.06f, 0.215f}, {-0.27f, -0.15f, 0.22f}, {-0.35f, -0.19f, 0.15f}};
         const Vec3 row = kProfile[RoundToInt(v * 3)];
         const float across = 2 * u - 1, toEar = SmoothStep(InverseLerp(0.2f, 0.8f, std::abs(across)));
         return RoundHead(across * 90, Lerp(row.z, v == 0 ? 0.205f : row.z, toEar), Lerp(row.x, row.y, toEar));

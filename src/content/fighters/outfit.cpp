@@ -27,7 +27,7 @@ void PaintShirt(Painter& painter, const Outfit& outfit) {
         painter.Ellipse({192, 35}, {13.5f, 11.5f}, kInk);
         painter.Ellipse({192, 35}, {12, 10.2f}, Rgb(outfit.shirt.accent));
         painter.Ellipse({192, 37.5f}, {5.4f, 4.8f}, kInk);
- return painter.Polygon({{192, 26.5f}, {196.8f, 35.3f}, {187.2f, 35.3f}}, kInk);
+        return painter.Polygon({{192, 26.5f}, {196.8f, 35.3f}, {187.2f, 35.3f}}, kInk);
     }
     PaintNumber(painter, outfit.number, {64, 35}, 25);
     PaintNumber(painter, outfit.number, {192, 36}, 17);
@@ -136,7 +136,8 @@ void PaintMask(Painter& painter, const Outfit& outfit) {
     for (int slot = -1; slot <= 1; ++slot)
         painter.Line({{40 + slot * 6, 24 + std::abs(slot) * 6}, {40 + slot * 6.5f, 58}}, 3, Rgb(outfit.shirt.accent));
     for (const float side : {-1.0f, 1.0f})
-        for (const float y : {30.0f, 42.0f}) painter.Line({{40 + side * 17.5f, y + 2}, {40 + side * 24, y - 2}}, 4, kRubberColor);
+        for (const float y : {30.0f, 42.0f})
+            painter.Line({{40 + side * 17.5f, y + 2}, {40 + side * 24, y - 2}}, 4, kRubberColor);
 }
 
 void PaintSwatches(Painter& painter, const Outfit& outfit) {
@@ -163,8 +164,9 @@ void PaintSwatches(Painter& painter, const Outfit& outfit) {
 TexturePtr PaintSuit(const Outfit& outfit, float sharpness) {
     using PaintPanel = void (*)(Painter&, const Outfit&);
     static constexpr std::pair<Rect, PaintPanel> kPanels[] = {
-        {kShirt, PaintShirt}, {kSleeve, PaintSleeve}, {kLeg, PaintLeg}, {kBoot, PaintBoot},   {kVisor, PaintVisor},
-        {kFace, PaintFace},   {kHelmet, PaintHelmet}, {kMask, PaintMask}, {Panel(0, 240, 256, 256), PaintSwatches}};
+        {kShirt, PaintShirt},   {kSleeve, PaintSleeve}, {kLeg, PaintLeg},
+        {kBoot, PaintBoot},     {kVisor, PaintVisor},   {kFace, PaintFace},
+        {kHelmet, PaintHelmet}, {kMask, PaintMask},     {Panel(0, 240, 256, 256), PaintSwatches}};
     const auto paint = [outfit](Painter& painter) {
         for (const auto& [panel, paintPanel] : kPanels) {
             Open(painter, panel);

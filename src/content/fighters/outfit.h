@@ -40,7 +40,8 @@ inline constexpr Rect kShirt = Panel(0, 0, 256, 88);
 inline constexpr Rect kVisor = Panel(0, 88, 168, 144), kSleeve = Panel(168, 88, 212, 144),
                       kLeg = Panel(212, 88, 256, 144);
 /// The face is seen from the front and the helmet from above; the rest are unrolled.
-inline constexpr Rect kFace = Panel(0, 144, 96, 240), kHelmet = Panel(96, 144, 176, 192), kMask = Panel(176, 144, 256, 240);
+inline constexpr Rect kFace = Panel(0, 144, 96, 240), kHelmet = Panel(96, 144, 176, 192),
+                      kMask = Panel(176, 144, 256, 240);
 inline constexpr Rect kBoot = Panel(96, 192, 176, 240);
 inline constexpr Rect kMain = Swatch(0), kSecond = Swatch(1), kAccent = Swatch(2), kTrousers = Swatch(3);
 inline constexpr Rect kArmour = Swatch(4), kLens = Swatch(5), kSkin = Swatch(6), kHair = Swatch(7);

@@ -11,7 +11,9 @@ Shape Dyed(const Shape& part, Rect color) {
     return part.Projected(kForward).Mapped(color);
 }
 
-Rect PartOfWindow(Vec2 from, Vec2 to) { return {kWindow.min + kWindow.size() * from, kWindow.min + kWindow.size() * to}; }
+Rect PartOfWindow(Vec2 from, Vec2 to) {
+    return {kWindow.min + kWindow.size() * from, kWindow.min + kWindow.size() * to};
+}
 
 /// A jar of balls between a lid and a base in the gun's colours.
 void PaintWindow(Painter& painter, const Livery& livery, Color paint) {
@@ -56,7 +58,7 @@ Shape Receiver(float back, float front, float height, float width) {
 }
 
 Shape Plate(std::vector<Vec2> outline, float width, Rect color) {
-    return Dyed(Extrude(std::move(outline), width, std::min(0.012f, width * 0.25f)).Turned({0, -90, 0}), color);
+    return Dyed(ExtrudeSide(std::move(outline), width, std::min(0.012f, width * 0.25f)), color);
 }
 
 Shape Spun(const std::vector<Vec2>& profile, Rect color, int sides) {
@@ -97,7 +99,9 @@ Shape Grip(Rect color) {
 }
 
 Shape ForeGrip(Rect color) {
-    return Lathe({{0, -0.09f}, {0.033f, -0.08f}, {0.025f, -0.05f}, {0.029f, 0.1f}}, 8, 80).At(kLongGunLeftGrip).Mapped(color);
+    return Lathe({{0, -0.09f}, {0.033f, -0.08f}, {0.025f, -0.05f}, {0.029f, 0.1f}}, 8, 80)
+        .At(kLongGunLeftGrip)
+        .Mapped(color);
 }
 
 Shape Pump(Rect color) {
@@ -156,15 +160,16 @@ Shape Scope(float back, float front, float radius, Rect color) {
 
 Shape Sight(float z, float base, Rect color) {
     return Dyed(
-        Extrude({{z - 0.04f, base}, {z + 0.02f, base}, {z + 0.015f, base + 0.05f}, {z - 0.005f, base + 0.05f}}, 0.018f)
-            .Turned({0, -90, 0}),
+        ExtrudeSide({{z - 0.04f, base}, {z + 0.02f, base}, {z + 0.015f, base + 0.05f}, {z - 0.005f, base + 0.05f}},
+                    0.018f),
         color);
 }
 
 Shape Drum(Vec3 centre, float radius, float width, Rect color) {
     const Shape window = Cylinder(radius * 0.72f, width + 0.01f, 10).Along(kRight).At(centre);
-    
-    return Cylinder(radius, width, 12, 0.014f).Along(kRight).At(centre).Mapped(color) + Dyed(window, PartOfWindow({0.33f, 0.32f}, {0.67f, 0.82f}));
+
+    return Cylinder(radius, width, 12, 0.014f).Along(kRight).At(centre).Mapped(color) +
+           Dyed(window, PartOfWindow({0.33f, 0.32f}, {0.67f, 0.82f}));
 }
 
 Shape Bipod(float z, Rect color) {

@@ -131,7 +131,13 @@ constexpr Design kRifles[] = {
     {WEAPONMESH::M4AG, {Print::Camouflage, 0x7cc043, 0x2f7d46, 0xffe066}, kMagenta, 0.62f, JungleJam},
     {WEAPONMESH::MP9, {Print::Dots, 0xff5fa8, 0xffffff, 0x35d6c8}, kCyan, 0.46f, Gumball},
     {WEAPONMESH::FLAMETHROWER, {Print::Flames, 0xe8262f, 0xffd22e, 0xff8a1e}, kOrange, 0.57f, HotSauce},
-    {WEAPONMESH::LASERRIFLE, {Print::Sash, 0x4b35c9, 0x2ef2ff, 0xff2d95}, kCyan, 0.62f, NeonRay, kLongGunLeftGrip, 0.8f},
+    {WEAPONMESH::LASERRIFLE,
+     {Print::Sash, 0x4b35c9, 0x2ef2ff, 0xff2d95},
+     kCyan,
+     0.62f,
+     NeonRay,
+     kLongGunLeftGrip,
+     0.8f},
 };
 
 }  // namespace

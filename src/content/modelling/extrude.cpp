@@ -88,6 +88,10 @@ Shape Extrude(std::vector<Vec2> outline, float depth, float bevel) {
     return (rim + cap + cap.Scaled({1, 1, -1})).Projected(kRight);
 }
 
+Shape ExtrudeSide(std::vector<Vec2> outline, float width, float bevel) {
+    return Extrude(std::move(outline), width, bevel).Turned({0, -90, 0});
+}
+
 std::vector<Vec2> StarOutline(int points, float outerRadius, float innerRadius) {
     std::vector<Vec2> outline;
     for (int i = 0; i < 2 * points; ++i) {

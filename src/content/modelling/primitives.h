@@ -58,6 +58,8 @@ Shape Tube(const std::vector<Knot>& knots, int sides = 6, int steps = 1);
 
 /// Gives an outline in the xy plane a thickness along z. It may be concave and run either way round.
 Shape Extrude(std::vector<Vec2> outline, float depth, float bevel = 0);
+/// The same for a side view, as (z, y) points, with its thickness along x: fins, stocks and crests.
+Shape ExtrudeSide(std::vector<Vec2> outline, float width, float bevel = 0);
 std::vector<Vec2> StarOutline(int points, float outerRadius, float innerRadius);
 
 }  // namespace zv::content

@@ -145,7 +145,9 @@ Shape Shape::Tiled(float metres) const {
         const Vec3 origin = vertices[corner[0]].position;
         const Vec3 facing =
             glm::abs(Cross(vertices[corner[1]].position - origin, vertices[corner[2]].position - origin));
-        const int axis = facing.y > facing.x && facing.y > facing.z ? 1 : facing.x > facing.z ? 0 : 2;
+        // A bevel lies halfway between two axes, and goes with the upright face rather than with rounding error.
+        const Vec3 pull = facing * Vec3(1.02f, 1, 1.04f);
+        const int axis = pull.y > pull.x && pull.y > pull.z ? 1 : pull.x > pull.z ? 0 : 2;
         std::uint32_t& copy = copies[indices[i] * 3 + axis];
         if (copy == kUnmade) {
             copy = static_cast<std::uint32_t>(tiled.vertices.size());

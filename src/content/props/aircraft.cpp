@@ -27,10 +27,6 @@ private:
     }
 };
 
-/// A side view, as (z, y) points, given a width.
-Shape Fin(std::vector<Vec2> outline, float width) {
-    return Extrude(std::move(outline), width, width * 0.35f).Turned({0, -90, 0});
-}
 /// A view from above, as (x, z) points, given a thickness.
 Shape Wing(std::vector<Vec2> outline, float thickness) {
     return Extrude(std::move(outline), thickness, thickness * 0.35f).Turned({90, 0, 0});
@@ -74,7 +70,8 @@ Shape Helicopter() {
                 .Painted(kOrange)
                 .Banded(kForward, -4.9f, -4.5f, kChalk)
                 .Banded(kForward, -4.3f, -4.1f, kChalk);
-    body += Fin({{-5.3f, 2.7f}, {-5.95f, 3.85f}, {-6.5f, 3.9f}, {-6.2f, 2.7f}, {-6.35f, 2.05f}, {-5.95f, 2.1f}}, 0.2f)
+    body += ExtrudeSide({{-5.3f, 2.7f}, {-5.95f, 3.85f}, {-6.5f, 3.9f}, {-6.2f, 2.7f}, {-6.35f, 2.05f}, {-5.95f, 2.1f}},
+                        0.2f, 0.07f)
                 .Painted(kBlue);
     body += Wing({{-1.1f, -5.4f}, {0, -4.95f}, {1.1f, -5.4f}, {1.1f, -5.75f}, {-1.1f, -5.75f}}, 0.12f)
                 .At({0, 2.66f, 0})
@@ -123,7 +120,7 @@ Shape Jet() {
             .Banded(kUp, -3, -2.5f, kInk)
             .Along(kForward);
     jet += Egg({0.48f, 0.55f, 1.15f}).At({0, 0.55f, 1.3f}).Graded(kGlass * Color(0.5f, 0.5f, 0.8f, 1), kGleam);
-    jet += Fin({{-1.1f, 0.6f}, {-2.6f, 2.1f}, {-3.25f, 2.1f}, {-2.7f, 0.4f}}, 0.2f)
+    jet += ExtrudeSide({{-1.1f, 0.6f}, {-2.6f, 2.1f}, {-3.25f, 2.1f}, {-2.7f, 0.4f}}, 0.2f, 0.07f)
                .Painted(kBlue)
                .Banded(kUp, 1.45f, 1.75f, kOrange);
 

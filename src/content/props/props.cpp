@@ -37,7 +37,8 @@ Shape Crate() {
 Shape BurstingBarrel() {
     const Shape sign = Extrude(StarOutline(8, 0.19f, 0.11f), 0.08f).Painted(kGold) +
                        Extrude(StarOutline(8, 0.1f, 0.055f), 0.095f).Painted(kRed);
-    return BarrelShape(Rgb(kRed)).Banded(kUp, 0.39f, 0.71f, Rgb(kInk)) + sign.Warped([](Vec3 p) { return p + Vec3(0, 0.55f, 0.35f - 1.3f * p.x * p.x); }, 30).Around(4);
+    return BarrelShape(Rgb(kRed)).Banded(kUp, 0.39f, 0.71f, Rgb(kInk)) +
+           sign.Warped([](Vec3 p) { return p + Vec3(0, 0.55f, 0.35f - 1.3f * p.x * p.x); }, 30).Around(4);
 }
 
 Shape Parachute() {
@@ -79,12 +80,15 @@ Shape ChestLid() {
 }
 
 Shape ChestGold() {
-    Shape heap = Dome({0.56f, 0.24f, 0.35f}).Painted(0xf2a81d);
+    Shape heap = Dome({0.52f, 0.24f, 0.33f}).Painted(0xf2a81d);
     Generator random(7);
     for (int coin = 0; coin < 32; ++coin) {
         const Vec2 place = Vec2(std::sin(2.4f * coin), std::cos(2.4f * coin)) * std::sqrt(coin / 34.0f);
-        const Vec3 onHeap(place.x * 0.54f, 0.24f * std::sqrt(1 - glm::dot(place, place)), place.y * 0.33f);
-        heap += Cylinder(0.075f, 0.025f, 7).Along(onHeap + 0.3f * kUp + 0.25f * random.InSphere()).At(onHeap).Painted(0xffdc4a);
+        const Vec3 onHeap(place.x * 0.48f, 0.24f * std::sqrt(1 - glm::dot(place, place)), place.y * 0.3f);
+        heap += Cylinder(0.075f, 0.025f, 7)
+                    .Along(onHeap + 0.3f * kUp + 0.25f * random.InSphere())
+                    .At(onHeap)
+                    .Painted(0xffdc4a);
     }
     return heap;
 }
