@@ -7,10 +7,9 @@
 
 namespace zv::content::fighters {
 
-/// How one playable character looks.
+/// The shape of one playable character.
 struct Character {
     CharacterName name;
-    Outfit outfit;
     Physique physique;
     /// Round the middle of the head.
     Shape (*head)();
@@ -22,8 +21,5 @@ struct Character {
 std::span<const Character> Cast();
 
 Shape RivalHead();
-std::span<const Outfit> RivalOutfits();
-extern const Outfit kRedTeamOutfit;
-extern const Outfit kGreenTeamOutfit;
 
 }  // namespace zv::content::fighters

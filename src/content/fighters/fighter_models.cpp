@@ -1,6 +1,7 @@
 #include "content/fighters/fighter_models.h"
 
 #include "content/fighters/cast.h"
+#include "content/fighters/wardrobe.h"
 #include "content/modelling/meshing.h"
 #include "engine/core/object.h"
 #include "engine/render/material.h"
@@ -103,7 +104,7 @@ Looks& LooksOf(CharacterName name) {
     static std::vector<Looks> all = [] {
         std::vector<Looks> prepared;
         for (const Character& character : Cast()) {
-            const MaterialPtr material = SuitMaterial(PaintSuit(character.outfit, kCharacterSharpness));
+            const MaterialPtr material = SuitMaterial(PaintSuit(OutfitOf(character.name), kCharacterSharpness));
             prepared.push_back(
                 {&character, material, Portrait([&character] { return Modelled(character); }, material), nullptr});
         }
