@@ -1,7 +1,5 @@
 #include "content/clips/arm_clips.h"
 
-#include "kit/motor/character_motor.h"
-
 namespace zv::content {
 namespace {
 
@@ -99,15 +97,11 @@ ClipPtr LoadBallClip(Hold hold) {
         .Share();
 }
 
-ClipPtr PumpClip(Hold aim, Posture posture) {
-    constexpr float kSeconds = 0.42f;
+AnimationClip PumpClip(Hold aim, Posture posture) {
     const BodyPose ready = Stance(aim, posture);
     BodyPose racked = ready.Gun(ready.rightHand.at + Vec3(0, 0.02f, -0.03f), {-9, 0, 8});
     racked.gripPoint.z -= 0.12f;
-    return Bake("Pump", kSeconds, Through({{0.1f, ready}, {0.42f, racked}, {0.5f, racked}, {0.8f, ready}}))
-        .Call(0.42f * kSeconds, &Kelvro::CharacterMotor::OnEject)
-        .Call(0.75f * kSeconds, &Kelvro::CharacterMotor::OnRechamber)
-        .Share();
+    return Bake("Pump", 0.42f, Through({{0.1f, ready}, {kPumpBack, racked}, {0.5f, racked}, {kPumpHome, ready}}));
 }
 
 ClipPtr ReadyGrenadeClip(Side hand) {

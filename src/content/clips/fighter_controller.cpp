@@ -199,8 +199,15 @@ ReloadAnimation Reloading(ReloadType type) {
     return reload;
 }
 
+ClipPtr Pumping(Hold aim, Posture posture) {
+    AnimationClip clip = PumpClip(aim, posture);
+    return clip.Call(kPumpBack * clip.seconds(), &CharacterMotor::OnEject)
+        .Call(kPumpHome * clip.seconds(), &CharacterMotor::OnRechamber)
+        .Share();
+}
+
 void AddGunHandling(StateMachine& arms) {
-    const auto pump = [](Hold aim) { return ByPosture([&](Posture posture) { return PumpClip(aim, posture); }); };
+    const auto pump = [](Hold aim) { return ByPosture([&](Posture posture) { return Pumping(aim, posture); }); };
     arms.Add("Equip", ByWeapon(EquipClip)).With(EquipAnimation());
     arms.Add("Unequip", ByWeapon(UnequipClip)).With(UnequipAnimation());
     arms.Add("LoadMagazine", ByGun(Hold::Pistol, Hold::Rifle, RefillClip)).With(Reloading(ReloadType::Magazine));

@@ -1,0 +1,153 @@
+#include "content/clips/arm_clips.h"
+#include "content/clips/athletic_clips.h"
+#include "content/clips/cover_clips.h"
+#include "content/clips/dances.h"
+#include "content/clips/hit_clips.h"
+#include "content/fighters/fighter_models.h"
+#include "content/guns/gun_models.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "gallery/gallery.h"
+
+// Film strips of the fighters' clips, one to a row.
+namespace zv::gallery {
+namespace {
+
+using namespace content;
+
+constexpr int kFrames = 8;
+constexpr Size kCell{240, 270};
+// Degrees round the fighter from straight ahead, by way of the right hand.
+constexpr float kFront = 30;
+constexpr float kSide = 85;
+constexpr float kBehind = 170;
+
+struct Strip {
+    ClipPtr clip;
+    Hold hold = Hold::Empty;
+    float view = kFront;
+    /// Of the picture, in metres.
+    float height = 2.3f;
+};
+
+Ref<Object> Performer(Hold hold) {
+    const Ref<Object> figure = NewObject("Performer");
+    BuildCharacterModel(CharacterName::JAMES, figure);
+    if (IsGun(hold)) {
+        BuildGunModel(IsPistol(hold) ? WEAPONMESH::PISTOL : WEAPONMESH::RIFLE,
+                      figure->FindDescendant("RightHandHolder"));
+    }
+    // Toward the sun.
+    figure->SetRotation(Euler(0, 180, 0));
+    return figure;
+}
+
+Bitmap Shoot(Studio& studio, const Object& figure, float view, float height, Size size) {
+    const Vec3 hips = FindBone(figure, Bone::Hips)->position();
+    const Vec3 centre{hips.x, figure.position().y + height * 0.43f, hips.z};
+    constexpr float kFieldOfView = 22;
+    const float distance = height * 0.5f / std::tan(Radians(kFieldOfView / 2));
+    studio.Look(centre + Euler(-8, 180 + view, 0) * kForward * distance, centre, kFieldOfView);
+    return studio.Shoot(size);
+}
+
+void SaveStrips(Studio& studio, const std::string& name, const std::vector<Strip>& strips) {
+    std::vector<Bitmap> frames;
+    for (const auto& [clip, hold, view, height] : strips) {
+        const Ref<Object> figure = Performer(hold);
+        const Ref<Animator> animator = figure->Add<Animator>(AnimatorController::Playing(clip));
+        animator->applyRootMotion = true;
+        const float step = clip->seconds() / (clip->loops() ? kFrames : kFrames - 1);
+        for (int frame = 0; frame < kFrames; ++frame) {
+            animator->Advance(frame > 0 ? step : 0);
+            frames.push_back(Shoot(studio, *figure, view, height, kCell));
+        }
+        DestroyNow(figure);
+    }
+    studio.Save(Grid(frames, kFrames), name);
+}
+
+Strip Going(const Gait& gait, Hold hold, float view, float heading = 0) {
+    return {GaitClip(gait, hold, heading), hold, view};
+}
+
+}  // namespace
+
+GALLERY_SHEET(stances) {
+    studio.AddFloor();
+    std::vector<Bitmap> shots;
+    for (const auto& [posture, view] : {std::pair{Posture::Upright, kFront},
+                                        {Posture::Upright, -70.0f},
+                                        {Posture::Upright, kBehind},
+                                        {Posture::Crouched, 60.0f}}) {
+        for (const Hold hold : {Hold::Empty, Hold::Fists, Hold::Pistol, Hold::PistolAim, Hold::Rifle, Hold::RifleAim}) {
+            const Ref<Object> figure = Performer(hold);
+            figure->Add<Animator>(AnimatorController::Playing(IdleClip(hold, posture)))->Advance(0);
+            shots.push_back(Shoot(studio, *figure, view, 2.2f, {320, 380}));
+            DestroyNow(figure);
+        }
+    }
+    studio.Save(Grid(shots, 6));
+}
+
+GALLERY_SHEET(gaits) {
+    studio.AddFloor();
+    SaveStrips(
+        studio, "forward",
+        {Going(kWalk, Hold::Empty, kSide), Going(kRun, Hold::Empty, kSide), Going(kRun, Hold::Rifle, 50),
+         Going(kSprint, Hold::Rifle, kSide), Going(kSprint, Hold::Empty, 60), Going(kSneak, Hold::Pistol, kSide)});
+    SaveStrips(studio, "aiming",
+               {Going(kRun, Hold::RifleAim, kBehind), Going(kRun, Hold::RifleAim, kBehind, 90),
+                Going(kRun, Hold::RifleAim, 10, -90), Going(kRun, Hold::PistolAim, kSide, 180),
+                Going(kWalk, Hold::RifleAim, kFront, -135), Going(kSneak, Hold::RifleAim, kFront, 90)});
+}
+
+GALLERY_SHEET(cover_clips) {
+    studio.AddFloor();
+    SaveStrips(studio, "",
+               {{LowCoverClip(Hold::Rifle, Side::Right), Hold::Rifle, kSide},
+                Going(kDuckWalk, Hold::Rifle, kSide),
+                {TallCoverClip(Hold::Rifle, Side::Left), Hold::Rifle, 0},
+                Going(kSidle, Hold::Pistol, 0, 90),
+                {SwingOutClip(Hold::RifleAim, Side::Right), Hold::RifleAim, 0},
+                {CoverStepClip(Hold::RifleAim, Posture::Upright, 90), Hold::RifleAim, kBehind}});
+}
+
+GALLERY_SHEET(move_clips) {
+    studio.AddFloor();
+    SaveStrips(studio, "air",
+               {{JumpClip(Hold::Rifle, Side::Left), Hold::Rifle, 65},
+                {FallClip(Hold::Pistol), Hold::Pistol},
+                {LandClip(Hold::Rifle), Hold::Rifle, 60},
+                {RollClip(Hold::Rifle), Hold::Rifle, kSide},
+                {ClimbClip(Hold::Rifle, 1.5f), Hold::Rifle, -kSide, 2.6f},
+                {VaultClip(Hold::Rifle, 0.9f), Hold::Rifle}});
+    SaveStrips(studio, "fight",
+               {{StrikeClip(Hold::Fists), Hold::Fists, 65},
+                {FollowUpClip(Hold::Rifle), Hold::Rifle, 65},
+                {FlinchClip(Hold::RifleAim, Posture::Upright, 0), Hold::RifleAim, 60},
+                {KnockDownClip(), Hold::Rifle, 65, 2.7f},
+                {FacePlantClip(), Hold::Rifle, 65, 2.7f},
+                {GetUpClip(Hold::Rifle), Hold::Rifle, kSide, 2.7f}});
+}
+
+GALLERY_SHEET(arm_clips) {
+    studio.AddFloor();
+    SaveStrips(studio, "",
+               {{EquipClip(Hold::Rifle), Hold::Rifle},
+                {UnequipClip(Hold::Pistol), Hold::Pistol},
+                {RefillClip(Hold::Rifle), Hold::Rifle, -25},
+                {LoadBallClip(Hold::Rifle), Hold::Rifle, -25},
+                {PumpClip(Hold::RifleAim, Posture::Upright).Share(), Hold::RifleAim, -70},
+                {ThrowClip(Side::Right), Hold::Empty, 60}});
+}
+
+GALLERY_SHEET(dances) {
+    studio.AddFloor();
+    std::vector<Strip> strips;
+    for (const ClipPtr& dance : DanceClips()) strips.push_back({dance, Hold::Empty, 15, 2.7f});
+    strips.push_back({SulkClip(), Hold::Empty, 40});
+    SaveStrips(studio, "", strips);
+}
+
+}  // namespace zv::gallery
