@@ -83,6 +83,32 @@ TEST_F(Figures, AGunsMuzzleIsAtItsFrontEnd) {
     }
 }
 
+TEST_F(Figures, EveryCatalogueGunHasAModelOfItsOwnAndIsDressedWithoutARenderer) {
+    const Json catalogue = Json::Load("catalogues/weapons.json");
+    std::set<std::string> names;
+    std::set<TexturePtr> skins;
+    int selfDressed = 0;
+    for (const Json& entry : catalogue["weapons"].items()) {
+        Weapons::ShootingWeapon weapon;
+        weapon.weaponType = entry["weaponType"].As<WEAPONMESH>();
+        SCOPED_TRACE(ToText(weapon.weaponType));
+        EXPECT_TRUE(names.emplace(ToText(entry["weaponPrefName"].As<WeaponPrefName>())).second);
+        DressWeapon(weapon);
+        EXPECT_THAT(GunKinds(), testing::Contains(weapon.weaponType));
+        EXPECT_TRUE(weapon.avatar);
+        EXPECT_TRUE(skins.insert(weapon.weaponTexture).second);
+        const bool heldAsPistol = BuildGunModel(weapon.weaponType, {}).leftGrip->position() == kPistolLeftGrip;
+        EXPECT_EQ(heldAsPistol, entry["weaponCategory"].As<WEAPONCATEGORY>() == WEAPONCATEGORY::PISTOL);
+        selfDressed += weapon.weaponMaterial->name == "NoWeapon";
+    }
+    EXPECT_EQ(selfDressed, 1);
+
+    // Daily gifts and play-time rewards promise these by name.
+    for (const char* name :
+         {"RIFLE_LASERRIFLE", "RIFLE_BIZON", "RIFLE_P90", "RIFLE_RUGER10", "RIFLE_FLAMETHROWER", "RIFLE_UMP45"})
+        EXPECT_THAT(names, testing::Contains(name));
+}
+
 TEST_F(Figures, ASerpentsJawMovesOnlyItsMouth) {
     for (const auto build : {BuildSerpentBossModel, BuildSnakeModel}) {
         const SerpentModel serpent = build({});
