@@ -20,7 +20,7 @@ constexpr Size kCell{240, 270};
 // Degrees round the fighter from straight ahead, by way of the right hand.
 constexpr float kFront = 30;
 constexpr float kSide = 85;
-constexpr float kBehind = 170;
+constexpr float kBehind = 172;
 
 struct Strip {
     ClipPtr clip;
@@ -28,6 +28,8 @@ struct Strip {
     float view = kFront;
     /// Of the picture, in metres.
     float height = 2.3f;
+ /// Of a wall just ahead.
+ Vec3 wallSize{};
 };
 
 Ref<Object> Performer(Hold hold) {
@@ -42,6 +44,13 @@ Ref<Object> Performer(Hold hold) {
     return figure;
 }
 
+Ref<Object> Wall(Vec3 size) {
+    if (size == Vec3()) return {};
+    const Ref<Object> wall = NewObject("Wall", {}, {0, size.y / 2, -0.35f - size.z / 2});
+    WALL
+    return wall;
+}
+
 Bitmap Shoot(Studio& studio, const Object& figure, float view, float height, Size size) {
     const Vec3 hips = FindBone(figure, Bone::Hips)->position();
     const Vec3 centre{hips.x, figure.position().y + height * 0.43f, hips.z};
@@ -53,16 +62,18 @@ Bitmap Shoot(Studio& studio, const Object& figure, float view, float height, Siz
 
 void SaveStrips(Studio& studio, const std::string& name, const std::vector<Strip>& strips) {
     std::vector<Bitmap> frames;
-    for (const auto& [clip, hold, view, height] : strips) {
+    for (const auto& [clip, hold, view, height, wallSize] : strips) {
         const Ref<Object> figure = Performer(hold);
         const Ref<Animator> animator = figure->Add<Animator>(AnimatorController::Playing(clip));
         animator->applyRootMotion = true;
+ const Ref<Object> wall = Wall(wallSize);
         const float step = clip->seconds() / (clip->loops() ? kFrames : kFrames - 1);
         for (int frame = 0; frame < kFrames; ++frame) {
             animator->Advance(frame > 0 ? step : 0);
             frames.push_back(Shoot(studio, *figure, view, height, kCell));
-        }
-        DestroyNow(figure);
+}
+ DestroyNow(figure);
+ DestroyNow(wall);
     }
     studio.Save(Grid(frames, kFrames), name);
 }
@@ -120,8 +131,8 @@ GALLERY_SHEET(move_clips) {
                 {FallClip(Hold::Pistol), Hold::Pistol},
                 {LandClip(Hold::Rifle), Hold::Rifle, 60},
                 {RollClip(Hold::Rifle), Hold::Rifle, kSide},
-                {ClimbClip(Hold::Rifle, 1.5f), Hold::Rifle, -kSide, 2.6f},
-                {VaultClip(Hold::Rifle, 0.9f), Hold::Rifle}});
+                {ClimbClip(Hold::Rifle, 1.5f), Hold::Rifle, -kSide, 3, {1.2f, 1.5f, 1.2f}},
+                {VaultClip(Hold::Rifle, 0.9f), Hold::Rifle, -60, 3, {1.2f, 0.9f / 1.3f, 0.3f}}});
     SaveStrips(studio, "fight",
                {{StrikeClip(Hold::Fists), Hold::Fists, 65},
                 {FollowUpClip(Hold::Rifle), Hold::Rifle, 65},

@@ -72,15 +72,15 @@ ClipPtr RefillClip(Hold hold) {
     const auto pouring = [&](float height) {
         return loading.LeftHand({{-0.03f, height, 0.45f}, {10, 70, -70}, 1, 0.8f});
     };
-    const BodyPose jolted = pouring(0.11f).Gun(loading.rightHand.at - kUp * 0.03f, loading.rightHand.angles);
+    const BodyPose jolted = pouring(0.06f).Gun(loading.rightHand.at - kUp * 0.03f, loading.rightHand.angles);
     return Bake("Refill", 1.4f,
                 Through({{0, Stance(hold)},
                          {0.17f, loading.Chest(8, -14, 6).LeftHand(kAtBelt)},
                          {0.23f, loading.Chest(8, -14, 6).LeftHand(kAtBelt)},
                          {0.33f, loading.LeftHand({{-0.36f, 0.06f, 0.36f}, {}, 0, 0.5f})},
-                         {0.42f, pouring(0.24f)},
+                         {0.42f, pouring(0.19f)},
                          {0.5f, jolted},
-                         {0.57f, pouring(0.22f)},
+                         {0.57f, pouring(0.17f)},
                          {0.64f, jolted},
                          {0.77f, loading.Chest(0, -8).Head(6).LeftHand({{-0.66f, 0.2f, 0.24f}, {}, 0, 0.4f})},
                          {0.93f, Stance(hold)}}))

@@ -34,7 +34,7 @@ void Plant(BodyPose& pose, Side side, Vec3 point, float weight) {
 
 /// 0 outside the two phases and 1 for most of the time between them.
 float Plateau(float phase, float from, float to) {
-    return Clamp01(3 * Bump(phase, from, to));
+    return SmoothStep(1.7f * Bump(phase, from, to));
 }
 
 /// The gun goes out to the side in one hand, which frees the other.
@@ -218,7 +218,7 @@ ClipPtr VaultClip(Hold hold, float height) {
     const auto performance = [&](float phase) {
         BodyPose pose = body(phase);
         Plant(pose, Side::Left, Vec3(-0.34f, height + 0.06f, kLedgeDistance + 0.25f) - rootAt(phase),
-              Plateau(phase, 0.05f, 0.66f));
+              Plateau(phase, 0, 0.7f));
         return pose;
     };
 

@@ -14,12 +14,15 @@ float TowardDanger(Side facing) {
 
 BodyPose BackToWall(Hold hold, Side facing) {
     const float way = TowardDanger(facing);
-    return HoldingUp(BodyPose()
+    return Holding(BodyPose()
                          .Hips({0.02f * way, 0.8f, -0.06f}, {-4, 8 * way, 0})
                          .Chest(-3, 10 * way, -3 * way)
                          .Head(0, 55 * way)
-                         .Feet({{-0.23f, 0, 0.08f}, 0, -24}, {{0.23f, 0, 0.08f}, 0, 24}),
-                     hold);
+                         .Feet({{-0.23f, 0, 0.08f}, 0, -24}, {{0.23f, 0, 0.08f}, 0, 24}), hold, Carry::Up);
+}
+
+Hold Lowered(Hold aim) {
+ return IsPistol(aim) ? Hold::Pistol : Hold::Rifle;
 }
 
 ClipPtr Waiting(std::string name, const BodyPose& hidden, const BodyPose& peeking) {
@@ -56,13 +59,8 @@ ClipPtr LowCoverClip(Hold hold, Side facing) {
     if (facing == Side::Left) kneeling = kneeling.Mirrored();
     BodyPose peeking =
         kneeling.Hips(kneeling.hips + Vec3(0, 0.07f, 0.03f), {16, 0, 0}).Chest(22, 14 * way).Head(-6, 66 * way);
-    const auto armed = [&](const BodyPose& pose) {
-        // A long gun held across the body would go through the wall.
-        const BodyPose holding = Holding(pose, hold);
-        if (!IsGun(hold) || IsPistol(hold)) return holding;
-        return holding.Gun({0.15f, -0.12f, 0.28f}, {-24, -26, 0});
-    };
-    return Waiting("LowCover", armed(kneeling), armed(peeking));
+    
+    return Waiting("LowCover", Holding(kneeling, hold, Carry::Ahead), Holding(peeking, hold, Carry::Ahead));
 }
 
 ClipPtr TallCoverClip(Hold hold, Side facing) {
@@ -76,13 +74,13 @@ ClipPtr TallCoverClip(Hold hold, Side facing) {
 
 ClipPtr SwingOutClip(Hold aim, Side facing) {
     // The turn is over by half way, when the motor starts to aim.
-    return Pivot("SwingOut", BackToWall(aim, facing), Stance(aim), 0.65f)
+    return Pivot("SwingOut", BackToWall(Lowered(aim), facing), Stance(aim), 0.65f)
         .Travel({}, {{0, 0}, {kStepSeconds * 0.48f, 180 * TowardDanger(facing), Ease::InOutSine}})
         .Share();
 }
 
 ClipPtr SwingBackClip(Hold aim, Side facing) {
-    return Pivot("SwingBack", Stance(aim), BackToWall(aim, facing), 0.75f)
+    return Pivot("SwingBack", Stance(aim), BackToWall(Lowered(aim), facing), 0.75f)
         .Travel({}, {{0, 0}, {kStepSeconds * 0.72f, -180 * TowardDanger(facing), Ease::InOutSine}})
         .Share();
 }

@@ -43,7 +43,7 @@ Performance Disco() {
     const BodyPose low = stand.Hips({-0.09f, 0.76f, -0.03f}, {6, -12, -10})
                              .Chest(18, -24, 6)
                              .Head(24, -24)
-                             .RightHand({{0, -0.3f, 0.42f}});
+                             .RightHand({{-0.1f, -0.08f, 0.48f}});
     BodyPose high = stand.Hips({0.11f, 0.84f, 0.02f}, {0, 10, 12})
                         .Chest(-8, 10, 6)
                         .Head(-22, 26, 8)
@@ -71,7 +71,7 @@ BodyPose HipSwing(float phase) {
                         .Head(-10, 0, 10 * arms);
     for (const Side side : {Side::Left, Side::Right}) {
         const float sign = SignOf(side);
-        pose.hand(side) = {{0.46f * sign - 0.2f * arms, 0.64f + 0.08f * arms * sign, 0.16f}, {}, 0, 0.5f};
+        pose.hand(side) = {{0.56f * sign - 0.17f * arms, 0.64f + 0.08f * arms * sign, 0.16f}, {}, 0, 0.5f};
         pose.foot(side).pitch = 26 * Clamp01(-swing * sign);
     }
     return pose;

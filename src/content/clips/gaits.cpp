@@ -21,35 +21,35 @@ struct Footfall {
     float pitch;
 };
 
-Footfall FootfallAt(const Gait& gait, float phase) {
+/// `stepping` is 1 going forward, and 0 going backward or sideways, which is done on the balls of the feet.
+Footfall FootfallAt(const Gait& gait, float phase, float stepping) {
     const float stride = gait.speed * gait.seconds;
     const float reach = stride * gait.contact;
     // The body passes over a runner's foot early, and pushes off it for longer.
-    const float front = reach * (gait.contact < 0.4f ? 0.42f : 0.48f);
+    const float front = reach * Lerp(0.54f, gait.contact < 0.4f ? 0.42f : 0.48f, stepping);
     const float pushPitch = 28 + 14 * gait.vigour;
     constexpr float kStrikePitch = -14;
+ constexpr float kTiptoePitch = 18;
     if (phase < gait.contact) {
         const float t = phase / gait.contact;
-        return {front - reach * t, 0,
-                kStrikePitch * (1 - SmoothStep(t / 0.22f)) + pushPitch * Eased(Ease::InQuad, (t - 0.5f) / 0.5f)};
+        const float heelToToe = kStrikePitch * (1 - SmoothStep(t / 0.22f)) + pushPitch * Eased(Ease::InQuad, (t - 0.5f) / 0.5f);
+ return {front - reach * t, 0, Lerp(kTiptoePitch * (1 - Bump(t, 0, 1)), heelToToe, stepping)};
     }
     const float t = (phase - gait.contact) / (1 - gait.contact);
     // The foot follows through after pushing off, and is already drawing back when it lands.
-    const float carry = stride * (1 - gait.contact) * t * (1 - t) * ((1 - t) * 0.62f - t * 0.5f);
+    const float carry = stride * (1 - gait.contact) * t * (1 - t) * ((1 - t) * Lerp(0.3f, 0.72f, stepping) - t * 0.55f);
     const float height = gait.lift * std::sin(kPi * std::pow(t, 0.78f));
-    return {front - reach * (1 - SmoothStep(t)) - carry, std::max(height, 0.0f),
-            Lerp(pushPitch, kStrikePitch, SmoothStep((t - 0.2f) / 0.7f)) + 30 * gait.vigour * Bump(t, 0, 0.6f)};
+    const float kick = Lerp(pushPitch, kStrikePitch, SmoothStep((t - 0.2f) / 0.7f)) + 30 * gait.vigour * Bump(t, 0, 0.6f);
+ return {front - reach * (1 - SmoothStep(t)) - carry, std::max(height, 0.0f) * Lerp(0.65f, 1.0f, stepping), Lerp(kTiptoePitch, kick, stepping)};
 }
 
 FootPose PlaceFoot(const Gait& gait, Side side, float heading, float hipHeading, float phase) {
-    const Footfall fall = FootfallAt(gait, Repeat(phase + (side == Side::Left ? 0 : 0.5f), 1));
-    const float forwardness = std::cos(Radians(heading - hipHeading));
+    const float stepping = Clamp01(std::cos(Radians(heading - hipHeading)));
+ const Footfall fall = FootfallAt(gait, Repeat(phase + (side == Side::Left ? 0 : 0.5f), 1), stepping);
     const Vec3 home = AngleAxis(hipHeading, kUp) * kRight * (gait.width * SignOf(side));
-    // Going backward or sideways is done on the balls of the feet, with less knee.
-    const float stepping = Clamp01(forwardness);
+    
     return {
-        home + AngleAxis(heading, kUp) * kForward * fall.advance + kUp * (fall.height * Lerp(0.65f, 1.0f, stepping)),
-        Lerp(14.0f, fall.pitch, stepping), hipHeading + 6 * SignOf(side)};
+        home + AngleAxis(heading, kUp) * kForward * fall.advance + kUp * fall.height, fall.pitch, hipHeading + 6 * SignOf(side)};
 }
 
 /// Lowers the hips until every foot near the ground is within reach.
@@ -67,9 +67,9 @@ void SwingArms(BodyPose& pose, const Gait& gait, float swing) {
     const float bend = Clamp01(gait.vigour * 1.6f - 0.6f + gait.stoop / 40);
     for (const Side side : {Side::Left, Side::Right}) {
         const float ahead = swing * SignOf(side) * gait.vigour;
-        const Vec3 hanging{0.38f, -0.42f + 0.1f * ahead * ahead, 0.07f + 0.42f * ahead};
-        const Vec3 pumping{0.35f - 0.06f * ahead, -0.19f + 0.13f * ahead + 0.09f * ahead * ahead,
-                           0.16f + 0.22f * ahead};
+        const Vec3 hanging{0.38f, -0.42f + 0.1f * ahead * ahead, 0.04f + 0.44f * ahead};
+        const Vec3 pumping{0.35f - 0.06f * ahead, -0.2f + 0.13f * ahead + 0.09f * ahead * ahead,
+                           0.11f + 0.28f * ahead};
         pose.hand(side).at = Lerp(hanging, pumping, bend) * Vec3(SignOf(side), 1, 1);
     }
 }
@@ -100,7 +100,7 @@ BodyPose Stride(const Gait& gait, Hold hold, float heading, float phase) {
     SinkToReach(pose);
 
     SwingArms(pose, gait, leftLegAhead);
-    pose = gait.gunUp && !IsAim(hold) ? HoldingUp(pose, hold) : Holding(pose, hold);
+    pose = Holding(pose, hold, gait.carry);
     // The gun is heavy: it lags behind the body, and an aimed one floats level.
     if (IsGun(hold)) pose.rightHand.at.y -= gait.bounce * 0.55f * bounce(IsAim(hold) ? 0 : -0.15f);
     if (IsGun(hold) && !IsAim(hold)) pose.rightHand.at.x -= 0.035f * gait.vigour * leftLegAhead;

@@ -28,17 +28,17 @@ struct Gait {
     float hipTurn = 1;
     /// From the middle to each foot.
     float width = 0.12f;
-    bool gunUp = false;
+    Carry carry = Carry::Across;
 };
 
 inline constexpr Gait kWalk{"Walk", 1.7f, 0.72f, 0.53f, 0.12f, 0.845f, 0.018f, 4, 2, 0.55f};
-inline constexpr Gait kRun{"Run", 3.6f, 0.68f, 0.28f, 0.27f, 0.835f, 0.042f, 10, 4, 1};
-inline constexpr Gait kSprint{"Sprint", 5.6f, 0.54f, 0.23f, 0.36f, 0.82f, 0.036f, 19, 6, 1.35f, 1, 0.11f, true};
+inline constexpr Gait kRun{"Run", 3.6f, 0.68f, 0.28f, 0.27f, 0.835f, 0.044f, 13, 4, 1};
+inline constexpr Gait kSprint{"Sprint", 5.6f, 0.54f, 0.23f, 0.36f, 0.82f, 0.036f, 23, 6, 1.35f, 1, 0.11f, Carry::Up};
 inline constexpr Gait kSneak{"Sneak", 1.7f, 0.72f, 0.54f, 0.11f, 0.6f, 0.016f, 4, 22, 0.4f, 1, 0.16f};
 /// Behind a low cover.
-inline constexpr Gait kDuckWalk{"DuckWalk", 1.6f, 0.6f, 0.55f, 0.1f, 0.5f, 0.014f, 5, 46, 0.3f, 1, 0.18f};
+inline constexpr Gait kDuckWalk{"DuckWalk", 1.6f, 0.6f, 0.55f, 0.1f, 0.5f, 0.014f, 5, 46, 0.3f, 1, 0.18f, Carry::Ahead};
 /// With the back to a wall.
-inline constexpr Gait kSidle{"Sidle", 1.5f, 0.46f, 0.46f, 0.1f, 0.81f, 0.022f, 5, 0, 0.3f, 0.25f, 0.21f, true};
+inline constexpr Gait kSidle{"Sidle", 1.5f, 0.46f, 0.46f, 0.1f, 0.81f, 0.022f, 5, 0, 0.3f, 0.25f, 0.21f, Carry::Up};
 
 /// The pose at a phase of the cycle; the left foot lands at 0. The heading is degrees clockwise from where the chest
 /// faces.

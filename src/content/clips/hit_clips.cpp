@@ -23,11 +23,11 @@ ClipPtr FlinchClip(Hold hold, Posture posture, float from) {
     const auto performance = [&](float phase) {
         const float now = jolt.At(phase);
         BodyPose pose = Stance(hold, posture);
-        pose.hips += (way * 0.08f - kUp * 0.05f) * now;
-        pose.hipsAngles += bend * (7 * now);
-        pose.chestAngles += bend * (22 * now);
-        pose.headAngles += bend * (30 * jolt.At(phase - 0.08f));
-        pose.rightHand.at += Vec3(0.04f, 0.09f, 0) * now;
+        pose.hips += (way * 0.11f - kUp * 0.05f) * now;
+        pose.hipsAngles += bend * (10 * now);
+        pose.chestAngles += bend * (30 * now);
+        pose.headAngles += bend * (36 * jolt.At(phase - 0.08f));
+        pose.rightHand.at += (Vec3(0.03f, 0.07f, 0) + way * 0.07f) * now;
         pose.rightHand.angles.x -= 20 * now;
         pose.leftHand.at += Vec3(-0.12f, 0.16f, 0.05f) * now;
         return pose;
@@ -72,7 +72,7 @@ ClipPtr FacePlantClip() {
     const BodyPose onToes = stand.Hips({0, 0.92f, 0}).Feet({{-0.13f, 0, -0.06f}, 30, -6}, {{0.13f, 0, -0.06f}, 30, 6});
     const BodyPose down = stand.Head(-12, -60)
                               .Feet({{-0.24f, 0, 0}, 70, -25}, {{0.22f, 0, 0}, 70, 25})
-                              .RightHand({{0.55f, 0.58f, 0.1f}, {}, 0, 0.8f})
+                              .RightHand({{0.6f, 0.56f, 0.1f}, {-70, 90, 0}, 1, 1})
                               .LeftHand({{-0.5f, -0.4f, 0.1f}})
                               .Tumble({90, 360, 0}, {0, -0.7f, 0.7f});
     return Bake(

@@ -30,26 +30,28 @@ BodyPose Legs(Hold hold, Posture posture) {
 
 }  // namespace
 
-BodyPose Holding(BodyPose pose, Hold hold) {
+BodyPose Holding(BodyPose pose, Hold hold, Carry carry) {
     switch (hold) {
         case Hold::Empty: return pose;
         case Hold::Fists:
             pose.chestAngles.y += 14;
             return pose.RightHand({{0.23f, 0.05f, 0.33f}, {-50, -18, 0}, 1}).LeftHand({{-0.23f, 0.1f, 0.38f}});
-        case Hold::Pistol: return Gripping(pose, hold, 6, 0.4f).Gun({0.07f, -0.16f, 0.41f}, {32, -10, 0});
-        case Hold::PistolAim: return Gripping(pose, hold, 12, 1).Gun({0.12f, 0.1f, 0.54f}, {});
-        case Hold::Rifle: return Gripping(pose, hold, 12, 0.4f).Gun({0.17f, -0.14f, 0.28f}, {10, -44, 0});
+        case Hold::Pistol:
+            if (carry == Carry::Up) return Gripping(pose, hold, 0, 0).Gun({0.15f, 0.02f, 0.38f}, {-58, -8, 0});
+            return Gripping(pose, hold, 6, 0.4f).Gun({0.07f, -0.16f, 0.41f}, {carry == Carry::Ahead ? 0 : 32, -10, 0});
+        case Hold::Rifle:
+            if (carry == Carry::Up) return Gripping(pose, hold, 0, 0).Gun({0.15f, -0.17f, 0.32f}, {-40, -60, 0});
+            if (carry == Carry::Ahead) return Gripping(pose, hold, 16, 0.4f).Gun({0.17f, -0.14f, 0.27f}, {-22, -24, 0});
+            return Gripping(pose, hold, 12, 0.4f).Gun({0.17f, -0.14f, 0.28f}, {10, -44, 0});
+        // An aimed gun is held wide of the head, where a camera behind the shoulder can see it.
+        case Hold::PistolAim: return Gripping(pose, hold, 22, 1).Gun({0.24f, 0.11f, 0.5f}, {});
         case Hold::RifleAim:
-            pose.headAngles += Vec3(3, 2, -5);
-            return Gripping(pose, hold, 30, 1).Gun({0.2f, 0.01f, 0.31f}, {});
+            pose.headAngles += Vec3(1, 2, -3);
+            pose = Gripping(pose, hold, 37, 1).Gun({0.27f, -0.01f, 0.29f}, {});
+            pose.rightHand.elbow = 0.4f;
+            return pose;
     }
     return pose;
-}
-
-BodyPose HoldingUp(BodyPose pose, Hold hold) {
-    if (!IsGun(hold)) return Holding(pose, hold);
-    if (IsPistol(hold)) return Gripping(pose, hold, 0, 0).Gun({0.15f, 0.02f, 0.38f}, {-58, -8, 0});
-    return Gripping(pose, hold, 0, 0).Gun({0.15f, -0.17f, 0.31f}, {-42, -52, 0});
 }
 
 BodyPose Stance(Hold hold, Posture posture) {

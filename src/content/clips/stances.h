@@ -9,6 +9,9 @@ namespace zv::content {
 enum class Hold { Empty, Fists, Pistol, PistolAim, Rifle, RifleAim };
 enum class Posture { Upright, Crouched };
 
+/// Where a gun points while it is not aimed: across the body, up beside the head, or ahead along a low wall.
+enum class Carry { Across, Up, Ahead };
+
 constexpr bool IsAim(Hold hold) {
     return hold == Hold::PistolAim || hold == Hold::RifleAim;
 }
@@ -20,9 +23,7 @@ constexpr bool IsGun(Hold hold) {
 }
 
 /// Gives the pose those hands, and turns the chest as they need.
-BodyPose Holding(BodyPose pose, Hold hold);
-/// A gun pointing up beside the head, out of harm's way; other holds as `Holding` has them.
-BodyPose HoldingUp(BodyPose pose, Hold hold);
+BodyPose Holding(BodyPose pose, Hold hold, Carry carry = Carry::Across);
 BodyPose Stance(Hold hold, Posture posture = Posture::Upright);
 
 }  // namespace zv::content

@@ -71,6 +71,7 @@ void Timeline::Bind(std::string_view track, Ref<Object> target) {
     ForEachTrack(*this, [&](TimelineTrack& candidate) {
         if (candidate.name == track) candidate.target = target;
     });
+ stale_ = true;
 }
 
 Ref<Object> Timeline::BoundTo(std::string_view track) const {
@@ -93,6 +94,7 @@ void Timeline::Stop() {
 
 void Timeline::Seek(float seconds) {
     ++epoch_;
+    stale_ = true;
     time_ = seconds > 0 ? std::min(seconds, duration()) : 0;
     if (phase_ == Phase::Holding) phase_ = Phase::Playing;
 }
@@ -158,6 +160,7 @@ void Timeline::SwitchObjects() {
 
 void Timeline::PoseActors() {
     if (phase_ == Phase::Stopped) return;
+ if (std::exchange(stale_, false)) SwitchObjects();
     for (ActorTrack& actor : actors_) actor.Show(time_);
     DirectCamera();
 }

@@ -121,6 +121,8 @@ private:
     float time_ = 0;
     /// Counts starts, stops and jumps.
     int epoch_ = 0;
+    /// It has been started, moved or bound since the actors were last posed.
+    bool stale_ = false;
 };
 
 }  // namespace zv
