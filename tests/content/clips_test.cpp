@@ -47,7 +47,8 @@ TEST_F(ClipsTest, APlantedFootStaysPutAndEveryStepIsHeard) {
             Bounds planted, ankle;
             Watch(GaitClip(gait, Hold::RifleAim, heading), [&](float phase) {
                 ankle.Include(rig[Bone::LeftFoot]->position());
-                if (phase > 0.25f * gait.contact && phase < 0.85f * gait.contact) planted.Include(rig[Bone::LeftToeBase]->position());
+                if (phase > 0.25f * gait.contact && phase < 0.85f * gait.contact)
+                    planted.Include(rig[Bone::LeftToeBase]->position());
             });
             EXPECT_LT(Length(planted.size()), 0.04f);
             EXPECT_LT(ankle.min.y, 0.138f);
@@ -80,9 +81,10 @@ TEST_F(ClipsTest, NoLimbFlipsOrSinksAndLoopsClose) {
     std::vector<ClipPtr> clips = DanceClips();
     clips.insert(clips.end(), {SulkClip(), KnockDownClip(), FacePlantClip()});
     for (const Hold hold : {Hold::Empty, Hold::Fists, Hold::Pistol, Hold::Rifle}) {
-        clips.insert(clips.end(), {GaitClip(kWalk, hold), GaitClip(kSprint, hold), GaitClip(kSneak, hold), RollClip(hold),
-                                   FallClip(hold), JumpClip(hold, Side::Right), ClimbClip(hold, 3), VaultClip(hold, 1),
-                                   GetUpClip(hold), StrikeClip(hold), FollowUpClip(hold), LowCoverClip(hold, Side::Left)});
+        clips.insert(clips.end(),
+                     {GaitClip(kWalk, hold), GaitClip(kSprint, hold), GaitClip(kSneak, hold), RollClip(hold),
+                      FallClip(hold), JumpClip(hold, Side::Right), ClimbClip(hold, 3), VaultClip(hold, 1),
+                      GetUpClip(hold), StrikeClip(hold), FollowUpClip(hold), LowCoverClip(hold, Side::Left)});
     }
     for (const ClipPtr& clip : clips) {
         for (const TransformTrack& track : clip->transforms()) {

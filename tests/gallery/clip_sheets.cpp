@@ -5,6 +5,8 @@
 #include "content/clips/hit_clips.h"
 #include "content/fighters/fighter_models.h"
 #include "content/guns/gun_models.h"
+#include "content/modelling/meshing.h"
+#include "content/modelling/primitives.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "gallery/gallery.h"
@@ -28,8 +30,10 @@ struct Strip {
     float view = kFront;
     /// Of the picture, in metres.
     float height = 2.3f;
- /// Of a wall just ahead.
- Vec3 wallSize{};
+    /// Of a wall just ahead.
+    Vec3 wallSize{};
+    /// What the motor would multiply the root motion by.
+    Vec3 rootScale{1};
 };
 
 Ref<Object> Performer(Hold hold) {
@@ -46,9 +50,7 @@ Ref<Object> Performer(Hold hold) {
 
 Ref<Object> Wall(Vec3 size) {
     if (size == Vec3()) return {};
-    const Ref<Object> wall = NewObject("Wall", {}, {0, size.y / 2, -0.35f - size.z / 2});
-    WALL
-    return wall;
+    return AddShape({}, "Wall", Box(size).Painted(0xC8A070), Matte(), {0, size.y / 2, -0.35f - size.z / 2});
 }
 
 Bitmap Shoot(Studio& studio, const Object& figure, float view, float height, Size size) {
@@ -62,18 +64,20 @@ Bitmap Shoot(Studio& studio, const Object& figure, float view, float height, Siz
 
 void SaveStrips(Studio& studio, const std::string& name, const std::vector<Strip>& strips) {
     std::vector<Bitmap> frames;
-    for (const auto& [clip, hold, view, height, wallSize] : strips) {
+    for (const auto& [clip, hold, view, height, wallSize, rootScale] : strips) {
         const Ref<Object> figure = Performer(hold);
         const Ref<Animator> animator = figure->Add<Animator>(AnimatorController::Playing(clip));
-        animator->applyRootMotion = true;
- const Ref<Object> wall = Wall(wallSize);
+
+        const Ref<Object> wall = Wall(wallSize);
         const float step = clip->seconds() / (clip->loops() ? kFrames : kFrames - 1);
         for (int frame = 0; frame < kFrames; ++frame) {
             animator->Advance(frame > 0 ? step : 0);
+            figure->SetPose(figure->position() + animator->rootStep() * rootScale,
+                            figure->rotation() * Euler(0, animator->rootTurn(), 0));
             frames.push_back(Shoot(studio, *figure, view, height, kCell));
-}
- DestroyNow(figure);
- DestroyNow(wall);
+        }
+        DestroyNow(figure);
+        DestroyNow(wall);
     }
     studio.Save(Grid(frames, kFrames), name);
 }
@@ -132,7 +136,7 @@ GALLERY_SHEET(move_clips) {
                 {LandClip(Hold::Rifle), Hold::Rifle, 60},
                 {RollClip(Hold::Rifle), Hold::Rifle, kSide},
                 {ClimbClip(Hold::Rifle, 1.5f), Hold::Rifle, -kSide, 3, {1.2f, 1.5f, 1.2f}},
-                {VaultClip(Hold::Rifle, 0.9f), Hold::Rifle, -60, 3, {1.2f, 0.9f / 1.3f, 0.3f}}});
+                {VaultClip(Hold::Rifle, 0.9f), Hold::Rifle, -60, 3, {1.2f, 0.9f, 0.4f}, {1, 1.3f, 1.4f}}});
     SaveStrips(studio, "fight",
                {{StrikeClip(Hold::Fists), Hold::Fists, 65},
                 {FollowUpClip(Hold::Rifle), Hold::Rifle, 65},

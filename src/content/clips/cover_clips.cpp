@@ -15,14 +15,15 @@ float TowardDanger(Side facing) {
 BodyPose BackToWall(Hold hold, Side facing) {
     const float way = TowardDanger(facing);
     return Holding(BodyPose()
-                         .Hips({0.02f * way, 0.8f, -0.06f}, {-4, 8 * way, 0})
-                         .Chest(-3, 10 * way, -3 * way)
-                         .Head(0, 55 * way)
-                         .Feet({{-0.23f, 0, 0.08f}, 0, -24}, {{0.23f, 0, 0.08f}, 0, 24}), hold, Carry::Up);
+                       .Hips({0.02f * way, 0.8f, -0.06f}, {-4, 8 * way, 0})
+                       .Chest(-3, 10 * way, -3 * way)
+                       .Head(0, 55 * way)
+                       .Feet({{-0.23f, 0, 0.08f}, 0, -24}, {{0.23f, 0, 0.08f}, 0, 24}),
+                   hold, Carry::Up);
 }
 
 Hold Lowered(Hold aim) {
- return IsPistol(aim) ? Hold::Pistol : Hold::Rifle;
+    return IsPistol(aim) ? Hold::Pistol : Hold::Rifle;
 }
 
 ClipPtr Waiting(std::string name, const BodyPose& hidden, const BodyPose& peeking) {
@@ -59,7 +60,7 @@ ClipPtr LowCoverClip(Hold hold, Side facing) {
     if (facing == Side::Left) kneeling = kneeling.Mirrored();
     BodyPose peeking =
         kneeling.Hips(kneeling.hips + Vec3(0, 0.07f, 0.03f), {16, 0, 0}).Chest(22, 14 * way).Head(-6, 66 * way);
-    
+
     return Waiting("LowCover", Holding(kneeling, hold, Carry::Ahead), Holding(peeking, hold, Carry::Ahead));
 }
 

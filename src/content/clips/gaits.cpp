@@ -9,7 +9,7 @@ constexpr float kFramesPerCycle = 24;
 
 /// The hips turn toward a sideways movement, and away from it once it is more backward than forward.
 float HipHeading(float heading) {
-    static const Curve<float> kTurn{{-180, 0}, {-135, 32}, {-90, -48}, {-45, -26}, {0, 0},
+    static const Curve<float> kTurn{{-180, 0}, {-135, 32}, {-90, -42}, {-45, -26}, {0, 0},
                                     {45, 32},  {90, 62},   {135, -28}, {180, 0}};
     return kTurn.At(DeltaAngle(0, heading));
 }
@@ -29,27 +29,30 @@ Footfall FootfallAt(const Gait& gait, float phase, float stepping) {
     const float front = reach * Lerp(0.54f, gait.contact < 0.4f ? 0.42f : 0.48f, stepping);
     const float pushPitch = 28 + 14 * gait.vigour;
     constexpr float kStrikePitch = -14;
- constexpr float kTiptoePitch = 18;
+    constexpr float kTiptoePitch = 18;
     if (phase < gait.contact) {
         const float t = phase / gait.contact;
-        const float heelToToe = kStrikePitch * (1 - SmoothStep(t / 0.22f)) + pushPitch * Eased(Ease::InQuad, (t - 0.5f) / 0.5f);
- return {front - reach * t, 0, Lerp(kTiptoePitch * (1 - Bump(t, 0, 1)), heelToToe, stepping)};
+        const float heelToToe =
+            kStrikePitch * (1 - SmoothStep(t / 0.22f)) + pushPitch * Eased(Ease::InQuad, (t - 0.5f) / 0.5f);
+        return {front - reach * t, 0, Lerp(kTiptoePitch * (1 - Bump(t, 0, 1)), heelToToe, stepping)};
     }
     const float t = (phase - gait.contact) / (1 - gait.contact);
     // The foot follows through after pushing off, and is already drawing back when it lands.
     const float carry = stride * (1 - gait.contact) * t * (1 - t) * ((1 - t) * Lerp(0.3f, 0.72f, stepping) - t * 0.55f);
     const float height = gait.lift * std::sin(kPi * std::pow(t, 0.78f));
-    const float kick = Lerp(pushPitch, kStrikePitch, SmoothStep((t - 0.2f) / 0.7f)) + 30 * gait.vigour * Bump(t, 0, 0.6f);
- return {front - reach * (1 - SmoothStep(t)) - carry, std::max(height, 0.0f) * Lerp(0.65f, 1.0f, stepping), Lerp(kTiptoePitch, kick, stepping)};
+    const float kick =
+        Lerp(pushPitch, kStrikePitch, SmoothStep((t - 0.2f) / 0.7f)) + 30 * gait.vigour * Bump(t, 0, 0.6f);
+    return {front - reach * (1 - SmoothStep(t)) - carry, std::max(height, 0.0f) * Lerp(0.65f, 1.0f, stepping),
+            Lerp(kTiptoePitch, kick, stepping)};
 }
 
 FootPose PlaceFoot(const Gait& gait, Side side, float heading, float hipHeading, float phase) {
     const float stepping = Clamp01(std::cos(Radians(heading - hipHeading)));
- const Footfall fall = FootfallAt(gait, Repeat(phase + (side == Side::Left ? 0 : 0.5f), 1), stepping);
+    const Footfall fall = FootfallAt(gait, Repeat(phase + (side == Side::Left ? 0 : 0.5f), 1), stepping);
     const Vec3 home = AngleAxis(hipHeading, kUp) * kRight * (gait.width * SignOf(side));
-    
-    return {
-        home + AngleAxis(heading, kUp) * kForward * fall.advance + kUp * fall.height, fall.pitch, hipHeading + 6 * SignOf(side)};
+
+    return {home + AngleAxis(heading, kUp) * kForward * fall.advance + kUp * fall.height, fall.pitch,
+            hipHeading + 6 * SignOf(side)};
 }
 
 /// Lowers the hips until every foot near the ground is within reach.
@@ -68,8 +71,7 @@ void SwingArms(BodyPose& pose, const Gait& gait, float swing) {
     for (const Side side : {Side::Left, Side::Right}) {
         const float ahead = swing * SignOf(side) * gait.vigour;
         const Vec3 hanging{0.38f, -0.42f + 0.1f * ahead * ahead, 0.04f + 0.44f * ahead};
-        const Vec3 pumping{0.35f - 0.06f * ahead, -0.2f + 0.13f * ahead + 0.09f * ahead * ahead,
-                           0.11f + 0.28f * ahead};
+        const Vec3 pumping{0.35f - 0.06f * ahead, -0.2f + 0.13f * ahead + 0.09f * ahead * ahead, 0.11f + 0.28f * ahead};
         pose.hand(side).at = Lerp(hanging, pumping, bend) * Vec3(SignOf(side), 1, 1);
     }
 }

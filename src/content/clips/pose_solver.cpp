@@ -14,7 +14,7 @@ constexpr Vec3 kGripAngles{-15, 35, 40};
 
 /// How thick the body is round the joints that may touch the floor.
 constexpr std::pair<Bone, float> kPadding[] = {
-    {Bone::Hips, 0.18f},     {Bone::Spine2, 0.2f},     {Bone::Head, 0.2f},         {Bone::HeadTop_End, 0.18f},
+    {Bone::Hips, 0.18f},     {Bone::Spine2, 0.2f},     {Bone::Head, 0.2f},          {Bone::HeadTop_End, 0.18f},
     {Bone::LeftLeg, 0.09f},  {Bone::RightLeg, 0.09f},  {Bone::LeftFoot, 0.09f},     {Bone::RightFoot, 0.09f},
     {Bone::LeftHand, 0.06f}, {Bone::RightHand, 0.06f}, {Bone::LeftToeBase, 0.035f}, {Bone::RightToeBase, 0.035f}};
 

@@ -46,8 +46,9 @@ BodyPose Holding(BodyPose pose, Hold hold, Carry carry) {
         // An aimed gun is held wide of the head, where a camera behind the shoulder can see it.
         case Hold::PistolAim: return Gripping(pose, hold, 22, 1).Gun({0.24f, 0.11f, 0.5f}, {});
         case Hold::RifleAim:
-            pose.headAngles += Vec3(1, 2, -3);
-            pose = Gripping(pose, hold, 37, 1).Gun({0.27f, -0.01f, 0.29f}, {});
+            // Leaning forward along the turned chest would put the head in front of the gun again.
+            pose.chestAngles.z += pose.chestAngles.x * 0.6f + 3;
+            pose = Gripping(pose, hold, 37, 1).Gun({0.25f, 0.02f, 0.29f}, {});
             pose.rightHand.elbow = 0.4f;
             return pose;
     }

@@ -32,10 +32,10 @@ void AnimationSystem::Run(Stage stage) {
         // What was switched on since the animation stage must not be drawn in a stale pose.
         ForEachRunning<Animator>([](Animator& animator) {
             if (!animator.posed_) animator.Advance(0);
- });
- ForEachRunning<Timeline>([](Timeline& timeline) {
- if (timeline.stale_) timeline.PoseActors();
-});
+        });
+        ForEachRunning<Timeline>([](Timeline& timeline) {
+            if (timeline.stale_) timeline.PoseActors();
+        });
         ForEachRunning<VirtualCamera>([](VirtualCamera& camera) { camera.Track(Time::delta()); });
         ForEachRunning<CameraBrain>([](CameraBrain& brain) { brain.Steer(Time::delta()); });
     }

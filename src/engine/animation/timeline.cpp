@@ -71,7 +71,7 @@ void Timeline::Bind(std::string_view track, Ref<Object> target) {
     ForEachTrack(*this, [&](TimelineTrack& candidate) {
         if (candidate.name == track) candidate.target = target;
     });
- stale_ = true;
+    stale_ = true;
 }
 
 Ref<Object> Timeline::BoundTo(std::string_view track) const {
@@ -160,7 +160,7 @@ void Timeline::SwitchObjects() {
 
 void Timeline::PoseActors() {
     if (phase_ == Phase::Stopped) return;
- if (std::exchange(stale_, false)) SwitchObjects();
+    if (std::exchange(stale_, false)) SwitchObjects();
     for (ActorTrack& actor : actors_) actor.Show(time_);
     DirectCamera();
 }

@@ -154,16 +154,17 @@ TEST_F(AnimatorTest, ItSurvivesWhatItsOwnEventsDoToIt) {
 }
 
 TEST_F(AnimatorTest, BlendsWeighTheirClips) {
-    const Motion wheel = Motion::Wheel("x", "z", At({0, 9, 0}), {At({0, 0, 1}), At({1, 0, 0}), At({0, 0, -1}), At({-1, 0, 0})});
+    const Motion wheel =
+        Motion::Wheel("x", "z", At({0, 9, 0}), {At({0, 0, 1}), At({1, 0, 0}), At({0, 0, -1}), At({-1, 0, 0})});
     const Motion line = Motion::Line("x", {{-1, At({4, 0, 0})}, {0, At({0, 0, 0})}, {2, At({0, 8, 0})}});
     const Motion mix = Motion::Mix({{"x", At({4, 0, 0})}, {"z", At({0, 0, 4})}});
     const struct {
         const Motion& motion;
         float x, z;
         Vec3 expected;
-    } cases[] = {{wheel, 0, 0, {0, 9, 0}},  {wheel, -1, 1, {-0.5f, 0, 0.5f}}, {wheel, 0.5f, 0, {0.5f, 4.5f, 0}},
-                 {line, -5, 0, {4, 0, 0}},  {line, 0.5f, 0, {0, 2, 0}},       {line, 7, 0, {0, 8, 0}},
-                 {mix, 0, 0, {4, 0, 0}},    {mix, 0.1f, 0.3f, {1, 0, 3}}};
+    } cases[] = {{wheel, 0, 0, {0, 9, 0}}, {wheel, -1, 1, {-0.5f, 0, 0.5f}}, {wheel, 0.5f, 0, {0.5f, 4.5f, 0}},
+                 {line, -5, 0, {4, 0, 0}}, {line, 0.5f, 0, {0, 2, 0}},       {line, 7, 0, {0, 8, 0}},
+                 {mix, 0, 0, {4, 0, 0}},   {mix, 0.1f, 0.3f, {1, 0, 3}}};
     for (const auto& [motion, x, z, expected] : cases) {
         Use(motion);
         animator->SetFloat("x", x);
@@ -174,7 +175,9 @@ TEST_F(AnimatorTest, BlendsWeighTheirClips) {
 }
 
 TEST_F(AnimatorTest, AnUpperLayerPosesOnlyItsMaskAndBonesAreRewrittenEvenWhenPaused) {
-    const auto both = [](Vec3 at) { return AnimationClip("Both", 1).Move("Arm", {{0, at}}).Move("Leg", {{0, at}}).Share(); };
+    const auto both = [](Vec3 at) {
+        return AnimationClip("Both", 1).Move("Arm", {{0, at}}).Move("Leg", {{0, at}}).Share();
+    };
     StateMachine body, arms;
     body.Add("Body", both({1, 0, 0}));
     arms.mask = {"Arm"};
@@ -232,7 +235,8 @@ TEST_F(AnimatorTest, MirroringExchangesSidesAndRootMotion) {
 
 TEST_F(AnimatorTest, EventsFireOnceALapHoweverLongTheFrames) {
     const Ref<Lamp> lamp = figure->Add<Lamp>();
-    for (const auto& [loops, at, expected] : {std::tuple{false, 0.0f, 1}, {false, 1.0f, 1}, {true, 0.0f, 4}, {true, 1.0f, 3}}) {
+    for (const auto& [loops, at, expected] :
+         {std::tuple{false, 0.0f, 1}, {false, 1.0f, 1}, {true, 0.0f, 4}, {true, 1.0f, 3}}) {
         for (const float frame : {0.125f, 3.5f}) {
             AnimationClip clip("Blink", 1);
             if (loops) clip.Loop();

@@ -108,7 +108,8 @@ TEST_F(TimelineTest, ShotsCutAndBlendOnTheirOwnScreenOnly) {
     timeline->Film(2, 4, {.path = {{6, 8, 0}}, .blend = 1});
     Place(scene);
 
-    for (const auto& [time, expected] : {std::pair{0.5f, Vec3(0, 0, -3)}, {1.0f, {6, 0, 0}}, {2.5f, {6, 4, 0}}, {4.0f, {6, 8, 0}}}) {
+    for (const auto& [time, expected] :
+         {std::pair{0.5f, Vec3(0, 0, -3)}, {1.0f, {6, 0, 0}}, {2.5f, {6, 4, 0}}, {4.0f, {6, 8, 0}}}) {
         timeline->Seek(time);
         world().Step(0);
         EXPECT_TRUE(IsNear(screen->position(), expected)) << time;
@@ -173,7 +174,8 @@ TEST_F(VirtualCameraTest, ItFollowsLooksRidesItsDollyAndKeepsAPoseWhenDetached) 
     EXPECT_TRUE(IsNear(screen->forward(), -kForward));
 
     shot->dollyPath = {{0, 0, 0}, {4, 0, 0}, {4, 0, 4}};
-    for (const auto& [place, expected] : {std::pair{1.0f, Vec3(4, 0, 0)}, {0.5f, {2.25f, 0, -0.25f}}, {5.0f, {4, 0, 4}}}) {
+    for (const auto& [place, expected] :
+         {std::pair{1.0f, Vec3(4, 0, 0)}, {0.5f, {2.25f, 0, -0.25f}}, {5.0f, {4, 0, 4}}}) {
         shot->dollyPosition = place;
         Step();
         EXPECT_TRUE(IsNear(screen->position(), expected));
