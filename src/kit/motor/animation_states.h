@@ -135,7 +135,7 @@ public:
 
 private:
     void Update(CharacterMotor& motor, const StateInfo& info) const override;
-    void Exit(CharacterMotor& motor, const StateInfo&) const override;
+    void Exit(CharacterMotor& motor, const StateInfo& info) const override;
 };
 
 class WeaponUseAnimation : public MotorAnimation {

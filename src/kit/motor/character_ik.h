@@ -76,11 +76,11 @@ private:
 
     void UpdateIntensities(const CharacterMotor& motor, const IKConfig& config);
     void UpdateArmIntensity(const CharacterMotor& motor, const IKConfig& config);
-    void Flinch(const Object& character, const IKConfig& config);
+    void Flinch(const IKConfig& config);
     void PitchForMelee(const CharacterMotor& motor);
-    Vec3 SmoothedAimPoint(const CharacterMotor& motor, const IKConfig& config);
+    Vec3 SmoothedAim(Vec3 toTarget, const IKConfig& config);
+    void TurnTorso(const IKConfig& config, Vec3 point, float weight);
     void AimGun(const IKConfig& config, Vec3 point);
-    void LeanIntoThrow(const Object& character, const IKConfig& config);
     void HoldGrip(const CharacterMotor& motor, const IKConfig& config);
     void Look(const IKConfig& config, Vec3 point);
     void MoveToTwinBone(Object& item) const;
@@ -88,10 +88,9 @@ private:
     const Arm& MainArm() const { return HasSwitchedHands() ? left_ : right_; }
     const Arm& SupportArm() const { return HasSwitchedHands() ? right_ : left_; }
 
-    Ref<Object> spine_, chest_, neck_, head_, sight_;
+    Ref<Object> character_, spine_, chest_, neck_, head_, sight_;
     Arm left_, right_;
-    std::vector<std::pair<Ref<Object>, Ref<Object>>> twins_;
-    IK aimIK_, rightHandIK_, leftHandIK_, sightIK_;
+    IK aimIK_, recoilIK_, rightHandIK_, leftHandIK_, sightIK_;
     std::array<SwitchedWeapon, 2> switched_;
     Intensities intensity_;
 

@@ -174,7 +174,7 @@ public:
     // ---- Ground, air and capsule (motor_ground.cpp, motor_acrobatics.cpp).
 
     void InputJump(float angle, float forwardMultiplier);
-    void InputEndJump() { jump_.isRunning = jump_.isIntended = false; }
+    void InputEndJump();
     void InputRoll(float angle);
     void InputEndRoll() { roll_.isRunning = roll_.isIntended = false; }
     void InputClimbOrVault(Ref<Kelvro::Cover> cover);
@@ -353,6 +353,8 @@ public:
     bool IsReadyToThrowGrenade() const { return throw_.isTakenOut && !IsThrowingGrenade(); }
     bool IsThrowingGrenade() const { return throw_.isRunning || throw_.hasThrown; }
     bool IsThrowingLeft() const;
+    /// Where the last throw was meant to land.
+    Vec3 ThrowTarget() const { return throw_.target; }
     Ref<Kelvro::Grenade> PotentialGrenade() const;
     Ref<Kelvro::Grenade> CurrentGrenade() const;
 
@@ -436,6 +438,7 @@ private:
     void SettleOnto(const RayHit& floor);
     void UpdateVertical();
     void UpdateJump();
+    void TakeOff();
     void UpdateFall();
     void StartFall();
     void SlipOffEdge();
@@ -447,11 +450,13 @@ private:
     void ConsiderClimb();
     void startClimb(const Kelvro::Cover& cover, bool isVault);
     void UpdateClimb();
+    bool IsComingDownFromVault() const;
     void MoveWhileClimbing();
     const Kelvro::ClimbSettings& ActiveClimbSettings() const { return climb_.isVault ? VaultSettings : ClimbSettings; }
 
     // motor_hits.cpp
     bool Blocks(const Hit& hit);
+    bool IsSparedFullReaction(const Hit& hit) const;
     void Flinch(const Hit& hit);
     void React(const Hit& hit);
 
@@ -466,7 +471,8 @@ private:
     void NotifyCoverChange();
     bool IsInAnimatedCover() const { return IsInCover() && !climb_.isRunning && !IsAimingGun(); }
 
-    // motor_cover_walk.cpp. A `side` is -1 for the cover's left and +1 for its right.
+    // motor_cover_walk.cpp
+    /// False when the character is held where it is.
     bool WalkInCover();
     bool PassToAdjacent(int side, float angle);
     bool IsLeavingCover(float angle) const;
@@ -481,6 +487,7 @@ private:
     // motor_cover_aim.cpp
     void UpdateCoverPlane();
     bool IsPlaneInTheWay() const;
+    /// True when the aim is so steep that the character must step back as well.
     bool RiseOverLowCover(bool wasThrough);
     void HoldThroughPlane();
     void StepOutOfTallCover();
@@ -489,8 +496,10 @@ private:
     void ReleaseCoverOffsets() { setCoverOffsets(false, false, {}, {}); }
     std::optional<motor::StepAnimation> ChooseStepAnimation(bool side, bool back) const;
     void beginCoverOffsetTransition(const motor::StepAnimation& animation);
+    void RememberStepStart();
 
     // motor_equip.cpp
+    const WeaponDescription& WantedWeapon() const;
     void EquipAtOnce();
     void UpdateWeapons();
     bool CanChangeWeapon() const;
@@ -504,7 +513,6 @@ private:
     void ApplyWeaponAiming();
     void UpdateWeaponBlocked();
     bool wantsToAim() const;
-    bool IsBodyFreeToAim() const;
     void UpdateAim();
     void UpdateFire();
     void PullTrigger(BaseGun& gun);
@@ -514,7 +522,6 @@ private:
 
     // motor_reload.cpp
     void UpdatePumpTimers();
-    void StartLoad();
     void StartMagazineLoad(BaseGun& gun);
     void StartBulletLoad(BaseGun& gun);
     void SendEnemyToCover();
@@ -526,12 +533,15 @@ private:
     void MakeGrenadeCopies(Ref<Object> grenadeOverride);
     void RemoveGrenadeCopies();
     void ShowThrowingHand();
-    void ReleaseGrenade(Vec3 bodyVelocity);
+    void DropGrenade();
+    void ReleaseGrenade(Vec3 push);
 
     // motor_melee.cpp
     void UpdateToolUse();
     void UpdateMelee();
     Ref<BaseMelee> MeleeOf(Limb limb) const;
+    void TellMelee(Limb limb, void (BaseMelee::*moment)()) const;
+    void StartSwing(const char* trigger, const char* otherTrigger);
 
     // motor_animator.cpp
     void UpdateAnimator();
@@ -539,6 +549,8 @@ private:
     void WriteMovement();
     void WriteCover();
     void WriteWeapon();
+    void WritePose(float damping);
+    float Gait() const;
     float CrouchToStand() const;
     bool ShowsGunInUse() const;
     motor::BodyPose Pose() const;

@@ -8,6 +8,14 @@ namespace zv::Kelvro {
 class Cover;
 class CoverSearch;
 
+// The two ways along a cover, as seen facing it.
+inline constexpr int kCoverLeft = -1;
+inline constexpr int kCoverRight = 1;
+
+Vec3 SideOf(const Cover& cover, int side);
+/// Whether a heading points to that side of a cover, by at least `margin` degrees.
+bool IsToSide(const Cover& cover, int side, float angle, float margin = 0);
+
 /// The cover a character is using, its neighbours, and the way the character faces along it.
 struct CoverState {
     /// The height from which a neighbouring cover counts as tall.
@@ -19,6 +27,7 @@ struct CoverState {
     Vec3 Observer{0};   ///< Where the cover was last judged from.
     int Direction = 1;  ///< -1 facing left along the cover, +1 facing right.
 
+    Ref<Cover> Adjacent(int side) const { return side == kCoverLeft ? LeftAdjacent : RightAdjacent; }
     bool In() const;
     bool IsTall() const;
     bool IsLeftAdjacentTall() const;
@@ -48,6 +57,7 @@ struct CoverState {
     void StandRight() { Direction = 1; }
     void MoveToLeftAdjacent();
     void MoveToRightAdjacent();
+    void MoveToAdjacent(int side) { side == kCoverLeft ? MoveToLeftAdjacent() : MoveToRightAdjacent(); }
 
 private:
     void CopyAdjacent();

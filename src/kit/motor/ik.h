@@ -22,6 +22,8 @@ public:
     /// Root first. The last bone always does whatever the others have left.
     std::vector<IKBone> Bones;
 
+    /// Sets `Bones` from pairs of a bone and its weight.
+    void SetChain(std::initializer_list<std::pair<Ref<Object>, float>> chain);
     /// Both recalculate at most every `delay` seconds, and blend the result onto the bones by `weight` on every call.
     void UpdateAim(Vec3 targetPosition, float delay, float weight, int minIterations, int maxIterations);
     void UpdateMove(Vec3 targetPosition, float delay, float weight, int minIterations, int maxIterations);

@@ -35,6 +35,9 @@ public:
     virtual void Moment() = 0;
 };
 
+/// The right hand's melee weapon, else the left hand's.
+Ref<BaseMelee> LeadingMelee(const WeaponDescription& weapon);
+
 /// Strikes whatever enters the trigger on its object during a swing, each thing once.
 class Melee : public Behaviour<Melee, BaseMelee> {
 public:

@@ -280,6 +280,7 @@ struct Throw {
     float angle = 0;
     Vec3 origin{0};
     Vec3 velocity{0};
+    Vec3 target{0};
     Ref<Object> leftCopy;
     Ref<Object> rightCopy;
 };

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/object.h"
+#include "foundation/catalogue/character_kinds.h"
+#include "foundation/catalogue/weapon_kinds.h"
+
+// Rigged models made into armed fighters by the set-up scripts. Each builder returns a new template, switched off. The
+// fighter carries the weapons listed, the first of them in hand, and a grenade for each hand.
+namespace zv::content {
+
+/// Tagged "Player", on side 1, and steered by `ThirdPersonInput`.
+Ref<Object> BuildPlayerFighter(CharacterName character, const std::vector<WEAPONMESH>& weapons);
+/// On side 0, with a `FighterBrain` and its parts.
+Ref<Object> BuildRivalFighter(const std::vector<WEAPONMESH>& weapons);
+
+}  // namespace zv::content
