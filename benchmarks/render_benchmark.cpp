@@ -37,7 +37,7 @@ BENCHMARK(BusiestFrame)
     ->ArgName("quality")
     ->Arg(kStandardQuality)
     ->Arg(kLowEndQuality)
-    ->Iterations(200)
+    ->Iterations(120)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

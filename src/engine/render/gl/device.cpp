@@ -5,6 +5,10 @@
 namespace zv::gl {
 namespace {
 
+/// A software rasteriser transforms vertices on our thread and fills pixels on the others, but only after a flush.
+/// Flushing now and then keeps both busy at once.
+constexpr int kTrianglesPerFlush = 5000;
+
 bool IsSoftware() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     if (!name) throw std::runtime_error("The renderer needs a window");
@@ -43,6 +47,12 @@ void Device::DrawTriangles(std::uint32_t firstIndex, std::uint32_t indexCount, i
                             instances);
     statistics.triangles += indexCount / 3 * instances;
     ++statistics.drawCalls;
+
+    unflushedTriangles_ += indexCount / 3 * instances;
+    if (software && unflushedTriangles_ >= kTrianglesPerFlush) {
+        unflushedTriangles_ = 0;
+        glFlush();
+    }
 }
 
 }  // namespace zv::gl

@@ -27,6 +27,7 @@ public:
 private:
     Buffer viewBlock_;
     bool upsideDown_ = false;
+    int unflushedTriangles_ = 0;
 };
 
 }  // namespace zv::gl
