@@ -1,9 +1,17 @@
-// Placed ahead of every shader. The block's layout is mirrored by ViewUniforms in engine/render/gl/view_uniforms.h.
-// Everything is highp: software rasterisers emulate mediump, which is slower.
+// Placed ahead of every shader. Two things matter to a software rasteriser: it emulates mediump, which is slower, and
+// in a fragment shader each uniform number costs about as much as four varying ones. So everything is highp, and
+// whatever needs uniforms is worked out for each vertex.
 precision highp float;
 precision highp sampler2D;
 precision highp sampler2DShadow;
 
+#ifdef VERTEX
+#define PASSED out
+#else
+#define PASSED in
+#endif
+
+// Mirrored by ViewUniforms in engine/render/gl/view_uniforms.h.
 layout(std140) uniform View {
     mat4 worldToClip;
     mat4 worldToShadow;
@@ -22,3 +30,10 @@ layout(std140) uniform View {
 };
 
 float Saturate(float x) { return clamp(x, 0.0, 1.0); }
+
+// Falls from 1 at 0 to 0 at 1, like a highlight.
+float Lobe(float x) {
+    x = Saturate(1.0 - x);
+    x *= x;
+    return x * x;
+}

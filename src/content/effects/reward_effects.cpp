@@ -20,7 +20,7 @@ constexpr Color kSpeed = Rgb(0xffe94a);
 void AddConfetti(Ref<Object> effect, Emission emission) {
     std::vector<Color> palette = PaintPalette();
     palette.insert(palette.end(), {kGold, kWhite, Rgb(0xa060ff)});
-    emission.size = {0.13f, 0.2f};
+    emission.size = {0.18f, 0.28f};
     emission.spin = {240, 620};
     AddLayer(effect, Speck::Paper, emission, {.gravity = 5, .drag = 2.6f, .sway = 1},
              {.facing = Facing::Tumbling, .palette = palette, .sizeOverLife = {1, 1, 1, 1, 1, 1, 0}});

@@ -34,7 +34,7 @@ Vec2 Heading(float turns) {
 
 std::vector<Stroke> StrokesOf(int shape) {
     Generator generator(shape + 40);
-    const float puddle = 0.33f + 0.035f * (shape % 4);
+    const float puddle = 0.39f + 0.035f * (shape % 4);
     std::vector<Stroke> strokes{{{}, {}, puddle, puddle, 0.1f}};
     const int arms = 6 + shape * 5 % 6;
     for (int arm = 0; arm < arms; ++arm) {
@@ -110,7 +110,10 @@ std::vector<Splat> Splats(Color color) {
         NewMaterial({.name = "Paint",
                      .shading = Shading::Paint,
                      .blend = Blend::Alpha,
-                     .texture = Texture::Lazy(kCells * kCell, PaintSheet, Texture::Wrap::Clamp, Texture::Kind::Data)});
+                     .texture = Texture::Lazy(kCells * kCell, PaintSheet, Texture::Wrap::Clamp, Texture::Kind::Data),
+                     .gloss = 0.3f,
+                     // Keeps paint the loudest thing on screen in shade and at night.
+                     .glow = 0.66f});
     std::vector<Splat> splats;
     for (int shape = 0; shape < kShapes; ++shape) {
         const Vec2 cell = CellOf(shape);

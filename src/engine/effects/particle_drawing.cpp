@@ -6,6 +6,9 @@ namespace {
 
 using Facing = ParticleLook::Facing;
 
+/// How far a square particle is brought towards the camera, as a share of its size.
+constexpr float kLift = 0.6f;
+
 template <class T>
 T Sample(const std::vector<T>& keys, float share, T fallback) {
     if (keys.empty()) return fallback;
@@ -55,9 +58,13 @@ void ParticleEmitter::Submit(DrawList& list) const {
             continue;
         }
         // One that drifts up to the lens would blind the player and cost a whole screen of pixels.
-        color.a *= Clamp01(Distance(particle.position, view.eye) / size - 1);
-        if (color.a > 0)
-            list.AddQuad(particle.position, axes[0] * (size / 2), axes[1] * (length / 2), look.region, color);
+        const float distance = Distance(particle.position, view.eye);
+        color.a *= Clamp01(distance / size - 1);
+        if (color.a <= 0) continue;
+        // Drawn nearer and smaller it looks the same, but is not sliced by the surface that it springs from.
+        const float share = look.facing == Facing::Camera ? 1 - kLift * size / distance : 1;
+        list.AddQuad(Lerp(view.eye, particle.position, share), axes[0] * (size * share / 2),
+                     axes[1] * (length * share / 2), look.region, color);
     }
 }
 

@@ -43,7 +43,7 @@ public:
     Color backgroundColor = kBlack;
     /// Lit by a fixed lamp over the viewer's shoulder instead of by the sky, with no haze or shadows: menus.
     bool studioLighting = false;
-    /// How far shadows reach; a shorter reach is sharper, and 0 draws none.
+    /// How far shadows reach; a shorter reach is sharper, and 0 draws none. Only the bottom camera has them.
     float shadowDistance = 36;
     /// A `Texture::Target` to draw into instead of the screen, without shadows or haze.
     TexturePtr target;

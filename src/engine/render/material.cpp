@@ -3,9 +3,25 @@
 #include "engine/core/log.h"
 
 namespace zv {
+namespace {
+
+std::vector<std::weak_ptr<Material>>& Blended() {
+    static std::vector<std::weak_ptr<Material>> materials;
+    std::erase_if(materials, [](const std::weak_ptr<Material>& material) { return material.expired(); });
+    return materials;
+}
+
+}  // namespace
 
 MaterialPtr NewMaterial(Material material) {
-    return std::make_shared<Material>(std::move(material));
+    MaterialPtr shared = std::make_shared<Material>(std::move(material));
+    if (!shared->solid()) Blended().push_back(shared);
+    return shared;
+}
+
+std::vector<MaterialPtr> BlendedMaterials() {
+    const std::vector<std::weak_ptr<Material>>& held = Blended();
+    return std::vector<MaterialPtr>(held.begin(), held.end());
 }
 
 MaterialPtr NewMaterialOfShader(std::string_view shader, std::string name) {

@@ -6,6 +6,7 @@
 #include "engine/render/drawable.h"
 #include "engine/render/gl/edge_smoother.h"
 #include "engine/render/gl/flat_pass.h"
+#include "engine/render/gl/rehearsal.h"
 #include "engine/render/gl/shadow_map.h"
 #include "engine/render/gl/sky_pass.h"
 #include "engine/render/material.h"
@@ -49,6 +50,16 @@ float DepthOf(const FlatLayer& layer, const View& view) {
     return Dot(layer.vertices[0].position - view.eye, view.forward);
 }
 
+void Light(const Camera& camera, const View& view, gl::ViewUniforms& uniforms) {
+    if (camera.studioLighting) {
+        uniforms.LightByStudio();
+    } else {
+        uniforms.LightBy(*CurrentSky());
+    }
+    uniforms.AddFillLight(view.layers);
+    if (camera.target) uniforms.haze.a = 0;
+}
+
 void Clear(GLbitfield buffers, Color color) {
     glDepthMask(GL_TRUE);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
@@ -76,7 +87,7 @@ private:
     void DrawScreenCameras(GLuint framebuffer, Size size);
     void DrawCamera(const Camera& camera, GLuint framebuffer, bool bottom);
     /// Returns the shadow features of the view.
-    unsigned Light(const Camera& camera, const View& view, gl::ViewUniforms& uniforms);
+    unsigned CastShadows(const Camera& camera, const View& view, gl::ViewUniforms& uniforms);
     void DrawSeeThrough(const Camera& camera, const View& view);
     void DrawOverlay(Size size);
 
@@ -85,6 +96,7 @@ private:
     gl::FlatPass flats_{device};
     gl::ShadowMap shadows_{device, surfaces_};
     gl::EdgeSmoother smoother_{device};
+    gl::Rehearsal rehearsal_;
     std::optional<gl::RenderTarget> cameraTarget_;
     DrawList list_;
     std::vector<FlatLayer> layers_;
@@ -162,7 +174,9 @@ void Renderer::Frame::DrawScreenCameras(GLuint framebuffer, Size size) {
 void Renderer::Frame::DrawCamera(const Camera& camera, GLuint framebuffer, bool bottom) {
     const View view = camera.view();
     gl::ViewUniforms uniforms(view);
-    const unsigned shadows = Light(camera, view, uniforms);
+    Light(camera, view, uniforms);
+    const bool outdoors = bottom && !camera.target && !camera.studioLighting;
+    const unsigned shadows = outdoors ? CastShadows(camera, view, uniforms) : 0;
     device.SetView(uniforms, camera.target != nullptr);
     Aim(framebuffer, camera.pixelSize());
 
@@ -172,23 +186,15 @@ void Renderer::Frame::DrawCamera(const Camera& camera, GLuint framebuffer, bool 
     Clear(bottom ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT, background);
 
     Gather(list_, view);
+    if (outdoors && sky) rehearsal_.Submit(list_);
     surfaces_.Prepare(list_, shadows);
     surfaces_.DrawSolids();
     if (sky && camera.parallelHeight <= 0) sky_.Draw(*CurrentSky());
     DrawSeeThrough(camera, view);
 }
 
-unsigned Renderer::Frame::Light(const Camera& camera, const View& view, gl::ViewUniforms& uniforms) {
-    if (camera.studioLighting) {
-        uniforms.LightByStudio();
-    } else {
-        uniforms.LightBy(*CurrentSky());
-    }
-    uniforms.AddFillLight(view.layers);
-    if (camera.target) uniforms.haze.a = 0;
-
-    if (camera.studioLighting || camera.target || camera.shadowDistance <= 0 || QualityLevel() == kLowEndQuality)
-        return 0;
+unsigned Renderer::Frame::CastShadows(const Camera& camera, const View& view, gl::ViewUniforms& uniforms) {
+    if (camera.shadowDistance <= 0 || QualityLevel() == kLowEndQuality) return 0;
     shadows_.Update(view, camera.shadowDistance, uniforms);
     return device.software ? gl::kShadows : gl::kShadows | gl::kSoftShadows;
 }
@@ -206,8 +212,11 @@ void Renderer::Frame::DrawSeeThrough(const Camera& camera, const View& view) {
     const float parting = own.empty() ? 0 : DepthOf(*own.front(), view);
 
     surfaces_.DrawBlended(parting, kInfinity);
+    // Clearing alpha keeps the edge smoother off the lettering.
+    if (!camera.target) glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
     for (const FlatLayer* layer : world) flats_.Draw(*layer);
     for (const FlatLayer* layer : own) flats_.Draw(*layer);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     surfaces_.DrawBlended(0, parting);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/gl/device.h"
 
+#include <malloc.h>
+
 #include <stdexcept>
 
 namespace zv::gl {
@@ -7,7 +9,7 @@ namespace {
 
 /// A software rasteriser transforms vertices on our thread and fills pixels on the others, but only after a flush.
 /// Flushing now and then keeps both busy at once.
-constexpr int kTrianglesPerFlush = 5000;
+constexpr int kTrianglesPerFlush = 3000;
 
 bool IsSoftware() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -17,12 +19,20 @@ bool IsSoftware() {
     });
 }
 
+/// A software rasteriser allocates and frees megabytes each frame, which must not go back to the kernel every time.
+void KeepFreedMemory() {
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 48 * kMegabyte);
+    mallopt(M_MMAP_THRESHOLD, 4 * kMegabyte);
+}
+
 }  // namespace
 
 Device::Device() : software(IsSoftware()), uploads(!software) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
+    if (software) KeepFreedMemory();
 }
 
 void Device::SetView(ViewUniforms uniforms, bool upsideDown) {

@@ -9,7 +9,7 @@ GLuint EdgeSmoother::Begin(Size size) {
         glActiveTexture(GL_TEXTURE0 + kPictureUnit);
         glBindTexture(GL_TEXTURE_2D, picture_);
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-        SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
+        SetSampling(GL_NEAREST, GL_CLAMP_TO_EDGE);
         // Samples can only be averaged into the same format, which the window's need not be.
         glBindFramebuffer(GL_FRAMEBUFFER, device_.software ? target_->framebuffer() : averaged_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_, 0);

@@ -30,12 +30,12 @@ std::string Source(const std::string& file) {
     return "#line 1\n" + *text;
 }
 
-std::string Preamble(unsigned features) {
-    std::string text = "#version 300 es\n";
+std::string Defines(unsigned features) {
+    std::string text;
     for (std::size_t bit = 0; bit < std::size(kDefines); ++bit) {
         if (features >> bit & 1) text += std::string("#define ") + kDefines[bit] + "\n";
     }
-    return text + Source("common.glsl");
+    return text;
 }
 
 /// Returns what the compiler had to say.
@@ -53,9 +53,10 @@ std::string Attach(GLuint program, GLenum stage, const std::string& source) {
 
 GLuint Link(Shader shader, unsigned features) {
     const Files& files = kFiles[static_cast<int>(shader)];
-    const std::string preamble = Preamble(features);
-    const std::string vertex = preamble + Source(files.vertex);
-    const std::string fragment = preamble + Source("lighting.glsl") + Source(files.fragment);
+    std::string shared = Defines(features) + Source("common.glsl");
+    if (shader == Shader::Surface || shader == Shader::Paint) shared += Source("lighting.glsl");
+    const std::string vertex = "#version 300 es\n#define VERTEX\n" + shared + Source(files.vertex);
+    const std::string fragment = "#version 300 es\n" + shared + Source(files.fragment);
 
     const GLuint program = glCreateProgram();
     std::string complaints = Attach(program, GL_VERTEX_SHADER, vertex);

@@ -120,8 +120,8 @@ void SkyPass::Draw(const Sky& sky) {
 
 void SkyPass::DrawGradient(const Sky& sky) {
     Program& program = device_.programs.Use(Shader::Sky);
-    program.Set("zenith", Exposed(sky, sky.zenith));
-    program.Set("horizon", Exposed(sky, sky.horizon));
+    program.Set("high", Exposed(sky, sky.zenith));
+    program.Set("low", Exposed(sky, sky.horizon));
     program.Set("sunDisc", sky.sunDisc);
     glDisable(GL_BLEND);
 
@@ -136,7 +136,7 @@ void SkyPass::DrawGradient(const Sky& sky) {
 }
 
 void SkyPass::DrawClouds(const Sky& sky) {
-    device_.programs.Use(Shader::Clouds).Set("shade", Exposed(sky, sky.cloudShade));
+    device_.programs.Use(Shader::Clouds).Set("low", Exposed(sky, sky.cloudShade));
     device_.uploads.Bind(*cloudSheet_);
     glEnable(GL_BLEND);
 
