@@ -28,6 +28,8 @@ class ShootingWeaponInventory;
 
 namespace zv {
 
+class Animator;
+
 /// A component that can hold the enemies still; the HUD's level helpers are one.
 class EnemyFreezer {
 public:
@@ -140,6 +142,8 @@ public:
     static bool IsAIMovementAllowed(Ref<Kelvro::Actor> actor);
     static void KillAllEnemies();
     static Ref<Object> PlayerInGame();
+    /// Restarts every layer's state and clears the triggers.
+    static void ResetAnimator(Ref<Animator> animator);
 
     /// Calls after that much real time, whatever has become of the scene.
     SequenceId DelayedFunctionCall(float waitTime, std::function<void()> functionToCall);

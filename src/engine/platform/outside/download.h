@@ -27,6 +27,8 @@ public:
     Download(const Download&) = delete;
     Download& operator=(const Download&) = delete;
 
+    /// Blocks until the transfer has ended.
+    void Wait() const { finished_.wait(false); }
     /// Null while the transfer is under way.
     const DownloadResult* result() const { return finished_ ? &result_ : nullptr; }
 

@@ -1,0 +1,70 @@
+#include "engine/platform/outside/remote_config.h"
+
+#include "engine/core/log.h"
+#include "engine/platform/device.h"
+#include "engine/platform/outside/later.h"
+
+namespace zv {
+namespace {
+
+constexpr char kSourceName[] = "remote configuration";
+
+void RequireTypeOf(const Json& model, const Json& value) {
+    if (model.isBool()) value.As<bool>();
+    if (model.isText()) value.As<std::string>();
+    if (model.isNumber()) RemoteInteger(value);
+    if (model.isRecord() && !Json::Parse(RemoteText(value), kSourceName).isRecord()) value.Fail("a record");
+}
+
+}  // namespace
+
+std::string RemoteText(const Json& value) { return value.isText() ? value.As<std::string>() : value.Dump(); }
+
+int RemoteInteger(const Json& value) {
+    const auto number = value.As<double>();
+    if (std::abs(number) > std::numeric_limits<int>::max()) value.Fail("a smaller number");
+    return static_cast<int>(number);
+}
+
+void RemoteConfig::SetDefaults(const Json& record) {
+    for (const auto& [key, value] : record.members()) {
+        defaults_.insert_or_assign(key, value);
+        values_.emplace(key, value);
+    }
+}
+
+void RemoteConfig::Fetch(Completion onDone) {
+    const std::string& url = World::current().settings().remoteConfigUrl;
+    const bool isOffline = !Use<SystemInfo>().internetReachable;
+    if (url.empty() || isOffline) return AnswerLater([onDone, isOffline] { onDone(!isOffline); });
+    if (!download_) download_ = std::make_unique<Download>(url, limits);
+    waiting_.push_back(onDone);
+}
+
+void RemoteConfig::Run(Stage stage) {
+    if (stage != Stage::Services || !download_) return;
+    if (waitsForServer) download_->Wait();
+    if (!download_->result()) return;
+
+    const bool isActive = Activate(*download_->result());
+    download_.reset();
+    for (const Completion& onDone : std::exchange(waiting_, {})) onDone(isActive);
+}
+
+bool RemoteConfig::Activate(const DownloadResult& answer) {
+    try {
+        if (!answer.error.empty()) throw DataError(fmt::format("{}: {}", kSourceName, answer.error));
+        RemoteValues values = defaults_;
+        for (const auto& [key, value] : Json::Parse(answer.body, kSourceName).members()) {
+            if (const auto model = defaults_.find(key); model != defaults_.end()) RequireTypeOf(model->second, value);
+            values.insert_or_assign(key, value);
+        }
+        values_ = std::move(values);
+        return true;
+    } catch (const DataError& error) {
+        Log::Warning("{}", error.what());
+        return false;
+    }
+}
+
+}  // namespace zv

@@ -1,0 +1,157 @@
+#include "foundation/settings/daily_reward_constants.h"
+
+#include <array>
+#include <cstdio>
+
+#include "engine/platform/preferences.h"
+#include "foundation/catalogue/weapon_inventory.h"
+#include "foundation/data_holder.h"
+
+namespace zv::DailyReward {
+namespace {
+
+struct CalendarDay {
+    std::string_view name;
+    std::string_view code;
+    std::optional<WeaponPrefName> weapon;
+    /// What the day becomes when its gift is not needed; empty for a gift that always is.
+    std::string_view coinsName;
+};
+
+constexpr std::array<CalendarDay, 7> kCalendar{{
+    {"LASERRIFLE", "Reward1", WeaponPrefName::RIFLE_LASERRIFLE, "500 COINS"},
+    {"1000 PALLETS", "Reward2", std::nullopt, ""},
+    {"BIZON", "Reward3", WeaponPrefName::RIFLE_BIZON, "2000 COINS"},
+    {"P_90", "Reward4", WeaponPrefName::RIFLE_P90, "3000 COINS"},
+    {"NO ADS", "Reward5", std::nullopt, "4000 COINS"},
+    {"RUGER-10", "Reward6", WeaponPrefName::RIFLE_RUGER10, "5000 COINS"},
+    {"FLAMETHROWER", "Reward7", WeaponPrefName::RIFLE_FLAMETHROWER, "7000 COINS"},
+}};
+
+constexpr std::string_view kPointerKey = "RewardToClaim";
+constexpr std::string_view kClaimTimeKey = "LastRewardClaimTime";
+
+Reward RewardAt(int index) {
+    const CalendarDay& entry = kCalendar.at(index);
+    Reward reward{std::string(entry.name), index + 1, std::string(entry.code)};
+    reward.name = reward.Name();
+    return reward;
+}
+
+void SettlePointedDay(bool isClaimed) {
+    const int index = DailyRewardConstants::GetRewardToClaim();
+    DailyRewardConstants::SetRewardClaimedValue(index, isClaimed);
+    DailyRewardConstants::SetRewardToClaimToNext(index);
+}
+
+}  // namespace
+
+std::string Reward::Name() const {
+    return Preferences::GetText(code + "Name", name);
+}
+bool Reward::IsClaimed() const {
+    return Preferences::GetInt(code) != 0;
+}
+
+namespace DailyRewardConstants {
+
+int GetTotalRewards() {
+    return static_cast<int>(kCalendar.size());
+}
+
+Reward GetReward(int day) {
+    return RewardAt((day >= 1 && day <= GetTotalRewards() ? day : GetTotalRewards()) - 1);
+}
+
+int GetRewardToClaim() {
+    if (Preferences::GetInt(kPointerKey, -1) < 0) Preferences::SetInt(kPointerKey, 0);
+    return Preferences::GetInt(kPointerKey);
+}
+
+void SetRewardToClaimToNext(int currentReward) {
+    Preferences::SetInt(kPointerKey, currentReward + 1);
+}
+void SetRewardToClaimAsClaimed() {
+    SettlePointedDay(true);
+}
+void SetRewardToClaimAsNotClaimed() {
+    SettlePointedDay(false);
+}
+
+void SetRewardClaimedValue(int rewardIndex, bool value) {
+    const Reward reward = RewardAt(rewardIndex);
+    Preferences::SetInt(reward.code, value);
+    SetRewardName(rewardIndex, reward.name);
+}
+
+void SetRewardName(int index, std::string_view name) {
+    Preferences::SetText(RewardAt(index).code + "Name", name);
+}
+
+bool IsLastRewardClaimed() {
+    return GetRewardToClaim() >= GetTotalRewards();
+}
+
+void ResetDailyRewards() {
+    for (int index = 0; index < GetTotalRewards(); ++index) SetRewardClaimedValue(index, false);
+    Preferences::SetInt(kPointerKey, 0);
+}
+
+Reward GetCurrentRewardToClaim() {
+    UpdateRewardsIfNeeded();
+    return RewardAt(GetRewardToClaim());
+}
+
+Reward GetCurrentClaimedReward() {
+    return RewardAt(GetRewardToClaim() - 1);
+}
+
+void UpdateRewardsIfNeeded() {
+    for (int index = 0; index < GetTotalRewards(); ++index) GetUpdatedReward(index);
+}
+
+Reward GetUpdatedReward(int rewardIndex) {
+    const Reward reward = RewardAt(rewardIndex);
+    const std::string_view coinsName = kCalendar[rewardIndex].coinsName;
+    const bool isSettled = reward.IsClaimed() || reward.name.find("COINS") != std::string::npos;
+    if (isSettled || coinsName.empty() || IsDayRewardNeeded(reward.day)) return reward;
+    SetRewardName(rewardIndex, coinsName);
+    return RewardAt(rewardIndex);
+}
+
+bool IsDayRewardNeeded(int day) {
+    const auto weapon = kCalendar.at(day - 1).weapon;
+    return weapon && DataHolder::instance->weaponInventory->IsWeaponLocked(*weapon);
+}
+
+void UnlockDayReward(int day) {
+    if (const auto weapon = kCalendar.at(day - 1).weapon)
+        DataHolder::instance->weaponInventory->UnlockWeapon(*weapon, true);
+}
+
+std::string GetLastRewardClaimTime() {
+    return Preferences::GetText(kClaimTimeKey);
+}
+
+void ChangeLastRewardClaimTime(Time::WallTime time) {
+    using namespace std::chrono;
+    const local_days midnight = floor<days>(time);
+    const year_month_day date(midnight);
+    const hh_mm_ss clock(floor<seconds>(time - midnight));
+    Preferences::SetText(kClaimTimeKey, fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", int{date.year()},
+                                                    unsigned{date.month()}, unsigned{date.day()}, clock.hours().count(),
+                                                    clock.minutes().count(), clock.seconds().count()));
+}
+
+std::optional<Time::WallTime> ParseClaimTime(const std::string& text) {
+    using namespace std::chrono;
+    int y = 0, m = 0, d = 0, hour = 0, minute = 0, second = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d%*1[ T]%2d:%2d:%2d", &y, &m, &d, &hour, &minute, &second) != 6) return {};
+    const year_month_day date = year(y) / m / d;
+    if (!date.ok()) return {};
+    return local_days(date) + hours(hour) + minutes(minute) + seconds(second);
+}
+
+}  // namespace DailyRewardConstants
+
+}  // namespace zv::DailyReward

@@ -1,0 +1,142 @@
+#include "foundation/data_holder.h"
+#include "foundation/settings/level_constants.h"
+#include "foundation/settings/saved_flag.h"
+
+// The announcements, counters and statistics kept beside the campaign's progress.
+
+namespace zv::LevelSystem::LevelConstants {
+namespace {
+
+// The arena keys are older than the arenas' present names.
+constexpr SavedFlag kTeamAnnounced{"BOSSCLEARED"};
+constexpr SavedFlag kBubbleAnnounced{"BubbleArenaUnlocked"};
+constexpr SavedFlag kCoverAnnounced{"MazeArenaUnlocked"};
+constexpr SavedFlag kMazeAnnounced{"SnowArenaUnlocked"};
+constexpr SavedFlag kTeamPopupShown{"MultiplayerUnlockedPopupDisplayed"};
+constexpr std::string_view kLevelsWonKey = "LevelWonCountForAdsButtonDisplay";
+constexpr std::string_view kClaimCounterKey = "RewardedClaimCounter";
+constexpr std::string_view kKillTargetKey = "MultiplayerWinKillCount";
+
+constexpr int kBossIntervalWithoutHub = 4;
+constexpr int kKillTargetWithoutHub = 30;
+constexpr int kClaimLimitWithoutHub = 5;
+
+Global<MissionStats> missionStats;
+Global<MultiplayerMissionStats> multiplayerMissionStats;
+
+int LevelsWithoutRewardedClaim() {
+    return DataHolder::TunableOr(&Tunables::numberOFLevelsWithoutRewardOnSummary, kClaimLimitWithoutHub);
+}
+
+bool ShouldDisableOffer(bool isUnlocked, bool shouldCheckTrial) {
+    return (shouldCheckTrial && *isUnlockTrialEnabled) || isUnlocked || !DataHolder::ShouldShowAdsButtons();
+}
+
+}  // namespace
+
+bool isMultiplayerUnlocked() {
+    return kTeamAnnounced.Get();
+}
+void SetMultiplayerUnlocked() {
+    kTeamAnnounced.Set();
+}
+bool IsBubbleArenaUnlocked() {
+    return kBubbleAnnounced.Get();
+}
+void SetBubbleArenaUnlocked() {
+    kBubbleAnnounced.Set();
+}
+bool IsCoverArenaUnlocked() {
+    return kCoverAnnounced.Get();
+}
+void SetCoverArenaUnlocked() {
+    kCoverAnnounced.Set();
+}
+bool IsMazeArenaUnlocked() {
+    return kMazeAnnounced.Get();
+}
+void SetMazeArenaUnlocked() {
+    kMazeAnnounced.Set();
+}
+bool IsMultiplayerUnlockedPopupDisplayed() {
+    return kTeamPopupShown.Get();
+}
+void SetMultiplayerUnlockedPopupDisplayed() {
+    kTeamPopupShown.Set();
+}
+
+bool ShouldDisableUnlockAllLevelsButton(bool shouldCheckLevelOnTrialUnlocked) {
+    return ShouldDisableOffer(IsAllLevelsUnlocked(), shouldCheckLevelOnTrialUnlocked);
+}
+
+bool ShouldDisableUnlockAllArenasButton(bool shouldCheckLevelOnTrialUnlocked) {
+    return ShouldDisableOffer(AreAllArenasUnlocked(), shouldCheckLevelOnTrialUnlocked);
+}
+
+void IncreaseLevelWonCountForAdsButtonDisplay() {
+    Preferences::SetInt(kLevelsWonKey, GetLevelWonCountForAdsButtonDisplay() + 1);
+}
+
+int GetLevelWonCountForAdsButtonDisplay() {
+    return Preferences::GetInt(kLevelsWonKey);
+}
+
+void IncreaseRewardedClaimCounter() {
+    const int next = GetRewardedClaimCounter() + 1;
+    if (next <= LevelsWithoutRewardedClaim()) Preferences::SetInt(kClaimCounterKey, next);
+}
+
+int GetRewardedClaimCounter() {
+    return std::max(Preferences::GetInt(kClaimCounterKey), 0);
+}
+
+bool ShouldShowRewardedClaimButton() {
+    return DataHolder::ShouldShowAdsButtons() && GetModeLatestLevelUnlocked(0) >= LevelsWithoutRewardedClaim();
+}
+
+bool IsLevelBossMission(int levelNo) {
+    const int interval = DataHolder::TunableOr(&Tunables::coverLevelBossInterval, kBossIntervalWithoutHub);
+    return interval != 0 && levelNo % interval == 0;
+}
+
+bool IsCurrentLevelBossMission() {
+    return IsLevelBossMission(GetCurrentLevel());
+}
+bool IsNextLevelBossMission() {
+    return IsLevelBossMission(GetCurrentLevel() + 1);
+}
+bool WasLastLevelBossMission() {
+    return GetCurrentLevel() > 1 && IsLevelBossMission(GetCurrentLevel() - 1);
+}
+
+void SetMissionStats(int headShot, int killed, int reward) {
+    missionStats = MissionStats{headShot, killed, reward};
+}
+MissionStats GetMissionStats() {
+    return *missionStats;
+}
+
+void SetMultiplayerMissionStats(int team1Scores, int team2Scores) {
+    multiplayerMissionStats = MultiplayerMissionStats{team1Scores, team2Scores};
+}
+
+MultiplayerMissionStats GetMultiplayerMissionStats() {
+    return *multiplayerMissionStats;
+}
+
+int GetMultiplayerWinKillCount() {
+    if (Preferences::GetInt(kKillTargetKey) <= 0) {
+        SetMultiplayerWinKillCount(
+            DataHolder::TunableOr(&Tunables::multiplayerInitialWinKillCount, kKillTargetWithoutHub));
+    }
+    return Preferences::GetInt(kKillTargetKey);
+}
+
+void SetMultiplayerWinKillCount(int val) {
+    Preferences::SetInt(kKillTargetKey, val);
+}
+void IncreaseMultiplayerWinKillCount() {
+    SetMultiplayerWinKillCount(GetMultiplayerWinKillCount() + 1);
+}
+
+}  // namespace zv::LevelSystem::LevelConstants

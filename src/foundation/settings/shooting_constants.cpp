@@ -1,0 +1,42 @@
+#include "foundation/settings/shooting_constants.h"
+
+#include "foundation/settings/saved_flag.h"
+
+namespace zv::ShootingConstants {
+namespace {
+
+constexpr SavedFlag kAutoFire{"AUTOFIRE", true};
+constexpr SavedFlag kTutorialToDo{"STORYTUTORIAL", true};
+constexpr std::string_view kSensitivityKey = "SENSATIVITY";
+constexpr float kDefaultSensitivity = 0.2f;
+
+}  // namespace
+
+bool isAutoFire() {
+    return kAutoFire.Get();
+}
+
+void setAutoFire(bool target) {
+    previousAutoFireState = isAutoFire();
+    kAutoFire.Set(target);
+}
+
+void SetAutoFireToPreviousState() {
+    setAutoFire(*previousAutoFireState);
+}
+
+bool shouldDoStoryTutorail() {
+    return kTutorialToDo.Get();
+}
+void havePlayedStoryTutorial() {
+    kTutorialToDo.Set(false);
+}
+
+float getSensativity() {
+    return Preferences::GetFloat(kSensitivityKey, kDefaultSensitivity);
+}
+void setSensativity(float sensitivity) {
+    Preferences::SetFloat(kSensitivityKey, sensitivity);
+}
+
+}  // namespace zv::ShootingConstants

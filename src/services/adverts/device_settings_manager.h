@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "services/adverts/device_settings.h"
+
+namespace zv {
+
+/// Tests the device against the advert rules and copies the profile that fits into `AdConstants`. It shares its object
+/// with the `AdController`, which runs it before any advert is set up.
+class DeviceSettingsManager : public Behaviour<DeviceSettingsManager> {
+public:
+    AdsSettings adsSettings;
+    /// When set, it replaces `adsSettings.deviceSettings` on the next `ApplyDeviceSettings`.
+    std::string deviceSettingsJson;
+
+    /// An unreadable `deviceSettingsJson` leaves every switch as it is.
+    void ApplyDeviceSettings();
+    void CheckDevice();
+    /// A device stays marked for the rest of the run.
+    void SetAdsControl(DeviceLowMemorySettings settings);
+    void ApplyAllAdsSettings();
+    void ApplyLowMemorySettings();
+    /// Marks the device as low-end if the list in that JSON text names it.
+    void ApplyDeviceModelSettings(const std::string& json);
+    /// Logs the switches in force.
+    void ShowReadOnlyProperties() const;
+
+private:
+    bool TestHardware(std::string_view ruleName, const DeviceHardwareSettings& hardware);
+
+    bool isLowMemoryProfile_ = false;
+};
+
+}  // namespace zv

@@ -1,0 +1,26 @@
+#include "services/adverts/loading_overlays.h"
+
+#include "foundation/settings/ad_constants.h"
+#include "services/adverts/ad_controller.h"
+
+namespace zv {
+
+void AdLoadingMenuController::OnEnable() {
+    oldTimeScale_ = Time::scale();
+    AdController::PreloadRewardedAd();
+    StartSequence(DisableAfter(disableDuration));
+    Time::SetScale(0);
+}
+
+void AdLoadingMenuController::OnDisable() {
+    Time::SetScale(oldTimeScale_);
+    Destroy(object());
+}
+
+Sequence AdLoadingMenuController::DisableAfter(float wait) {
+    co_await RealSeconds(wait / 2);
+    if (AdConstants::isInternetReachable()) co_await RealSeconds(wait / 2);
+    object().SetActive(false);
+}
+
+}  // namespace zv
