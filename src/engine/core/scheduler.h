@@ -16,6 +16,7 @@ struct Clock : System {
     float delta = 0;
     float realDelta = 0;
     float scale = 1;
+    bool held = false;
     std::uint64_t frame = 0;
     bool inPhysicsStep = false;
 };

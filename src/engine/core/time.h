@@ -23,6 +23,8 @@ float stepFraction();
 float scale();
 /// Takes effect from the next frame.
 void SetScale(float scale);
+/// Stops game time without touching the scale, while something that is not the game covers the screen.
+void SetHeld(bool held);
 
 /// The date and time on the player's wall.
 using WallTime = std::chrono::local_time<std::chrono::milliseconds>;

@@ -25,7 +25,7 @@ std::vector<std::function<void()>>& GlobalResets() {
 void AdvanceClock(float realSeconds) {
     Clock& clock = Use<Clock>();
     clock.realDelta = std::isfinite(realSeconds) ? std::max(realSeconds, 0.0f) : 0;
-    clock.delta = std::min(clock.realDelta, kLongestGameFrame) * clock.scale;
+    clock.delta = clock.held ? 0 : std::min(clock.realDelta, kLongestGameFrame) * clock.scale;
     clock.realNow += clock.realDelta;
     clock.now += clock.delta;
     clock.physicsBacklog += clock.delta;
@@ -154,6 +154,10 @@ float Time::stepFraction() {
 }
 float Time::scale() {
     return Use<Clock>().scale;
+}
+
+void Time::SetHeld(bool held) {
+    Use<Clock>().held = held;
 }
 
 void Time::SetScale(float scale) {

@@ -10,16 +10,16 @@ namespace zv::VantorUI {
 class SoundsController : public Behaviour<SoundsController> {
 public:
     std::string StarSoundClip = "star";
-    std::string GunshotSoundClip = "gunshot";
+    std::string GunshotSoundClip = "machineGunShot";
     std::string ReloadSoundClip = "reload";
     std::string TechAppearSoundClip = "techAppear";
-    std::string WeaponUnlockedSoundClip = "weaponUnlocked";
+    std::string WeaponUnlockedSoundClip = "unlock";
     std::string KnifeSoundClip = "knife";
-    std::string PistolSoundClip = "pistol";
-    std::string RifleSoundClip = "rifle";
-    std::string ShotgunSoundClip = "shotgun";
-    std::string ShotgunReloadSoundClip = "shotgunReload";
-    std::string SniperSoundClip = "sniper";
+    std::string PistolSoundClip = "pistolShot";
+    std::string RifleSoundClip = "rifleShot";
+    std::string ShotgunSoundClip = "shotgunShot";
+    std::string ShotgunReloadSoundClip = "pump";
+    std::string SniperSoundClip = "sniperShot";
     std::string heyMaleSoundClip = "heyMale";
     std::string heyFemaleSoundClip = "heyFemale";
     std::string stopMaleSoundClip = "stopMale";

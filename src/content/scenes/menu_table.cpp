@@ -1,0 +1,16 @@
+#include "content/scenes/tables.h"
+#include "content/screens/loading_screen.h"
+
+namespace zv::content {
+
+using VantorUI::MenuState;
+
+VantorUI::MenuTable UISceneMenus() {
+    VantorUI::MenuTable menus;
+    menus[MenuState::UI_LoadingScreen] = BuildLoadingScreen;
+    return menus;
+}
+
+void AddMenus(VantorUI::MenuTable menus) { NewObject("Menus")->Add<VantorUI::MenusHolder>()->menus = std::move(menus); }
+
+}  // namespace zv::content

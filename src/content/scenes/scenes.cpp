@@ -1,0 +1,63 @@
+#include "content/scenes/scenes.h"
+
+#include "content/scenes/start_up_scenes.h"
+#include "content/scenes/tables.h"
+#include "content/sounds/sounds.h"
+#include "engine/core/scenes.h"
+#include "foundation/data_holder.h"
+#include "foundation/settings/level_constants.h"
+
+namespace zv::content {
+namespace {
+
+namespace LevelConstants = LevelSystem::LevelConstants;
+
+struct SceneEntry {
+    const char* name;
+    void (*build)();
+    /// The mode to select when the game is started in this scene.
+    int mode = 0;
+};
+
+/// Every scene after the two of the launch. One line each.
+constexpr SceneEntry kScenes[] = {
+    {"UIScene", BuildUIScene},
+};
+
+Sequence RestartWithManagers(SceneEntry scene) {
+    co_await EndOfFrame();
+    if (scene.mode != 0) LevelConstants::SetCurrentMode(scene.mode);
+    const LevelSystem::Episode& episode = *LevelConstants::GetCurrentMode();
+    if (!LevelConstants::IsMultiplayerMode()) {
+        LevelConstants::SetCurrentLevel(std::clamp(episode.LatestUnlockedLevel(), 0, episode.MaxNoOfLevels0Based()));
+    }
+    Scenes::Load(scene.name);
+}
+
+// A scene that the game is started in first brings up the managers, so that every builder can count on them.
+void Build(const SceneEntry& scene) {
+    if (DataHolder::instance) return scene.build();
+    BuildPersistentManagers();
+    StartDetached(RestartWithManagers(scene));
+}
+
+}  // namespace
+
+void DefineScenes() {
+    DefineSounds();
+    DefineTemplates();
+    Scenes::Define("ConsentScene", BuildConsentScene);
+    Scenes::Define("LoadingScene", BuildLoadingScene);
+    for (const SceneEntry& scene : kScenes) Scenes::Define(scene.name, [scene] { Build(scene); });
+}
+
+void StartGame(const std::string& scene) {
+    DefineScenes();
+    if (scene.empty()) {
+        Scenes::Load(0);
+    } else {
+        Scenes::Load(scene);
+    }
+}
+
+}  // namespace zv::content

@@ -1,0 +1,12 @@
+#include "content/scenes/tables.h"
+#include "content/screens/service_screens.h"
+#include "engine/core/scenes.h"
+
+namespace zv::content {
+
+void DefineTemplates() {
+    DefineTemplate("InAppLoadingMenu", BuildInAppLoadingMenu);
+    DefineTemplate("NativeAndroidRateDialogMenu", BuildRateDialog);
+}
+
+}  // namespace zv::content
