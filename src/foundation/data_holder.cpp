@@ -62,14 +62,18 @@ void DataHolder::CountLaunch() {
 
 const LevelDifficultyData* DataHolder::FindDifficulty(std::string_view episodeName, int levelIndex) const {
     const auto episode = std::ranges::find(episodeDifficultyDatas, episodeName, &EpisodeDifficultyData::episodeName);
-    if (episode == episodeDifficultyDatas.end() || levelIndex >= std::ssize(episode->levelDifficultyDatas)) return nullptr;
+    if (episode == episodeDifficultyDatas.end() || levelIndex >= std::ssize(episode->levelDifficultyDatas))
+        return nullptr;
     return &episode->levelDifficultyDatas[levelIndex];
 }
 
-void DataHolder::createJson() const { Log::Info("{}", JsonUtilityOverride::ToJson(episodeDifficultyDatas, true)); }
+void DataHolder::createJson() const {
+    Log::Info("{}", JsonUtilityOverride::ToJson(episodeDifficultyDatas, true));
+}
 
 bool DataHolder::ShouldShowAdsButtons() {
-    return instance && LevelConstants::GetLevelWonCountForAdsButtonDisplay() >= instance->levelWinCountForAdsButtonActivation;
+    return instance &&
+           LevelConstants::GetLevelWonCountForAdsButtonDisplay() >= instance->levelWinCountForAdsButtonActivation;
 }
 
 bool DataHolder::ShouldShowMultiplayerUnlockedPopup() {
@@ -83,12 +87,16 @@ bool DataHolder::ShouldShowMultiplayerUnlockedPopup() {
 
 bool DataHolder::ShouldDisplayRateUsPopup() const {
     if (GameConstants::HasUserRatedApp()) return false;
-    const bool isOnSecondLevel = currentEpisode == LevelConstants::GetMode(0) && currentEpisode->LatestUnlockedLevel() == 1 && LevelConstants::GetCurrentLevel0Based() == 1;
+    const bool isOnSecondLevel = currentEpisode == LevelConstants::GetMode(0) &&
+                                 currentEpisode->LatestUnlockedLevel() == 1 &&
+                                 LevelConstants::GetCurrentLevel0Based() == 1;
     if (isOnSecondLevel && !LevelConstants::isMultiplayerUnlocked()) return true;
     return levelsPlayedThisSession > 0 && levelsPlayedThisSession % levelsToPlayForSummaryRateUsPopup == 0;
 }
 
-bool DataHolder::CheckRateUsForHomeMenu() { return !GameConstants::HasUserRatedApp() && GameConstants::GetUserNoOfTimesGamePlayed() % 2 == 0; }
+bool DataHolder::CheckRateUsForHomeMenu() {
+    return !GameConstants::HasUserRatedApp() && GameConstants::GetUserNoOfTimesGamePlayed() % 2 == 0;
+}
 
 bool DataHolder::ShouldDisplayDailyRewardPopup() {
     if (DailyRewardConstants::IsLastRewardClaimed()) return false;
@@ -101,12 +109,17 @@ bool DataHolder::ShouldDisplayDailyRewardPopup() {
 
 bool DataHolder::ShouldDisableUnlockEveryThingButton() {
     if (!instance) return false;
-    const bool ownsAll = LevelConstants::IsAllLevelsUnlocked() && WeaponsConstants::IsAllWeaponsUnlocked(*instance->weaponInventory);
+    const bool ownsAll =
+        LevelConstants::IsAllLevelsUnlocked() && WeaponsConstants::IsAllWeaponsUnlocked(*instance->weaponInventory);
     return ownsAll || !ShouldShowAdsButtons();
 }
 
-bool DataHolder::IsWatchedAdsForUnlockingEverythingMaxLimitReached() { return kEverythingGoal.IsReached(); }
-std::string DataHolder::GetWatchedAdsForEverythingLabelText() { return kEverythingGoal.LabelText(); }
+bool DataHolder::IsWatchedAdsForUnlockingEverythingMaxLimitReached() {
+    return kEverythingGoal.IsReached();
+}
+std::string DataHolder::GetWatchedAdsForEverythingLabelText() {
+    return kEverythingGoal.LabelText();
+}
 
 void DataHolder::UnlockEverything() {
     UnlockCampaign();
@@ -118,14 +131,21 @@ void DataHolder::UnlockEverything() {
 }
 
 bool DataHolder::IsEverythingUnlocked() const {
-    return LevelConstants::isMultiplayerUnlocked() && LevelConstants::IsAllLevelsUnlocked() && LevelConstants::AreAllArenasUnlocked() && WeaponsConstants::IsAllWeaponsUnlocked(*weaponInventory) && CharacterConstant::IsAllCharactersUnlocked(*characterInventory) && !AdConstants::shouldDisplayAds();
+    return LevelConstants::isMultiplayerUnlocked() && LevelConstants::IsAllLevelsUnlocked() &&
+           LevelConstants::AreAllArenasUnlocked() && WeaponsConstants::IsAllWeaponsUnlocked(*weaponInventory) &&
+           CharacterConstant::IsAllCharactersUnlocked(*characterInventory) && !AdConstants::shouldDisplayAds();
 }
 
-int DataHolder::WeaponsCount() const { return static_cast<int>(weaponInventory->weapons.size()); }
-int DataHolder::CharactersCount() const { return static_cast<int>(characterInventory->characters.size()); }
+int DataHolder::WeaponsCount() const {
+    return static_cast<int>(weaponInventory->weapons.size());
+}
+int DataHolder::CharactersCount() const {
+    return static_cast<int>(characterInventory->characters.size());
+}
 
 void DataHolder::SetIsTrailWeaponInProgress(bool inProgress) {
-    if (std::exchange(isTrailWeaponInProgress, inProgress) != inProgress) Log::Info("IsTrailWeaponInProgress {}", inProgress);
+    if (std::exchange(isTrailWeaponInProgress, inProgress) != inProgress)
+        Log::Info("IsTrailWeaponInProgress {}", inProgress);
 }
 
 bool DataHolder::IsAIMovementAllowed(Ref<Kelvro::Actor> actor) {
@@ -137,7 +157,9 @@ void DataHolder::KillAllEnemies() {
     if (const Ref<ModeManager> mode = RunningMode()) mode->killAllAliveEnemies();
 }
 
-Ref<Object> DataHolder::PlayerInGame() { return RunningMode() && !IsRunning(ModeKind::FlagProtection) ? RunningMode()->player() : nullptr; }
+Ref<Object> DataHolder::PlayerInGame() {
+    return RunningMode() && !IsRunning(ModeKind::FlagProtection) ? RunningMode()->player() : nullptr;
+}
 
 void DataHolder::ResetAnimator(Ref<Animator> animator) {
     if (!animator) return;

@@ -14,9 +14,15 @@ namespace {
 
 constexpr float kAdGateSeconds = 1;
 
-void Copy(const RemoteDataFetcher& from, std::string_view key, int& to) { to = from.getIntRemoteConfigValue(key); }
-void Copy(const RemoteDataFetcher& from, std::string_view key, bool& to) { to = from.getBoolRemoteConfigValue(key); }
-void Copy(const RemoteDataFetcher& from, std::string_view key, std::string& to) { to = from.getStringRemoteConfigValue(key); }
+void Copy(const RemoteDataFetcher& from, std::string_view key, int& to) {
+    to = from.getIntRemoteConfigValue(key);
+}
+void Copy(const RemoteDataFetcher& from, std::string_view key, bool& to) {
+    to = from.getBoolRemoteConfigValue(key);
+}
+void Copy(const RemoteDataFetcher& from, std::string_view key, std::string& to) {
+    to = from.getStringRemoteConfigValue(key);
+}
 
 void Copy(const RemoteDataFetcher& from, std::string_view key, std::vector<EpisodeDifficultyData>& to) {
     to = JsonUtilityOverride::FromJson(from.getJasonRemoteConfigValue(key));
@@ -37,7 +43,8 @@ void DataHolder::updateLocalVariables() {
     }
 }
 
-void DataHolder::ShowAd(AdType adType, bool /*waitRealtime*/, bool sendAdClickAnalytics, Ref<Object> overrideMenuForToast, AdsRewards rewardedAdFor) {
+void DataHolder::ShowAd(AdType adType, bool /*waitRealtime*/, bool sendAdClickAnalytics,
+                        Ref<Object> overrideMenuForToast, AdsRewards rewardedAdFor) {
     Log::Warning("enableAd {}", enableAd_);
     if (!enableAd_ || !AdController::instance) return;
 

@@ -5,9 +5,15 @@
 namespace zv {
 namespace {
 
-void ReadTunable(const Json& json, int& value) { value = ReadAtLeast(json, 0); }
-void ReadTunable(const Json& json, bool& value) { value = json.As<bool>(); }
-void ReadTunable(const Json& json, std::string& value) { value = json.As<std::string>(); }
+void ReadTunable(const Json& json, int& value) {
+    value = ReadAtLeast(json, 0);
+}
+void ReadTunable(const Json& json, bool& value) {
+    value = json.As<bool>();
+}
+void ReadTunable(const Json& json, std::string& value) {
+    value = json.As<std::string>();
+}
 
 void ReadTunable(const Json& json, std::vector<EpisodeDifficultyData>& value) {
     if (!json.isRecord()) json.Fail("a record");

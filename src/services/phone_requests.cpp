@@ -19,7 +19,9 @@ Sequence InappReviewManager::RequestReview() {
     Use<DeviceRequests>().RequestReview();
 }
 
-void GreatNotifactions::OnStart() { CallAfter(kPlayBeforeInvitation, &GreatNotifactions::ScheduleInvitation); }
+void GreatNotifactions::OnStart() {
+    CallAfter(kPlayBeforeInvitation, &GreatNotifactions::ScheduleInvitation);
+}
 
 void GreatNotifactions::ScheduleInvitation() {
     Use<DeviceRequests>().Schedule({gameName, "Let's shoot some paint", kInvitationDelay, "Opened from notification"});

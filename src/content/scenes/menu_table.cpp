@@ -11,6 +11,8 @@ VantorUI::MenuTable UISceneMenus() {
     return menus;
 }
 
-void AddMenus(VantorUI::MenuTable menus) { NewObject("Menus")->Add<VantorUI::MenusHolder>()->menus = std::move(menus); }
+void AddMenus(VantorUI::MenuTable menus) {
+    NewObject("Menus")->Add<VantorUI::MenusHolder>()->menus = std::move(menus);
+}
 
 }  // namespace zv::content

@@ -42,7 +42,8 @@ void AddHub(Object& root) {
     const Json flow = Json::Load("tunables/hub.json")["activitiesFlow"];
     const auto activities = root.Add<Activity::ActivitiesManager>();
     activities->activitiesFlow = flow.As<std::vector<ActivityState>>();
-    if (std::ranges::count(activities->activitiesFlow, ActivityState::Dragon) == 0) flow.Fail("a list that holds Dragon");
+    if (std::ranges::count(activities->activitiesFlow, ActivityState::Dragon) == 0)
+        flow.Fail("a list that holds Dragon");
 }
 
 void AddSound(Object& root) {
@@ -73,7 +74,11 @@ void AddAdverts(Object& root) {
     const auto dispatcher = root.Add<PluginCallBackManager>();
     dispatcher->adLoadingMenu = BuildAdLoadingMenu;
     dispatcher->toast = BuildToast;
-    root.Add<HouseAdvertPresenter>()->screens = {{AdvertFormat::Banner, BuildBannerAdvert}, {AdvertFormat::Rectangle, BuildRectangleAdvert}, {AdvertFormat::Interstitial, BuildInterstitialAdvert}, {AdvertFormat::Rewarded, BuildRewardedAdvert}, {AdvertFormat::AppOpen, BuildInterstitialAdvert}};
+    root.Add<HouseAdvertPresenter>()->screens = {{AdvertFormat::Banner, BuildBannerAdvert},
+                                                 {AdvertFormat::Rectangle, BuildRectangleAdvert},
+                                                 {AdvertFormat::Interstitial, BuildInterstitialAdvert},
+                                                 {AdvertFormat::Rewarded, BuildRewardedAdvert},
+                                                 {AdvertFormat::AppOpen, BuildInterstitialAdvert}};
 
     const Ref<Object> services = NewObject("Services", root);
     const auto adverts = services->Add<AdController>();

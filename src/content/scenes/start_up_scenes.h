@@ -7,8 +7,8 @@ void BuildConsentScene();
 void BuildLoadingScene();
 void BuildUIScene();
 
-/// Everything that lives for the whole run. Call it once, from a scene's builder. A broken content file is logged by name
-/// and field, and ends the game.
+/// Everything that lives for the whole run. Call it once, from a scene's builder. A broken content file is logged by
+/// name and field, and ends the game.
 void BuildPersistentManagers();
 
 }  // namespace zv::content

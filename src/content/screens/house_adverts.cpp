@@ -40,7 +40,8 @@ Poster NewPoster(Node page, Backdrop backdrop, std::string headline, std::string
 }
 
 Node HeroesPoster(Node page) {
-    const Poster poster = NewPoster(page, Backdrop::Purple, "Meet the squad", "Fourteen heroes are waiting to be unlocked");
+    const Poster poster =
+        NewPoster(page, Backdrop::Purple, "Meet the squad", "Fourteen heroes are waiting to be unlocked");
     Portrait(poster.stage, CharacterAvatar(CharacterName::NINJA), Tone::Blue, 230).At(kCentre, {-290, -15}).Turned(7);
     Portrait(poster.stage, CharacterAvatar(CharacterName::ROBOT), Tone::Orange, 230).At(kCentre, {290, -15}).Turned(-7);
     Portrait(poster.stage, CharacterAvatar(CharacterName::LISA), Tone::Magenta, 280).At(kCentre).Bob();
@@ -59,7 +60,8 @@ Node GunsPoster(Node page) {
 }
 
 Node TeamPoster(Node page) {
-    const Poster poster = NewPoster(page, Backdrop::Orange, "Team battle", "Lead the green team to the top of the board");
+    const Poster poster =
+        NewPoster(page, Backdrop::Orange, "Team battle", "Lead the green team to the top of the board");
     Portrait(poster.stage, RivalAvatar(GreenTeamSuit()), Tone::Lime, 270).At(kCentre, {-260, 0}).Turned(6);
     Portrait(poster.stage, RivalAvatar(RedTeamSuit()), Tone::Red, 270).At(kCentre, {260, 0}).Turned(-6);
     Title(Splat(poster.stage, kCyan, 250, 2).At(kCentre), "VS", 96).Pulse();
@@ -81,7 +83,10 @@ Node FullScreenAdvert(const Page& page, float seconds, std::string note) {
     advert->dial = clock.fill;
     advert->lblCountdown = Label(clock.root, "5", 34).Fill(10);
     Label(footer, std::move(note), 28);
-    IconButton(page.body, Symbol::Close, Tone::Red, HANDLER(advert, btnCloseAdvertOnClick)).Named("CloseAdvert").At(kTopRight, {-22, -16}).Key(std::string(Input::kBackKey));
+    IconButton(page.body, Symbol::Close, Tone::Red, HANDLER(advert, btnCloseAdvertOnClick))
+        .Named("CloseAdvert")
+        .At(kTopRight, {-22, -16})
+        .Key(std::string(Input::kBackKey));
     return front;
 }
 

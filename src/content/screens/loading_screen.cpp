@@ -18,7 +18,9 @@ void Volley(Node body, float secondsApart) {
         Color paint;
         float size;
     };
-    const Shot shots[] = {{{-490, 220}, kMagenta, 230}, {{500, 190}, kLime, 250}, {{-440, -30}, kCyan, 170}, {{430, -50}, kOrange, 160}, {{-290, 300}, kOrange, 110}, {{300, 305}, kMagenta, 120}, {{-580, 70}, kLime, 90}, {{585, 30}, kCyan, 100}};
+    const Shot shots[] = {{{-490, 220}, kMagenta, 230}, {{500, 190}, kLime, 250},    {{-440, -30}, kCyan, 170},
+                          {{430, -50}, kOrange, 160},   {{-290, 300}, kOrange, 110}, {{300, 305}, kMagenta, 120},
+                          {{-580, 70}, kLime, 90},      {{585, 30}, kCyan, 100}};
     const Node wall = Group(body, "Splats");
     for (const Shot& shot : shots) Splat(wall, shot.paint, shot.size, wall->childCount()).At(kCentre, shot.place);
     wall.ChildrenEnter(Enter::Stamp, 0.3f, secondsApart);
@@ -51,7 +53,12 @@ Ref<Object> BuildLoadingScreen() {
     Rays(page.body, 820, Faded(kWhite, 0.3f)).At(kCentre, {0, 110});
     Volley(page.body, 0.45f);
     Logo(page.body, 480).At(kCentre, {0, 215}).Enters(Enter::Stamp);
-    Picture(page.body, ui::Sprite::FromTexture(GunIcon(WEAPONMESH::RIFLE)), 0).Sized(480, 240).At(kCentre, {0, 5}).Turned(6).Enters(Enter::FromLeft).Bob();
+    Picture(page.body, ui::Sprite::FromTexture(GunIcon(WEAPONMESH::RIFLE)), 0)
+        .Sized(480, 240)
+        .At(kCentre, {0, 5})
+        .Turned(6)
+        .Enters(Enter::FromLeft)
+        .Bob();
 
     const Node tip = Well(page.body, {860, 88}).Named("Tip").At(kBottom, {0, 120});
     Picture(tip, Symbol::Info, 48).At(kMiddleLeft, {20, 0});

@@ -63,7 +63,8 @@ Ref<Object> BuildToast() {
     const Node strip = NewTemplate("Toast");
     strip.Add<ui::Frame>();
     strip.Add<ui::Lift>()->amount = 0.55f;
-    strip.Add<ui::Image>()->sprite = ui::Sprite::Shape({{.top = kBlack, .radius = 26}, {.top = kWhite, .radius = 26, .rim = 3}});
+    strip.Add<ui::Image>()->sprite =
+        ui::Sprite::Shape({{.top = kBlack, .radius = 26}, {.top = kWhite, .radius = 26, .rim = 3}});
     const Ref<ui::Text> label = Label(strip.Enters(Enter::Pop), "", 50).Fill({26, 10});
     label->richText = false;
     strip.Add<Toast>()->label = label;

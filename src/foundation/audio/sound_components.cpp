@@ -8,7 +8,9 @@
 
 namespace zv {
 
-void SoundsPlayer::OnEnable() { SoundManager::playsound(onEnableSound); }
+void SoundsPlayer::OnEnable() {
+    SoundManager::playsound(onEnableSound);
+}
 
 void ButtonClickSoundPlayer::OnCreate() {
     const Ref<ui::Control> control = object().Get<ui::Control>();

@@ -9,7 +9,9 @@ namespace {
 
 constexpr float kSecondsBetweenShouts = 0.3f;
 
-bool IsVoiceMale() { return !DataHolder::instance || DataHolder::instance->currentCharacter->isMale; }
+bool IsVoiceMale() {
+    return !DataHolder::instance || DataHolder::instance->currentCharacter->isMale;
+}
 
 }  // namespace
 
@@ -22,7 +24,11 @@ void SoundsController::PlayHeySound() {
     CallAfter(kSecondsBetweenShouts, &SoundsController::PlayStopSound);
 }
 
-void SoundsController::PlayStopSound() { Play(IsVoiceMale() ? stopMaleSoundClip : stopFemaleSoundClip); }
-void SoundsController::StopAllSounds() { SoundManager::stopalleffect(); }
+void SoundsController::PlayStopSound() {
+    Play(IsVoiceMale() ? stopMaleSoundClip : stopFemaleSoundClip);
+}
+void SoundsController::StopAllSounds() {
+    SoundManager::stopalleffect();
+}
 
 }  // namespace zv::VantorUI

@@ -11,10 +11,14 @@ using Inventory = ShootingCharacterInventory;
 using Entry = ShootingCharacter;
 
 auto Listed(const Inventory::Names& names, bool isInverted = false) {
-    return [&names, isInverted](const Entry& entry) { return HelperMethods::Contains(names, entry.prefName) != isInverted; };
+    return [&names, isInverted](const Entry& entry) {
+        return HelperMethods::Contains(names, entry.prefName) != isInverted;
+    };
 }
 
-bool ExistsLocked(const Entry* entry) { return entry && entry->IsLocked(); }
+bool ExistsLocked(const Entry* entry) {
+    return entry && entry->IsLocked();
+}
 
 Entry ReadCharacter(const Json& json) {
     return {.characterState = json["characterState"].As<CharacterName>(),
@@ -60,25 +64,38 @@ CharacterName Inventory::getCharacterName(std::string_view target) const {
     return name && GetCharacter(*name) ? *name : CharacterName::CAPTION;
 }
 
-bool Inventory::IsCharacterLocked(std::string_view prefName) const { return ExistsLocked(GetCharacter(prefName)); }
-bool Inventory::IsCharacterLocked(CharacterPrefName prefName) const { return ExistsLocked(GetCharacter(prefName)); }
-const Entry* Inventory::GetFirstLockedCharacter() const { return FirstLocked(characters); }
-const Entry* Inventory::GetLastUnlockedCharacter() const { return LastUnlocked(characters); }
+bool Inventory::IsCharacterLocked(std::string_view prefName) const {
+    return ExistsLocked(GetCharacter(prefName));
+}
+bool Inventory::IsCharacterLocked(CharacterPrefName prefName) const {
+    return ExistsLocked(GetCharacter(prefName));
+}
+const Entry* Inventory::GetFirstLockedCharacter() const {
+    return FirstLocked(characters);
+}
+const Entry* Inventory::GetLastUnlockedCharacter() const {
+    return LastUnlocked(characters);
+}
 
-int Inventory::LockedCharactersCount() const { return static_cast<int>(LockedItems(characters, kAnyItem).size()); }
+int Inventory::LockedCharactersCount() const {
+    return static_cast<int>(LockedItems(characters, kAnyItem).size());
+}
 
 int Inventory::LockedCharactersCount(const Names& filterCharacterTypes, bool isFilterForIgnore) const {
     return static_cast<int>(LockedItems(characters, Listed(filterCharacterTypes, isFilterForIgnore)).size());
 }
 
-const Entry* Inventory::GetRandomLockedCharacter() const { return RandomLocked(characters, kAnyItem); }
+const Entry* Inventory::GetRandomLockedCharacter() const {
+    return RandomLocked(characters, kAnyItem);
+}
 
 const Entry* Inventory::GetRandomLockedCharacter(const Names& filterCharacterTypes, bool isFilterForIgnore) const {
     return RandomLocked(characters, Listed(filterCharacterTypes, isFilterForIgnore));
 }
 
 const Entry* Inventory::GetRandomLockedCharacter(const Names& filter, const Names& ignoreCharacterTypes) const {
-    return RandomLocked(characters, [&](const Entry& entry) { return Listed(filter)(entry) && !Listed(ignoreCharacterTypes)(entry); });
+    return RandomLocked(
+        characters, [&](const Entry& entry) { return Listed(filter)(entry) && !Listed(ignoreCharacterTypes)(entry); });
 }
 
 const Entry* Inventory::GetRandomLockedCharacter(std::string_view ignoreCharacterPrefName) const {
@@ -103,7 +120,9 @@ void Inventory::UnlockCharacter(const Entry& shootingCharacter, bool shouldEquip
     if (shouldEquip) UpdateSelectedCharacter(shootingCharacter);
 }
 
-const Entry* Inventory::GetSelectedCharacter() const { return GetCharacter(CharacterConstant::GetLastSelectedCharacter()); }
+const Entry* Inventory::GetSelectedCharacter() const {
+    return GetCharacter(CharacterConstant::GetLastSelectedCharacter());
+}
 
 void Inventory::UpdateSelectedCharacter(const Entry& shootingCharacter) const {
     CharacterConstant::SetLastSelectedCharacter(shootingCharacter.prefName);

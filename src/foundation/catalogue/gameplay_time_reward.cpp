@@ -14,8 +14,12 @@ using State = GameplayTimeRewardState;
 
 constexpr int kCoinsPerPlace = 1000;
 
-const auto& Armoury() { return *DataHolder::instance->weaponInventory; }
-const auto& Roster() { return *DataHolder::instance->characterInventory; }
+const auto& Armoury() {
+    return *DataHolder::instance->weaponInventory;
+}
+const auto& Roster() {
+    return *DataHolder::instance->characterInventory;
+}
 
 bool Hold(GameplayTimeReward& reward, const ShootingWeapon* weapon) {
     if (!weapon) return false;
@@ -61,8 +65,9 @@ GameplayTimeRewards MakeGameplayTimeRewards() {
 bool DrawLockedItem(GameplayTimeReward& reward, std::string_view exceptKey, const std::vector<WEAPONMESH>& showable) {
     if (reward.rewardState == State::Character) return Hold(reward, Roster().GetRandomLockedCharacter(exceptKey));
     return Hold(reward, RandomLocked(Armoury().weapons, [&](const ShootingWeapon& weapon) {
-        return weapon.key() != exceptKey && (showable.empty() || HelperMethods::Contains(showable, weapon.weaponType));
-    }));
+                    return weapon.key() != exceptKey &&
+                           (showable.empty() || HelperMethods::Contains(showable, weapon.weaponType));
+                }));
 }
 
 void TurnIntoCoins(GameplayTimeRewards& rewards, int index) {

@@ -19,7 +19,9 @@ auto Listed(const Inventory::Names& names, bool isInverted = false) {
     return [&names, isInverted](const Weapon& weapon) { return Contains(names, weapon.weaponPrefName) != isInverted; };
 }
 
-bool IsInHand(const Weapon& weapon) { return ToText(weapon.weaponType) == WeaponsConstants::GetCurrentWeaponType(); }
+bool IsInHand(const Weapon& weapon) {
+    return ToText(weapon.weaponType) == WeaponsConstants::GetCurrentWeaponType();
+}
 
 Weapon ReadWeapon(const Json& json) {
     return {.weaponGameName = json["weaponGameName"].As<std::string>(),
@@ -54,7 +56,9 @@ const Weapon* Inventory::GetWeaopn(WeaponPrefName prefName) const {
     return FirstItem(weapons, [&](const Weapon& weapon) { return weapon.weaponPrefName == prefName; });
 }
 
-const Weapon* Inventory::GetWeaopn(std::string_view prefName) const { return GetWeaopn(HelperMethods::ToEnum<WeaponPrefName>(prefName)); }
+const Weapon* Inventory::GetWeaopn(std::string_view prefName) const {
+    return GetWeaopn(HelperMethods::ToEnum<WeaponPrefName>(prefName));
+}
 
 WEAPONMESH Inventory::getWeaponMesh(std::string_view target) const {
     const std::optional<WEAPONMESH> mesh = FromText<WEAPONMESH>(target);
@@ -66,12 +70,20 @@ bool Inventory::IsWeaponLocked(WeaponPrefName prefName) const {
     return weapon && weapon->IsLocked();
 }
 
-bool Inventory::IsEquippedWeaponIsOnlyLockedWeapon() const { return LockedWeaponsCount() == 1 && IsInHand(*GetFirstLockedWeapon()); }
+bool Inventory::IsEquippedWeaponIsOnlyLockedWeapon() const {
+    return LockedWeaponsCount() == 1 && IsInHand(*GetFirstLockedWeapon());
+}
 
-const Weapon* Inventory::GetFirstLockedWeapon() const { return FirstLocked(weapons); }
-const Weapon* Inventory::GetLastUnlockedWeapon() const { return LastUnlocked(weapons); }
+const Weapon* Inventory::GetFirstLockedWeapon() const {
+    return FirstLocked(weapons);
+}
+const Weapon* Inventory::GetLastUnlockedWeapon() const {
+    return LastUnlocked(weapons);
+}
 
-int Inventory::LockedWeaponsCount() const { return static_cast<int>(LockedItems(weapons, kAnyItem).size()); }
+int Inventory::LockedWeaponsCount() const {
+    return static_cast<int>(LockedItems(weapons, kAnyItem).size());
+}
 
 int Inventory::LockedWeaponsCount(const Meshes& filterWeaponTypes, bool isFilterForIgnore) const {
     return static_cast<int>(LockedItems(weapons, Listed(filterWeaponTypes, isFilterForIgnore)).size());
@@ -81,7 +93,9 @@ int Inventory::LockedWeaponsCount(const Names& filterWeaponTypes, bool isFilterF
     return static_cast<int>(LockedItems(weapons, Listed(filterWeaponTypes, isFilterForIgnore)).size());
 }
 
-const Weapon* Inventory::GetRandomLockedWeapon() const { return RandomLocked(weapons, kAnyItem); }
+const Weapon* Inventory::GetRandomLockedWeapon() const {
+    return RandomLocked(weapons, kAnyItem);
+}
 
 const Weapon* Inventory::GetRandomLockedWeapon(const Meshes& filterWeaponTypes, bool isFilterForIgnore) const {
     return RandomLocked(weapons, Listed(filterWeaponTypes, isFilterForIgnore));
@@ -92,7 +106,9 @@ const Weapon* Inventory::GetRandomLockedWeapon(const Names& filterWeaponTypes, b
 }
 
 const Weapon* Inventory::GetRandomLockedWeapon(const Names& filterWeaponTypes, const Names& ignoreWeaponTypes) const {
-    return RandomLocked(weapons, [&](const Weapon& weapon) { return Listed(filterWeaponTypes)(weapon) && !Listed(ignoreWeaponTypes)(weapon); });
+    return RandomLocked(weapons, [&](const Weapon& weapon) {
+        return Listed(filterWeaponTypes)(weapon) && !Listed(ignoreWeaponTypes)(weapon);
+    });
 }
 
 const Weapon* Inventory::GetRandomLockedWeapon(std::string_view ignoreWeaponPrefName) const {
@@ -104,12 +120,15 @@ const Weapon* Inventory::GetRandomLockedWeapon(WeaponPrefName ignoreWeaponPrefNa
 }
 
 const Weapon* Inventory::GetRandomLockedWeapon(WEAPONMESH ignoreWeaponType, const Meshes& filterWeaponTypes) const {
-    return RandomLocked(weapons, [&](const Weapon& weapon) { return weapon.weaponType != ignoreWeaponType && Listed(filterWeaponTypes)(weapon); });
+    return RandomLocked(weapons, [&](const Weapon& weapon) {
+        return weapon.weaponType != ignoreWeaponType && Listed(filterWeaponTypes)(weapon);
+    });
 }
 
 const Weapon* Inventory::GetRandomLockedWeapon(std::string_view ignoreWeaponPrefName, const Meshes& filter) const {
     const auto ignored = HelperMethods::ToEnum<WeaponPrefName>(ignoreWeaponPrefName);
-    return RandomLocked(weapons, [&](const Weapon& weapon) { return weapon.weaponPrefName != ignored && Listed(filter)(weapon); });
+    return RandomLocked(
+        weapons, [&](const Weapon& weapon) { return weapon.weaponPrefName != ignored && Listed(filter)(weapon); });
 }
 
 const Weapon* Inventory::GetRandomLockedWeapon(WeaponPrefName ignoreWeaponPrefName, const Names& filter) const {
@@ -117,11 +136,14 @@ const Weapon* Inventory::GetRandomLockedWeapon(WeaponPrefName ignoreWeaponPrefNa
 }
 
 const Weapon* Inventory::GetRandomLockedWeapon(WEAPONCATEGORY categoryToIgnore) const {
-    const Weapon* other = RandomLocked(weapons, [&](const Weapon& weapon) { return weapon.weaponCategory != categoryToIgnore; });
+    const Weapon* other =
+        RandomLocked(weapons, [&](const Weapon& weapon) { return weapon.weaponCategory != categoryToIgnore; });
     return other ? other : GetRandomLockedWeapon();
 }
 
-std::vector<const Weapon*> Inventory::LockedWeaponsShuffledList() const { return HelperMethods::Shuffle(LockedItems(weapons, kAnyItem)); }
+std::vector<const Weapon*> Inventory::LockedWeaponsShuffledList() const {
+    return HelperMethods::Shuffle(LockedItems(weapons, kAnyItem));
+}
 
 const Weapon* Inventory::GetRandomUnequippedWeapon_PriorityLocked() {
     std::vector<const Weapon*> choices = LockedWeaponsShuffledList();
@@ -144,9 +166,13 @@ void Inventory::UnlockWeapon(WeaponPrefName prefName, bool shouldEquip) const {
     if (DataHolder::instance) DataHolder::instance->currentWeapon = weapon;
 }
 
-const Weapon* Inventory::GetSelectedWeapon() const { return GetWeaopn(WeaponsConstants::GetLastSelectedWeapon()); }
+const Weapon* Inventory::GetSelectedWeapon() const {
+    return GetWeaopn(WeaponsConstants::GetLastSelectedWeapon());
+}
 
-void Inventory::UpdateSelectedWeapon(const Weapon& weapon) const { WeaponsConstants::SetLastSelectedWeapon(weapon.weaponPrefName); }
+void Inventory::UpdateSelectedWeapon(const Weapon& weapon) const {
+    WeaponsConstants::SetLastSelectedWeapon(weapon.weaponPrefName);
+}
 
 void Inventory::ChangeActiveWeapon() const {
     if (const Ref<Object> player = DataHolder::PlayerInGame()) player->Send(kSetSelectedWeapon);

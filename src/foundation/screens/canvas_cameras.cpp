@@ -10,7 +10,9 @@ void CanvasCameraManager::OnCreate() {
     instance = this;
 }
 
-void CanvasCameraManager::SetCanvasCamera(ui::Canvas& canvas) const { canvas.camera = UICamera->Get<Camera>(); }
+void CanvasCameraManager::SetCanvasCamera(ui::Canvas& canvas) const {
+    canvas.camera = UICamera->Get<Camera>();
+}
 
 void CanvasConnector::OnEnable() {
     ui::Canvas& canvas = *object().Get<ui::Canvas>();

@@ -7,7 +7,9 @@
 
 namespace zv::VantorUI {
 
-bool GameControlsController::IsTeamMatch() const { return lblCurrentMode && lblCurrentMode->text == "MULTIPLAYER"; }
+bool GameControlsController::IsTeamMatch() const {
+    return lblCurrentMode && lblCurrentMode->text == "MULTIPLAYER";
+}
 
 void GameControlsController::btnPauseOnClick() {
     SoundManager::PlayMenuMusic();
@@ -16,9 +18,13 @@ void GameControlsController::btnPauseOnClick() {
     SceneAndMenuManager::OpenMenu(MenuState::Multiplayer_Pause);
 }
 
-void GameControlsController::btnWinOnClick(int headShots, int totalKilled, int totalReward) { ShowResult(true, headShots, totalKilled, totalReward); }
+void GameControlsController::btnWinOnClick(int headShots, int totalKilled, int totalReward) {
+    ShowResult(true, headShots, totalKilled, totalReward);
+}
 
-void GameControlsController::btnDefeatOnClick(int headShots, int totalKilled, int totalReward) { ShowResult(false, headShots, totalKilled, totalReward); }
+void GameControlsController::btnDefeatOnClick(int headShots, int totalKilled, int totalReward) {
+    ShowResult(false, headShots, totalKilled, totalReward);
+}
 
 void GameControlsController::btnSaveMeOnClick() {
     SoundManager::PlayMenuMusic();

@@ -34,7 +34,8 @@ void OfferInterstitial() {
     const Ref<DataHolder> hub = DataHolder::instance;
     const Ref<SceneAndMenuManager> scenes = SceneAndMenuManager::instance;
     if (!hub || !scenes) return;
-    const bool isDue = scenes->isSceneChangeRequestedAfterLoadingScreen && !scenes->isUISceneLoaded && hub->shouldShowAdOnLoadingScreen;
+    const bool isDue = scenes->isSceneChangeRequestedAfterLoadingScreen && !scenes->isUISceneLoaded &&
+                       hub->shouldShowAdOnLoadingScreen;
     hub->shouldShowAdOnLoadingScreen = true;
     if (isDue && AdController::instance && StoryTutorial::TutorialConstants::IsStoryTutorialPlayed()) {
         AdController::instance->ShowAd(AdType::INTERSTITIAL);

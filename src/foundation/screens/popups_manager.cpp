@@ -23,12 +23,14 @@ void PopupsManager::OnCreate() {
     instance = this;
 }
 
-void PopupsManager::DisplayPopup(PopupStates popup, Ref<Object> menuObj, Menus menu, Handler<> onPopupOpen, Handler<> onPopupClose) {
+void PopupsManager::DisplayPopup(PopupStates popup, Ref<Object> menuObj, Menus menu, Handler<> onPopupOpen,
+                                 Handler<> onPopupClose) {
     closeCallback = onPopupClose;
     if (!instance) return;
     if (menuObj) instance->parentCanvasName = menu;
     onPopupOpen();
-    if (popup != PopupStates::DailyReward || DataHolder::ShouldDisplayDailyRewardPopup()) instance->Open(popup, menuObj, menu);
+    if (popup != PopupStates::DailyReward || DataHolder::ShouldDisplayDailyRewardPopup())
+        instance->Open(popup, menuObj, menu);
 }
 
 void PopupsManager::Open(PopupStates popup, Ref<Object> menuObj, Menus menu) {
@@ -62,6 +64,8 @@ void PopupsManager::Close(PopupStates popup) {
     Destroy(std::exchange(PopupsClones[popup], {}));
 }
 
-bool PopupsManager::IsPopupEnabled(PopupStates state) { return instance && instance->PopupsClones[state]; }
+bool PopupsManager::IsPopupEnabled(PopupStates state) {
+    return instance && instance->PopupsClones[state];
+}
 
 }  // namespace zv::VantorUI

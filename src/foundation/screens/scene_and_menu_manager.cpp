@@ -9,7 +9,9 @@
 namespace zv::VantorUI {
 namespace {
 
-bool IsInUIScene() { return HelperMethods::ToEnum<GameScene>(Scenes::activeName()) == GameScene::UIScene; }
+bool IsInUIScene() {
+    return HelperMethods::ToEnum<GameScene>(Scenes::activeName()) == GameScene::UIScene;
+}
 
 void RecoverFromMissingMenu(MenuState state) {
     Log::Warning("NO MENU FOUND");

@@ -15,6 +15,8 @@ void MenusManager::DisplayMenu(MenuStates state) {
     menusClones[state] = Instantiate(menus[state]);
 }
 
-void LoadSceneManager::LoadScene() { Scenes::Load(sceneName); }
+void LoadSceneManager::LoadScene() {
+    Scenes::Load(sceneName);
+}
 
 }  // namespace zv::VantorUI

@@ -13,21 +13,38 @@ constexpr std::string_view kMeshKey = "currentCharacterMeshType";
 
 }  // namespace
 
-void SetCharacterLockedValue(std::string_view characterCode, bool val) { kLocks.SetLocked(characterCode, val); }
-bool GetIsAllCharactersUnlocked() { return kLocks.allUnlocked.GetAndSettle(); }
-void SetIsAllCharactersUnlocked(bool state) { kLocks.allUnlocked.Set(state); }
-bool IsAllCharactersUnlocked(const ShootingCharacterInventory& inventory) { return kLocks.AreAllUnlocked(inventory.characters); }
-void UnlockAllCharacters(const ShootingCharacterInventory& inventory) { kLocks.UnlockAll(inventory.characters); }
+void SetCharacterLockedValue(std::string_view characterCode, bool val) {
+    kLocks.SetLocked(characterCode, val);
+}
+bool GetIsAllCharactersUnlocked() {
+    return kLocks.allUnlocked.GetAndSettle();
+}
+void SetIsAllCharactersUnlocked(bool state) {
+    kLocks.allUnlocked.Set(state);
+}
+bool IsAllCharactersUnlocked(const ShootingCharacterInventory& inventory) {
+    return kLocks.AreAllUnlocked(inventory.characters);
+}
+void UnlockAllCharacters(const ShootingCharacterInventory& inventory) {
+    kLocks.UnlockAll(inventory.characters);
+}
 
 CharacterPrefName GetLastSelectedCharacter() {
     const ShootingCharacterInventory& catalogue = *DataHolder::instance->characterInventory;
     const std::string saved = Preferences::GetText(kSelectedKey);
-    const ShootingCharacter* chosen = saved.empty() ? nullptr : catalogue.GetCharacter(HelperMethods::ToEnum<CharacterPrefName>(saved));
+    const ShootingCharacter* chosen =
+        saved.empty() ? nullptr : catalogue.GetCharacter(HelperMethods::ToEnum<CharacterPrefName>(saved));
     return ChosenOrBest(catalogue.characters, chosen).prefName;
 }
 
-void SetLastSelectedCharacter(CharacterPrefName prefName) { Preferences::SetText(kSelectedKey, ToText(prefName)); }
-std::string GetCurrentCharacterType() { return Preferences::GetText(kMeshKey, "M2"); }
-void SetCurrentCharacterType(std::string_view characterType) { Preferences::SetText(kMeshKey, characterType); }
+void SetLastSelectedCharacter(CharacterPrefName prefName) {
+    Preferences::SetText(kSelectedKey, ToText(prefName));
+}
+std::string GetCurrentCharacterType() {
+    return Preferences::GetText(kMeshKey, "M2");
+}
+void SetCurrentCharacterType(std::string_view characterType) {
+    Preferences::SetText(kMeshKey, characterType);
+}
 
 }  // namespace zv::Characters::CharacterConstant

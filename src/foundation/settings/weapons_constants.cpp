@@ -13,11 +13,21 @@ constexpr std::string_view kMeshKey = "currentWeaponMeshType";
 
 }  // namespace
 
-void SetWeaponLockedValue(std::string_view prefName, bool val) { kLocks.SetLocked(prefName, val); }
-bool GetIsAllWeaponsUnlocked() { return kLocks.allUnlocked.GetAndSettle(); }
-void SetIsAllWeaponsUnlocked(bool state) { kLocks.allUnlocked.Set(state); }
-bool IsAllWeaponsUnlocked(const ShootingWeaponInventory& inventory) { return kLocks.AreAllUnlocked(inventory.weapons); }
-void UnlockAllWeapons(const ShootingWeaponInventory& inventory) { kLocks.UnlockAll(inventory.weapons); }
+void SetWeaponLockedValue(std::string_view prefName, bool val) {
+    kLocks.SetLocked(prefName, val);
+}
+bool GetIsAllWeaponsUnlocked() {
+    return kLocks.allUnlocked.GetAndSettle();
+}
+void SetIsAllWeaponsUnlocked(bool state) {
+    kLocks.allUnlocked.Set(state);
+}
+bool IsAllWeaponsUnlocked(const ShootingWeaponInventory& inventory) {
+    return kLocks.AreAllUnlocked(inventory.weapons);
+}
+void UnlockAllWeapons(const ShootingWeaponInventory& inventory) {
+    kLocks.UnlockAll(inventory.weapons);
+}
 
 WeaponPrefName GetLastSelectedWeapon() {
     const ShootingWeaponInventory& catalogue = *DataHolder::instance->weaponInventory;
@@ -25,11 +35,21 @@ WeaponPrefName GetLastSelectedWeapon() {
     return ChosenOrBest(catalogue.weapons, saved.empty() ? nullptr : catalogue.GetWeaopn(saved)).weaponPrefName;
 }
 
-void SetLastSelectedWeapon(WeaponPrefName prefName) { Preferences::SetText(kSelectedKey, ToText(prefName)); }
-std::string GetCurrentWeaponType() { return Preferences::GetText(kMeshKey); }
-void SetCurrentWeaponType(std::string_view weaponType) { Preferences::SetText(kMeshKey, weaponType); }
+void SetLastSelectedWeapon(WeaponPrefName prefName) {
+    Preferences::SetText(kSelectedKey, ToText(prefName));
+}
+std::string GetCurrentWeaponType() {
+    return Preferences::GetText(kMeshKey);
+}
+void SetCurrentWeaponType(std::string_view weaponType) {
+    Preferences::SetText(kMeshKey, weaponType);
+}
 
-bool ShouldGiveDefaultWeaponFromHome() { return kStarterToGive.Get(); }
-void SetDefaultWeaponFromHomeGiven() { kStarterToGive.Set(false); }
+bool ShouldGiveDefaultWeaponFromHome() {
+    return kStarterToGive.Get();
+}
+void SetDefaultWeaponFromHomeGiven() {
+    kStarterToGive.Set(false);
+}
 
 }  // namespace zv::Weapons::WeaponsConstants

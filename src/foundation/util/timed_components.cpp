@@ -41,7 +41,8 @@ Sequence DelayDisabler::DisableLater() {
 }
 
 void DelayedEnabler::OnCreate() {
-    for (const ObjectToEnableInfo& entry : objectsToEnable) StartSequence(EnableObject(entry.objectToEnable, entry.delayBeforeEnabling));
+    for (const ObjectToEnableInfo& entry : objectsToEnable)
+        StartSequence(EnableObject(entry.objectToEnable, entry.delayBeforeEnabling));
 }
 
 Sequence DelayedEnabler::EnableObject(Ref<Object> objectToEnable, float wait) {

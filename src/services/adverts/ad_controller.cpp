@@ -12,14 +12,21 @@ namespace {
 
 constexpr int kLongestRetryExponent = 6;
 
-bool IsRewarded(AdType type) { return type == AdType::REWARDED || type == AdType::REWARDED_INTERSTITIAL; }
-bool IsInterstitial(AdType type) { return type == AdType::STATIC || type == AdType::INTERSTITIAL; }
-bool IsBanner(BannerAdTypes type) { return type == BannerAdTypes::BANNER || type == BannerAdTypes::ADAPTIVE; }
+bool IsRewarded(AdType type) {
+    return type == AdType::REWARDED || type == AdType::REWARDED_INTERSTITIAL;
+}
+bool IsInterstitial(AdType type) {
+    return type == AdType::STATIC || type == AdType::INTERSTITIAL;
+}
+bool IsBanner(BannerAdTypes type) {
+    return type == BannerAdTypes::BANNER || type == BannerAdTypes::ADAPTIVE;
+}
 
 }  // namespace
 
 Ref<AdController> AdController::Instance() {
-    if (!instance) Log::Error("AdController instance is null. Make sure the instance is initialized before accessing it.");
+    if (!instance)
+        Log::Error("AdController instance is null. Make sure the instance is initialized before accessing it.");
     return instance;
 }
 
@@ -93,7 +100,8 @@ void AdController::ShowAd(AdType type) {
 }
 
 void AdController::PreloadRewardedAd() {
-    if (instance && AdConstants::isInternetReachable() && !instance->IsRewardedAdAvailable()) instance->LoadRewardedAd();
+    if (instance && AdConstants::isInternetReachable() && !instance->IsRewardedAdAvailable())
+        instance->LoadRewardedAd();
 }
 
 void AdController::UpdateGame_Sounds_Banners(bool status) {
@@ -116,6 +124,8 @@ void AdController::PromptRateMenu(bool ratePopUp) {
     }
 }
 
-void AdController::OnRemoteCompleteFetching(const RemoteValues& values) { (*onRemoteConfigSuccess)(values); }
+void AdController::OnRemoteCompleteFetching(const RemoteValues& values) {
+    (*onRemoteConfigSuccess)(values);
+}
 
 }  // namespace zv

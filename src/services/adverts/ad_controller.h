@@ -12,8 +12,8 @@ struct AdvertEvent;
 class InappReviewManager;
 class Json;
 
-/// The one component that talks to the advert network: it loads, shows and retries the banner, the rectangle (MREC), the
-/// interstitial and the rewarded advert, and reports through its hooks. It lives for the whole run.
+/// The one component that talks to the advert network: it loads, shows and retries the banner, the rectangle (MREC),
+/// the interstitial and the rewarded advert, and reports through its hooks. It lives for the whole run.
 class AdController : public Behaviour<AdController> {
 public:
     static inline Ref<AdController> instance;

@@ -23,14 +23,19 @@ void SetVisible(AdvertFormat format, bool isVisible) {
 }  // namespace
 
 bool AdController::IsBannerAdReadyToLoad() const {
-    return isSdkInitialized_ && !ServiceSettings::Get().bannerUnit.empty() && AdConstants::shouldDisplayAds() && *AdConstants::showBannerAd;
+    return isSdkInitialized_ && !ServiceSettings::Get().bannerUnit.empty() && AdConstants::shouldDisplayAds() &&
+           *AdConstants::showBannerAd;
 }
 
 void AdController::InitializeBannerAds() {
     if (!IsBannerAdReadyToLoad()) return;
     Log::Info("-------- Initializing Banner ad --------");
     banner_ = {};
-    Adverts().SetUnit(AdvertFormat::Banner, {.id = ServiceSettings::Get().bannerUnit, .position = bannerPosition, .width = isSmartBanner ? ScreenSize().x : kBannerWidth, .isAdaptive = isAdaptiveBanner, .background = shouldHaveBannerBg ? kBlack : kClear});
+    Adverts().SetUnit(AdvertFormat::Banner, {.id = ServiceSettings::Get().bannerUnit,
+                                             .position = bannerPosition,
+                                             .width = isSmartBanner ? ScreenSize().x : kBannerWidth,
+                                             .isAdaptive = isAdaptiveBanner,
+                                             .background = shouldHaveBannerBg ? kBlack : kClear});
     if (showBannerOnIntialization) LoadBanner();
 }
 
@@ -74,14 +79,16 @@ void AdController::OnBannerEvent(const AdvertEvent& event) {
 }
 
 bool AdController::IsMRecBannerAdReadToLoad() const {
-    return isSdkInitialized_ && !ServiceSettings::Get().rectangleUnit.empty() && AdConstants::shouldDisplayAds() && *AdConstants::showNativeBannerAd;
+    return isSdkInitialized_ && !ServiceSettings::Get().rectangleUnit.empty() && AdConstants::shouldDisplayAds() &&
+           *AdConstants::showNativeBannerAd;
 }
 
 void AdController::InitializeMRecAds() {
     if (!IsMRecBannerAdReadToLoad()) return;
     Log::Info("-------- Initializing MRec Banner Ad  --------");
     mRec_ = {};
-    Adverts().SetUnit(AdvertFormat::Rectangle, {.id = ServiceSettings::Get().rectangleUnit, .position = NativeBannerPos});
+    Adverts().SetUnit(AdvertFormat::Rectangle,
+                      {.id = ServiceSettings::Get().rectangleUnit, .position = NativeBannerPos});
 }
 
 void AdController::LoadMRec() {

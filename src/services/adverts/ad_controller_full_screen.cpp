@@ -9,13 +9,18 @@
 namespace zv {
 namespace {
 
-bool HavePassed(int seconds, Time::WallTime since) { return Time::wallClock() >= since + std::chrono::seconds(seconds); }
-
-bool AreInterstitialsOn() {
-    return !ServiceSettings::Get().interstitialUnit.empty() && AdConstants::shouldDisplayAds() && *AdConstants::showInterstitialAd;
+bool HavePassed(int seconds, Time::WallTime since) {
+    return Time::wallClock() >= since + std::chrono::seconds(seconds);
 }
 
-bool AreRewardedAdsOn() { return !ServiceSettings::Get().rewardedUnit.empty() && *AdConstants::showRewardedAd; }
+bool AreInterstitialsOn() {
+    return !ServiceSettings::Get().interstitialUnit.empty() && AdConstants::shouldDisplayAds() &&
+           *AdConstants::showInterstitialAd;
+}
+
+bool AreRewardedAdsOn() {
+    return !ServiceSettings::Get().rewardedUnit.empty() && *AdConstants::showRewardedAd;
+}
 
 }  // namespace
 
@@ -30,10 +35,13 @@ void AdController::TakeScreenBack() {
     UpdateGame_Sounds_Banners(true);
 }
 
-bool AdController::IsInterstitialReadyToLoad() const { return isSdkInitialized_ && AreInterstitialsOn() && !interstitial_.isBeingLoaded; }
+bool AdController::IsInterstitialReadyToLoad() const {
+    return isSdkInitialized_ && AreInterstitialsOn() && !interstitial_.isBeingLoaded;
+}
 
 bool AdController::IsInterstitialAdAvailable() const {
-    return isSdkInitialized_ && AreInterstitialsOn() && Adverts().IsReady(AdvertFormat::Interstitial) && HavePassed(*AdConstants::adDelay, interstitial_.closedAt);
+    return isSdkInitialized_ && AreInterstitialsOn() && Adverts().IsReady(AdvertFormat::Interstitial) &&
+           HavePassed(*AdConstants::adDelay, interstitial_.closedAt);
 }
 
 void AdController::InitializeInterstitialAds() {
@@ -86,10 +94,13 @@ void AdController::OnInterstitialEvent(const AdvertEvent& event) {
     }
 }
 
-bool AdController::IsRewardedAdReadyToLoad() const { return isSdkInitialized_ && AreRewardedAdsOn() && !rewarded_.isBeingLoaded; }
+bool AdController::IsRewardedAdReadyToLoad() const {
+    return isSdkInitialized_ && AreRewardedAdsOn() && !rewarded_.isBeingLoaded;
+}
 
 bool AdController::IsRewardedAdAvailable() const {
-    return isSdkInitialized_ && AreRewardedAdsOn() && Adverts().IsReady(AdvertFormat::Rewarded) && HavePassed(*AdConstants::AdDelayReward, rewarded_.closedAt);
+    return isSdkInitialized_ && AreRewardedAdsOn() && Adverts().IsReady(AdvertFormat::Rewarded) &&
+           HavePassed(*AdConstants::AdDelayReward, rewarded_.closedAt);
 }
 
 void AdController::InitializeRewardedAds() {

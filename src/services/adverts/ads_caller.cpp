@@ -85,7 +85,8 @@ Sequence AdsCaller::ShowBanners() {
         hideBannerAd();
     }
     if (!shouldShowBannerAds) co_return;
-    const bool isBannedInPlay = isGameplayBannerAds && DataHolder::instance && !DataHolder::instance->shouldShowBannerAdInGameplay;
+    const bool isBannedInPlay =
+        isGameplayBannerAds && DataHolder::instance && !DataHolder::instance->shouldShowBannerAdInGameplay;
     if (isBannedInPlay || shouldShowNativeAds) {
         hideBannerAd();
     } else {
@@ -93,7 +94,9 @@ Sequence AdsCaller::ShowBanners() {
     }
 }
 
-void AdsCaller::showSequenceAds() { Show(AdType::INTERSTITIAL); }
+void AdsCaller::showSequenceAds() {
+    Show(AdType::INTERSTITIAL);
+}
 
 void AdsCaller::showNative() {
     if (shouldShowNativeAds) Show(BannerAdTypes::NATIVE);
@@ -107,8 +110,12 @@ void AdsCaller::hideFiller() {
     if (nativeFiller) nativeFiller->SetActive(false);
 }
 
-void AdsCaller::hideBannerAd() { Hide(BannerAdTypes::BANNER); }
-void AdsCaller::hideNativeBannerAd() { Hide(BannerAdTypes::NATIVE); }
+void AdsCaller::hideBannerAd() {
+    Hide(BannerAdTypes::BANNER);
+}
+void AdsCaller::hideNativeBannerAd() {
+    Hide(BannerAdTypes::NATIVE);
+}
 
 void AdsCaller::hideAll() {
     hideBannerAd();

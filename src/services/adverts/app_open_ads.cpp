@@ -29,10 +29,16 @@ void SecondNetworkInitlizationManager::OnNetworkStarted() {
     (*onInitialized)();
 }
 
-void AppOpenAdManager::OnEnable() { Adverts().events.Add(*this, &AppOpenAdManager::OnAdvertEvent); }
-void AppOpenAdManager::OnDisable() { Adverts().events.Remove(self()); }
+void AppOpenAdManager::OnEnable() {
+    Adverts().events.Add(*this, &AppOpenAdManager::OnAdvertEvent);
+}
+void AppOpenAdManager::OnDisable() {
+    Adverts().events.Remove(self());
+}
 
-bool AppOpenAdManager::IsAdAvailable() const { return loadTime_ && Time::wallClock() - *loadTime_ < kShelfLife; }
+bool AppOpenAdManager::IsAdAvailable() const {
+    return loadTime_ && Time::wallClock() - *loadTime_ < kShelfLife;
+}
 
 void AppOpenAdManager::LoadAOA() {
     Adverts().SetUnit(AdvertFormat::AppOpen, {.id = ServiceSettings::Get().appOpenUnits[tierIndex_ - 1]});
@@ -54,8 +60,11 @@ void AppOpenAdManager::OnAdvertEvent(const AdvertEvent& event) {
         case AdvertEventKind::Loaded: return OnLoaded();
         case AdvertEventKind::LoadFailed: return OnLoadFailed(event);
         case AdvertEventKind::Displayed: isShowingAd_ = true; return;
-        case AdvertEventKind::RevenuePaid: return Log::Info("Received paid event. (currency: {}, value: {}", "USD", event.revenue);
-        case AdvertEventKind::DisplayFailed: Log::Info("Failed to present the ad (reason: {})", event.error); [[fallthrough]];
+        case AdvertEventKind::RevenuePaid:
+            return Log::Info("Received paid event. (currency: {}, value: {}", "USD", event.revenue);
+        case AdvertEventKind::DisplayFailed:
+            Log::Info("Failed to present the ad (reason: {})", event.error);
+            [[fallthrough]];
         case AdvertEventKind::Hidden:
             loadTime_.reset();
             isShowingAd_ = false;

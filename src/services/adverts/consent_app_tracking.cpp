@@ -13,8 +13,12 @@ constexpr SavedFlag kFormShown{"ConsentAppTracking"};
 
 }  // namespace
 
-bool ConsentAppTrackingConstants::hasShownGpAppTrackiing() { return kFormShown.Get(); }
-void ConsentAppTrackingConstants::setAppTracking(bool hasShown) { kFormShown.Set(hasShown); }
+bool ConsentAppTrackingConstants::hasShownGpAppTrackiing() {
+    return kFormShown.Get();
+}
+void ConsentAppTrackingConstants::setAppTracking(bool hasShown) {
+    kFormShown.Set(hasShown);
+}
 
 void ConsentAppTracking::initializeSecondNetwork() {
     Log::Info("Initializing the advert network.");
@@ -32,7 +36,8 @@ void ConsentAppTracking::showAdConsent() {
 
 void ConsentAppTracking::UpdateConsentInformation() {
     Log::Info("Updating consent information.");
-    Use<ConsentForm>().Update({debugGeography, TEST_DEVICE_IDS, tagForUnderAgeOfConsent}, HANDLER(self(), LoadConsentForm));
+    Use<ConsentForm>().Update({debugGeography, TEST_DEVICE_IDS, tagForUnderAgeOfConsent},
+                              HANDLER(self(), LoadConsentForm));
 }
 
 void ConsentAppTracking::LoadConsentForm(const std::string& updateError) {

@@ -15,8 +15,8 @@ void setAppTracking(bool hasShown);
 
 }  // namespace ConsentAppTrackingConstants
 
-/// In the first scene: asks once for consent to personalised adverts, tells the advert network the answer, and loads the
-/// next scene. A step that fails moves on without consent, and the form is offered again at the next launch.
+/// In the first scene: asks once for consent to personalised adverts, tells the advert network the answer, and loads
+/// the next scene. A step that fails moves on without consent, and the form is offered again at the next launch.
 class ConsentAppTracking : public Behaviour<ConsentAppTracking> {
 public:
     bool shouldShowAppTracking = true;

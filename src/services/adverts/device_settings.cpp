@@ -66,7 +66,9 @@ void ForEachMember(LowEndDevices& list, Visit visit) {
 }
 
 template <class T>
-concept List = requires(T list) { list.emplace_back(); };
+concept List = requires(T list) {
+    list.emplace_back();
+};
 
 /// By name, or by its number written as a text.
 template <NamedEnum E>
@@ -106,7 +108,9 @@ std::string WriteValue(T value) {
         return fmt::format("[{}]", fmt::join(items, ","));
     } else {
         std::vector<std::string> members;
-        ForEachMember(value, [&](std::string_view name, auto& member) { members.push_back(QuoteJson(name) + ":" + WriteValue(member)); });
+        ForEachMember(value, [&](std::string_view name, auto& member) {
+            members.push_back(QuoteJson(name) + ":" + WriteValue(member));
+        });
         return fmt::format("{{{}}}", fmt::join(members, ","));
     }
 }
@@ -120,8 +124,12 @@ std::string VersionIn(std::string_view enumerator) {
 
 }  // namespace
 
-void Read(const Json& json, DeviceSettings& settings) { ReadValue(json, settings); }
-void Read(const Json& json, LowEndDevices& devices) { ReadValue(json, devices); }
+void Read(const Json& json, DeviceSettings& settings) {
+    ReadValue(json, settings);
+}
+void Read(const Json& json, LowEndDevices& devices) {
+    ReadValue(json, devices);
+}
 
 void Read(const Json& json, AdsSettings& settings) {
     if (!json["deviceSettings"].isRecord()) json["deviceSettings"].Fail("a record");
@@ -129,10 +137,16 @@ void Read(const Json& json, AdsSettings& settings) {
     ReadValue(json["lowEndDevices"], settings.lowEndDevices);
 }
 
-std::string ToJson(const DeviceSettings& settings) { return WriteValue(settings); }
-std::string ToJson(const LowEndDevices& devices) { return WriteValue(devices); }
+std::string ToJson(const DeviceSettings& settings) {
+    return WriteValue(settings);
+}
+std::string ToJson(const LowEndDevices& devices) {
+    return WriteValue(devices);
+}
 
-std::string GetAndroidOSName(const AndroidDevice& rule) { return rule.os == AndroidOS::Any ? "" : "Android OS " + VersionIn(ToText(rule.os)); }
+std::string GetAndroidOSName(const AndroidDevice& rule) {
+    return rule.os == AndroidOS::Any ? "" : "Android OS " + VersionIn(ToText(rule.os));
+}
 
 std::string GetIOSOSName(const IOSDevice& rule) {
     if (rule.os == IOSOS::Any) return "";

@@ -13,7 +13,8 @@ namespace zv {
 class Json;
 
 NAMED_ENUM(DeviceType, Android, Ios)
-NAMED_ENUM(AndroidOS, Any, Android_5_0, Android_5_1, Android_6_0, Android_7_0, Android_7_1, Android_8_0, Android_8_1, Android_9_0, Android_10, Android_11, Android_12)
+NAMED_ENUM(AndroidOS, Any, Android_5_0, Android_5_1, Android_6_0, Android_7_0, Android_7_1, Android_8_0, Android_8_1,
+           Android_9_0, Android_10, Android_11, Android_12)
 NAMED_ENUM(IOSOS, Any, IOS_11, IOS_12, IOS_13, IOS_14, IOS_15, IOS_16)
 
 /// What a device becomes when it falls under a threshold.

@@ -8,9 +8,13 @@
 namespace zv {
 namespace {
 
-void LogStep(std::string_view step) { Log::Info("========== {} =============", step); }
+void LogStep(std::string_view step) {
+    Log::Info("========== {} =============", step);
+}
 
-bool Holds(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+bool Holds(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
 
 void ApplyCommonSwitches(const AdsControl& profile) {
     AdConstants::showBannerAd = profile.banner;
@@ -44,7 +48,8 @@ bool TryRead(const std::string& text, const char* sourceName, Record& record) {
 }  // namespace
 
 void DeviceSettingsManager::ApplyDeviceSettings() {
-    if (deviceSettingsJson.empty() || TryRead(deviceSettingsJson, "Device_Settings", adsSettings.deviceSettings)) CheckDevice();
+    if (deviceSettingsJson.empty() || TryRead(deviceSettingsJson, "Device_Settings", adsSettings.deviceSettings))
+        CheckDevice();
 }
 
 void DeviceSettingsManager::CheckDevice() {
@@ -75,8 +80,10 @@ bool DeviceSettingsManager::TestHardware(std::string_view ruleName, const Device
         hasFired = true;
     };
     test(device.systemMemoryMb <= hardware.threshold_SystemMemory, "Ram", hardware.onLowMemorySettings);
-    test(device.graphicsMemoryMb <= hardware.threshold_GraphicsMemory, "Graphics", hardware.onlowGraphicsMemorySettings);
-    test(device.batteryLevel <= static_cast<float>(hardware.threshold_BatteryLevel) / 100, "Battery", hardware.onLowBatterySettings);
+    test(device.graphicsMemoryMb <= hardware.threshold_GraphicsMemory, "Graphics",
+         hardware.onlowGraphicsMemorySettings);
+    test(device.batteryLevel <= static_cast<float>(hardware.threshold_BatteryLevel) / 100, "Battery",
+         hardware.onLowBatterySettings);
     return hasFired;
 }
 
@@ -103,7 +110,8 @@ void DeviceSettingsManager::ApplyDeviceModelSettings(const std::string& json) {
     using HelperMethods::ToLower;
     if (!TryRead(json, "LowEndDevices", adsSettings.lowEndDevices)) return;
     const SystemInfo& device = Use<SystemInfo>();
-    const std::string& name = adsSettings.deviceSettings.platform == DeviceType::Android ? device.deviceModel : device.operatingSystem;
+    const std::string& name =
+        adsSettings.deviceSettings.platform == DeviceType::Android ? device.deviceModel : device.operatingSystem;
     LogStep("Current Device: " + name);
     const auto isThisDevice = [&](const std::string& entry) { return Holds(ToLower(name), ToLower(entry)); };
     if (std::ranges::none_of(adsSettings.lowEndDevices.Devices, isThisDevice)) return;

@@ -45,7 +45,9 @@ void HouseAdvertStrip::OnEnable() {
     }
 }
 
-void HouseAdvertStrip::OnUpdate() { strip->opacity = CoversControl(strip->ScreenRect()) ? 0 : 1; }
+void HouseAdvertStrip::OnUpdate() {
+    strip->opacity = CoversControl(strip->ScreenRect()) ? 0 : 1;
+}
 
 void HouseAdvertScreen::OnEnable() {
     posters[(*postersShown)++ % posters.size()]->SetActive(true);
@@ -64,10 +66,18 @@ void HouseAdvertScreen::ShowTimeLeft() {
     dial->SetFill(secondsLeft_ / seconds);
 }
 
-void HouseAdvertScreen::btnCloseAdvertOnClick() { Use<HouseAdverts>().Close(false); }
+void HouseAdvertScreen::btnCloseAdvertOnClick() {
+    Use<HouseAdverts>().Close(false);
+}
 
-void ConsentFormScreen::OnUpdate() { form->SetActive(Use<ConsentForm>().isOpen()); }
-void ConsentFormScreen::btnAcceptOnClick() { Use<ConsentForm>().Answer(true); }
-void ConsentFormScreen::btnDeclineOnClick() { Use<ConsentForm>().Answer(false); }
+void ConsentFormScreen::OnUpdate() {
+    form->SetActive(Use<ConsentForm>().isOpen());
+}
+void ConsentFormScreen::btnAcceptOnClick() {
+    Use<ConsentForm>().Answer(true);
+}
+void ConsentFormScreen::btnDeclineOnClick() {
+    Use<ConsentForm>().Answer(false);
+}
 
 }  // namespace zv

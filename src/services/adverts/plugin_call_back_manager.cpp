@@ -15,10 +15,14 @@ namespace {
 
 constexpr char kNoAdvertText[] = "NO VIDEO AD AVAILABLE YET";
 
-bool IsPaidByCallback(AdsRewards reward) { return reward >= AdsRewards::TrialWeaponTrialShop; }
+bool IsPaidByCallback(AdsRewards reward) {
+    return reward >= AdsRewards::TrialWeaponTrialShop;
+}
 
 /// Takes a copy, since a callback may clear its own slot.
-void Call(Handler<> callback) { callback(); }
+void Call(Handler<> callback) {
+    callback();
+}
 
 }  // namespace
 
@@ -36,7 +40,9 @@ void PluginCallBackManager::OnEnable() {
 }
 
 void PluginCallBackManager::OnDisable() {
-    for (auto* hook : {&AdController::reviewDialogMethod, &AdController::gaveRewardMethod, &AdController::noRewardedVideoMethod, &AdController::cancelRewardedAdMethod, &AdController::rewardedAdLoadMethod}) {
+    for (auto* hook :
+         {&AdController::reviewDialogMethod, &AdController::gaveRewardMethod, &AdController::noRewardedVideoMethod,
+          &AdController::cancelRewardedAdMethod, &AdController::rewardedAdLoadMethod}) {
         (*hook)->Remove(self());
     }
 }
@@ -50,13 +56,15 @@ void PluginCallBackManager::SetRewardCallbacks(Handler<> success, Handler<> canc
 
 void PluginCallBackManager::GiveReward() {
     Log::Info("Giving the reward {}", ToText(CurrentReward));
-    Call(IsPaidByCallback(CurrentReward) ? OnRewardedAdWatchedSuccess : RewardReceivers::FindPayer(CurrentReward, CurrentMenu));
+    Call(IsPaidByCallback(CurrentReward) ? OnRewardedAdWatchedSuccess
+                                         : RewardReceivers::FindPayer(CurrentReward, CurrentMenu));
     CurrentReward = AdsRewards::None;
 }
 
 void PluginCallBackManager::CancelReward() {
     Log::Info("The reward {} was cancelled", ToText(CurrentReward));
-    const Handler<> undo = IsPaidByCallback(CurrentReward) ? OnRewardedAdWatchedCanceled : RewardReceivers::FindCanceller(CurrentReward);
+    const Handler<> undo =
+        IsPaidByCallback(CurrentReward) ? OnRewardedAdWatchedCanceled : RewardReceivers::FindCanceller(CurrentReward);
     // The win menu moves on to the next level, which should not open with another advert.
     if (undo && CurrentReward == AdsRewards::RewardMultiplierWinMenu && DataHolder::instance) {
         DataHolder::instance->shouldShowAdOnLoadingScreen = false;
@@ -67,7 +75,8 @@ void PluginCallBackManager::CancelReward() {
 
 void PluginCallBackManager::NoRewardedVideo() {
     if (IsPaidByCallback(CurrentReward)) Call(OnRewardedAdNotAvailable);
-    const bool isWorthWaiting = showAdLoadingMenu && AdConstants::isInternetReachable() && !AdConstants::IsDeviceRestricted();
+    const bool isWorthWaiting =
+        showAdLoadingMenu && AdConstants::isInternetReachable() && !AdConstants::IsDeviceRestricted();
     showAdLoadingMenu = !isWorthWaiting;
     if (isWorthWaiting) {
         Instantiate(adLoadingMenu.Get());
@@ -79,7 +88,8 @@ void PluginCallBackManager::NoRewardedVideo() {
 void PluginCallBackManager::ExplainMissingAdvert() {
     const bool isOnline = AdConstants::isInternetReachable();
     if (!IsRewardedAdsAvailable()) {
-        RurevurozEvadiziza::SendRewardAdFailedAnalytics(fmt::format("{}{}", ToText(CurrentReward), isOnline ? "_NO_REWARD" : "_NO_INTERNET"));
+        RurevurozEvadiziza::SendRewardAdFailedAnalytics(
+            fmt::format("{}{}", ToText(CurrentReward), isOnline ? "_NO_REWARD" : "_NO_INTERNET"));
     }
     doToast(isOnline ? kNoAdvertText : "INTERNET NOT AVAILABLE.");
 }
@@ -98,19 +108,24 @@ void PluginCallBackManager::Testtoast() {
 }
 
 bool PluginCallBackManager::IsRewardedAdsAvailable() {
-    return AdController::instance && AdController::instance->IsRewardedAdAvailable() && AdConstants::GetInternetStatus();
+    return AdController::instance && AdController::instance->IsRewardedAdAvailable() &&
+           AdConstants::GetInternetStatus();
 }
 
 void PluginCallBackManager::DisableAds() {
     if (instance) AdConstants::disableAds();
 }
 
-bool PluginCallBackManager::IsAdsDisabled() { return instance && !AdConstants::shouldDisplayAds(); }
+bool PluginCallBackManager::IsAdsDisabled() {
+    return instance && !AdConstants::shouldDisplayAds();
+}
 
 void PluginCallBackManager::ShowNativeRateUsPopup() {
     if (AdController::instance) AdController::instance->iapInstance->showRateMenu();
 }
 
-void PluginCallBackManager::DisplayNativeRateUsPopup() { Instantiate(LoadTemplate("NativeAndroidRateDialogMenu")); }
+void PluginCallBackManager::DisplayNativeRateUsPopup() {
+    Instantiate(LoadTemplate("NativeAndroidRateDialogMenu"));
+}
 
 }  // namespace zv

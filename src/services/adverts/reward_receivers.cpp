@@ -27,7 +27,9 @@ void Join(std::vector<Receiver>& list, Receiver newcomer) {
 }
 
 Handler<> Best(const std::vector<Receiver>& list, AdsRewards reward, Ref<Object> askingMenu) {
-    const auto precedence = [&](const Receiver& receiver) { return std::pair(receiver.rank, receiver.object() != askingMenu); };
+    const auto precedence = [&](const Receiver& receiver) {
+        return std::pair(receiver.rank, receiver.object() != askingMenu);
+    };
     const Receiver* best = nullptr;
     for (const Receiver& receiver : list) {
         if (receiver.reward != reward || !receiver.object() || !receiver.object()->active()) continue;
@@ -38,10 +40,18 @@ Handler<> Best(const std::vector<Receiver>& list, AdsRewards reward, Ref<Object>
 
 }  // namespace
 
-void Register(AdsRewards reward, Handler<> pay, Rank rank) { Join(*payers, {reward, std::move(pay), rank}); }
-void RegisterCancel(AdsRewards reward, Handler<> undo) { Join(*cancellers, {reward, std::move(undo), Rank::First}); }
+void Register(AdsRewards reward, Handler<> pay, Rank rank) {
+    Join(*payers, {reward, std::move(pay), rank});
+}
+void RegisterCancel(AdsRewards reward, Handler<> undo) {
+    Join(*cancellers, {reward, std::move(undo), Rank::First});
+}
 
-Handler<> FindPayer(AdsRewards reward, Ref<Object> askingMenu) { return Best(*payers, reward, askingMenu); }
-Handler<> FindCanceller(AdsRewards reward) { return Best(*cancellers, reward, {}); }
+Handler<> FindPayer(AdsRewards reward, Ref<Object> askingMenu) {
+    return Best(*payers, reward, askingMenu);
+}
+Handler<> FindCanceller(AdsRewards reward) {
+    return Best(*cancellers, reward, {});
+}
 
 }  // namespace zv::RewardReceivers

@@ -4,15 +4,15 @@
 #include "engine/core/object.h"
 #include "services/adverts/ad_kinds.h"
 
-/// Who pays which rewarded advert. A component registers once, when it is created, and is called only while its object is
-/// active; there is nothing to undo:
+/// Who pays which rewarded advert. A component registers once, when it is created, and is called only while its object
+/// is active; there is nothing to undo:
 ///
 ///     RewardReceivers::Register(AdsRewards::Coins1000HomeMenu, HANDLER(self(), Add1000Coins));
 
 namespace zv::RewardReceivers {
 
-/// A `Fallback` is paid only when no `First` is open: the revive menu behind the defeat menu, a selection menu behind the
-/// hero shop.
+/// A `Fallback` is paid only when no `First` is open: the revive menu behind the defeat menu, a selection menu behind
+/// the hero shop.
 enum class Rank { First, Fallback };
 
 void Register(AdsRewards reward, Handler<> pay, Rank rank = Rank::First);

@@ -10,10 +10,13 @@ namespace zv {
 
 void RewardedAdCounter::OnEnable() {
     SetUpWachedAdText();
-    if (isCurrentMenuHUD && RunningMode() && !IsRunning(ModeKind::FlagProtection)) currentMenu = RunningMode()->hudPanel();
+    if (isCurrentMenuHUD && RunningMode() && !IsRunning(ModeKind::FlagProtection))
+        currentMenu = RunningMode()->hudPanel();
 }
 
-int RewardedAdCounter::TotalWatchedAds() const { return savePrefAsWell ? Preferences::GetInt(PefName) : totalWatchedAds_; }
+int RewardedAdCounter::TotalWatchedAds() const {
+    return savePrefAsWell ? Preferences::GetInt(PefName) : totalWatchedAds_;
+}
 
 void RewardedAdCounter::SetTotalWatchedAds(int count) {
     totalWatchedAds_ = count;
@@ -38,6 +41,8 @@ void RewardedAdCounter::RW_AdSuccess() {
     RemoveAllListeners();
 }
 
-void RewardedAdCounter::RemoveAllListeners() { PluginCallBackManager::ClearRewardCallbacks(); }
+void RewardedAdCounter::RemoveAllListeners() {
+    PluginCallBackManager::ClearRewardCallbacks();
+}
 
 }  // namespace zv

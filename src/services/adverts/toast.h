@@ -15,7 +15,8 @@ class Toast : public Behaviour<Toast> {
 public:
     Ref<ui::Text> label;
 
-    /// Copies `original` onto the canvas that holds `menu`, so that a button inside a popup may name itself as the menu.
+    /// Copies `original` onto the canvas that holds `menu`, so that a button inside a popup may name itself as the
+    /// menu.
     static void Show(Ref<Object> original, Object& menu, std::string statement, bool isBesideRectangle);
 
 private:

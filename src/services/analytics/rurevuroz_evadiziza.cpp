@@ -35,7 +35,8 @@ std::string_view LevelName() {
 }
 
 void SendWeaponEvent(std::string_view action) {
-    if (DataHolder::instance) SendAction(ToText(EventNames::WEAPON_UNLOCK), action, DataHolder::instance->currentWeapon->key());
+    if (DataHolder::instance)
+        SendAction(ToText(EventNames::WEAPON_UNLOCK), action, DataHolder::instance->currentWeapon->key());
 }
 
 void SendCharacterEvent(std::string_view action) {
@@ -43,9 +44,13 @@ void SendCharacterEvent(std::string_view action) {
     SendAction(ToText(EventNames::CHARACTER_UNLOCK), action, ToText(DataHolder::instance->currentCharacter->prefName));
 }
 
-std::string Clicked(UnlockState state) { return fmt::format("CLICKED_{}", ToText(state)); }
+std::string Clicked(UnlockState state) {
+    return fmt::format("CLICKED_{}", ToText(state));
+}
 
-void SendLevelButton(LevelStates state) { Door::SendAnalytics("LEVEL", fmt::format("{}_CLICKED", ToText(state)), LevelName()); }
+void SendLevelButton(LevelStates state) {
+    Door::SendAnalytics("LEVEL", fmt::format("{}_CLICKED", ToText(state)), LevelName());
+}
 
 }  // namespace
 
@@ -68,45 +73,90 @@ void Door::SendAnalytics(std::string_view event) {
     if (instance) instance->Send({.name = ToLower(event)});
 }
 
-void Door::SendRewardAdClickedAnalytics(std::string_view reward) { SendAction("REWARD_AD", "CLICKED", reward); }
-void Door::SendRewardAdAwardedAnalytics(std::string_view reward) { SendAction("REWARD_AD", "AWARDED", reward); }
-void Door::SendRewardAdFailedAnalytics(std::string_view reward) { SendAction("REWARD_AD", "FAILED", reward); }
+void Door::SendRewardAdClickedAnalytics(std::string_view reward) {
+    SendAction("REWARD_AD", "CLICKED", reward);
+}
+void Door::SendRewardAdAwardedAnalytics(std::string_view reward) {
+    SendAction("REWARD_AD", "AWARDED", reward);
+}
+void Door::SendRewardAdFailedAnalytics(std::string_view reward) {
+    SendAction("REWARD_AD", "FAILED", reward);
+}
 
 void Door::SendStoryModeAnalytics(LevelStates state) {
     const int level = LevelSystem::LevelConstants::GetCurrentLevel();
-    if (state == LevelStates::LEVEL_END && HelperMethods::Contains(kMilestoneLevels, level)) SendAnalytics(fmt::format("Level_{}_Completed", level));
+    if (state == LevelStates::LEVEL_END && HelperMethods::Contains(kMilestoneLevels, level))
+        SendAnalytics(fmt::format("Level_{}_Completed", level));
     SendAnalytics("LEVEL", ToText(state), LevelName());
 }
 
-void Door::SendStoryModeReviveButtonClickedAnalytics() { SendLevelButton(LevelStates::LEVEL_REVIVE); }
-void Door::SendStoryModeSkipButtonClickedAnalytics() { SendLevelButton(LevelStates::LEVEL_SKIP); }
+void Door::SendStoryModeReviveButtonClickedAnalytics() {
+    SendLevelButton(LevelStates::LEVEL_REVIVE);
+}
+void Door::SendStoryModeSkipButtonClickedAnalytics() {
+    SendLevelButton(LevelStates::LEVEL_SKIP);
+}
 
-void Door::SendLevelDifficultyAnalytics(LevelDifficulty difficulty) { SendAnalytics("LEVEL_ANALYSIS", ToText(difficulty), LevelName()); }
+void Door::SendLevelDifficultyAnalytics(LevelDifficulty difficulty) {
+    SendAnalytics("LEVEL_ANALYSIS", ToText(difficulty), LevelName());
+}
 
 void Door::SendMultiplayerModeAnalytics(LevelStates state) {
     const std::string_view mode = ToText(EventNames::MULTIPLAYER);
     SendAnalytics(fmt::format("{}_LEVEL", mode), fmt::format("{}_{}", mode, ToText(state)), LevelName());
 }
 
-void Door::SendWeaponUnlockedAnalytics(UnlockState state) { SendWeaponEvent(ToText(state)); }
-void Door::SendWeaponUnlockButtonClickedAnalytics(UnlockState state) { SendWeaponEvent(Clicked(state)); }
-void Door::SendCharacterUnlockedAnalytics(UnlockState state) { SendCharacterEvent(ToText(state)); }
-void Door::SendCharacterUnlockButtonClickedAnalytics(UnlockState state) { SendCharacterEvent(Clicked(state)); }
+void Door::SendWeaponUnlockedAnalytics(UnlockState state) {
+    SendWeaponEvent(ToText(state));
+}
+void Door::SendWeaponUnlockButtonClickedAnalytics(UnlockState state) {
+    SendWeaponEvent(Clicked(state));
+}
+void Door::SendCharacterUnlockedAnalytics(UnlockState state) {
+    SendCharacterEvent(ToText(state));
+}
+void Door::SendCharacterUnlockButtonClickedAnalytics(UnlockState state) {
+    SendCharacterEvent(Clicked(state));
+}
 
-void Door::SendOfferMenuAnalytics(OfferMenuStates state, OfferType type) { SendAction("OFFER_MENU", ToText(state), ToText(type)); }
+void Door::SendOfferMenuAnalytics(OfferMenuStates state, OfferType type) {
+    SendAction("OFFER_MENU", ToText(state), ToText(type));
+}
 
-void Door::SendLevelHelperButtonsEnabledAnalytics(HelperButtonState state) { SendAction("HELPER_BUTTONS", "ENABLED", ToText(state)); }
-void Door::SendLevelHelperButtonsClickedAnalytics(HelperButtonState state) { SendAction("HELPER_BUTTONS", "CLICKED", ToText(state)); }
-void Door::SendLevelHelperButtonsAwardedAnalytics(HelperButtonState state) { SendAction("HELPER_BUTTONS", "AWARDED", ToText(state)); }
+void Door::SendLevelHelperButtonsEnabledAnalytics(HelperButtonState state) {
+    SendAction("HELPER_BUTTONS", "ENABLED", ToText(state));
+}
+void Door::SendLevelHelperButtonsClickedAnalytics(HelperButtonState state) {
+    SendAction("HELPER_BUTTONS", "CLICKED", ToText(state));
+}
+void Door::SendLevelHelperButtonsAwardedAnalytics(HelperButtonState state) {
+    SendAction("HELPER_BUTTONS", "AWARDED", ToText(state));
+}
 
-void Door::SendInsufficientPalletsPopupAnalytics(InsufficientPalletsPopupState state) { SendAction("PALLETS_SYSTEM", "INSUFFICIENT_PALLETS_POPUP", ToText(state)); }
-void Door::SendOutOfPalletsAnalytics() { SendAction("PALLETS_SYSTEM", "OUT_OF_PALLETS", LevelName()); }
-void Door::SendPalletsBuyAnalytics(UnlockState state) { SendAction("PALLETS_SYSTEM", "PALLETS_BUY", ToText(state)); }
-void Door::SendPalletsBuyButtonClickedAnalytics(UnlockState state) { SendAction("PALLETS_SYSTEM", "PALLETS_BUY_CLICKED", ToText(state)); }
+void Door::SendInsufficientPalletsPopupAnalytics(InsufficientPalletsPopupState state) {
+    SendAction("PALLETS_SYSTEM", "INSUFFICIENT_PALLETS_POPUP", ToText(state));
+}
+void Door::SendOutOfPalletsAnalytics() {
+    SendAction("PALLETS_SYSTEM", "OUT_OF_PALLETS", LevelName());
+}
+void Door::SendPalletsBuyAnalytics(UnlockState state) {
+    SendAction("PALLETS_SYSTEM", "PALLETS_BUY", ToText(state));
+}
+void Door::SendPalletsBuyButtonClickedAnalytics(UnlockState state) {
+    SendAction("PALLETS_SYSTEM", "PALLETS_BUY_CLICKED", ToText(state));
+}
 
-void Door::SendRateUsAnalytics(int stars) { SendAction("RATE_US", "CLICKED", std::to_string(stars)); }
-void Door::SendLockedModeClickedAnalytics(std::string_view mode) { SendAction("LOCKED_MODE", "CLICKED", mode); }
-void Door::SendModeUnlockPopupAnalytics(std::string_view status, std::string_view mode) { SendAction("MODE_UNLOCKED_POPUP", status, mode); }
-void Door::SendCompleteUnlockedAnalytics(UnlockState state, std::string_view thing) { SendAction("UNLOCKED_THINGS", ToText(state), thing); }
+void Door::SendRateUsAnalytics(int stars) {
+    SendAction("RATE_US", "CLICKED", std::to_string(stars));
+}
+void Door::SendLockedModeClickedAnalytics(std::string_view mode) {
+    SendAction("LOCKED_MODE", "CLICKED", mode);
+}
+void Door::SendModeUnlockPopupAnalytics(std::string_view status, std::string_view mode) {
+    SendAction("MODE_UNLOCKED_POPUP", status, mode);
+}
+void Door::SendCompleteUnlockedAnalytics(UnlockState state, std::string_view thing) {
+    SendAction("UNLOCKED_THINGS", ToText(state), thing);
+}
 
 }  // namespace zv

@@ -18,7 +18,8 @@ namespace {
 using AdConstants::Colorize;
 
 // In the order of `AdType` and of `BannerAdTypes`.
-constexpr std::array kFullScreenEvents{"ad_static", "ad_interstitial", "ad_rewarded", "ad_rewarded_interstitial", "ad_no_reward", "ad_app_open", "ad_app_open_max", "ad_limited_interstitial"};
+constexpr std::array kFullScreenEvents{"ad_static",    "ad_interstitial", "ad_rewarded",     "ad_rewarded_interstitial",
+                                       "ad_no_reward", "ad_app_open",     "ad_app_open_max", "ad_limited_interstitial"};
 constexpr std::array kBannerEvents{"ad_banner", "ad_adaptive_banner", "ad_native"};
 
 void Store(const Json& value, RemoteData& record) {
@@ -31,7 +32,8 @@ void Store(const Json& value, RemoteData& record) {
 }
 
 RemoteData JsonRecord(std::string name, std::string json, Handler<const RemoteData&> onFetched) {
-    RemoteData record{.name = std::move(name), .type = RemoteData::DataType::JSON, .DefaultValue_Json = std::move(json)};
+    RemoteData record{
+        .name = std::move(name), .type = RemoteData::DataType::JSON, .DefaultValue_Json = std::move(json)};
     record.onFetched.Add(std::move(onFetched));
     return record;
 }
@@ -47,7 +49,8 @@ void Report(ZuntAnalysisManager::AnalyticsType target, AnalyticsEvent forEngine,
 }  // namespace
 
 Ref<ZuntAnalysisManager> ZuntAnalysisManager::Instance() {
-    if (!instance) Log::Error("ZuntAnalysisManager instance is null. Make sure the instance is initialized before accessing it.");
+    if (!instance)
+        Log::Error("ZuntAnalysisManager instance is null. Make sure the instance is initialized before accessing it.");
     return instance;
 }
 
@@ -74,13 +77,17 @@ void ZuntAnalysisManager::AddDeviceSettingsRecords() {
     const Ref<DeviceSettingsManager> device = object().Get<DeviceSettingsManager>();
     if (!device) return;
     const AdsSettings& shipped = device->adsSettings;
-    remote_Data.push_back(JsonRecord("Device_Settings", ToJson(shipped.deviceSettings), HANDLER(self(), OnFetchAdsSettings)));
+    remote_Data.push_back(
+        JsonRecord("Device_Settings", ToJson(shipped.deviceSettings), HANDLER(self(), OnFetchAdsSettings)));
     Log::Info("Defaul Device Json Settings {}", remote_Data.back().DefaultValue_Json);
-    remote_Data.push_back(JsonRecord("LowEndDevices", ToJson(shipped.lowEndDevices), HANDLER(self(), OnFetchLowEndDevicesSettings)));
+    remote_Data.push_back(
+        JsonRecord("LowEndDevices", ToJson(shipped.lowEndDevices), HANDLER(self(), OnFetchLowEndDevicesSettings)));
     Log::Info("Defaul Low End Json Settings {}", remote_Data.back().DefaultValue_Json);
 }
 
-void ZuntAnalysisManager::FetchRemote() { Use<RemoteConfig>().Fetch(HANDLER(self(), OnFetchCompleted)); }
+void ZuntAnalysisManager::FetchRemote() {
+    Use<RemoteConfig>().Fetch(HANDLER(self(), OnFetchCompleted));
+}
 
 void ZuntAnalysisManager::OnFetchCompleted(bool hasSucceeded) {
     LogFetch(hasSucceeded);
@@ -109,7 +116,8 @@ void ZuntAnalysisManager::FillRecords(const RemoteValues& values) {
 }
 
 void ZuntAnalysisManager::OnFetchAdsSettings(const RemoteData& record) {
-    Log::Info("{}", Colorize("Android Ads Settings Fetched Sucessfully Data: " + record.DefaultValue_Json, "green", true));
+    Log::Info("{}",
+              Colorize("Android Ads Settings Fetched Sucessfully Data: " + record.DefaultValue_Json, "green", true));
     object().Get<DeviceSettingsManager>()->deviceSettingsJson = record.DefaultValue_Json;
 }
 
@@ -117,7 +125,9 @@ void ZuntAnalysisManager::OnFetchLowEndDevicesSettings(const RemoteData& record)
     Log::Info("Low End Devices Ads Settings Fetched Sucessfully Data: {}", record.DefaultValue_Json);
 }
 
-void ZuntAnalysisManager::AdAnalysis(AdType type) { AdAnalysis(kFullScreenEvents.at(static_cast<int>(type))); }
+void ZuntAnalysisManager::AdAnalysis(AdType type) {
+    AdAnalysis(kFullScreenEvents.at(static_cast<int>(type)));
+}
 
 void ZuntAnalysisManager::AdAnalysis(BannerAdTypes type) {
     if (type != BannerAdTypes::IDLE_NATIVE) AdAnalysis(kBannerEvents.at(static_cast<int>(type)));
@@ -125,20 +135,36 @@ void ZuntAnalysisManager::AdAnalysis(BannerAdTypes type) {
 
 void ZuntAnalysisManager::AdAnalysis(std::string_view advert) {
     if (!instance || !instance->sendAnalytics) return;
-    Report(instance->analyticsType, {AnalyticsSink::Engine, "Ads_Analysis", {{Use<SystemInfo>().applicationVersion, std::string(advert)}}}, {AnalyticsSink::Service, std::string(advert)});
+    Report(instance->analyticsType,
+           {AnalyticsSink::Engine, "Ads_Analysis", {{Use<SystemInfo>().applicationVersion, std::string(advert)}}},
+           {AnalyticsSink::Service, std::string(advert)});
 }
 
 void ZuntAnalysisManager::PaidAdAnalytics(const AdvertEvent& impression) const {
     if (!sendAnalytics) return;
-    const AnalyticsEvent forEngine{AnalyticsSink::Engine, "paid_ad_impressions",
-        {{"valueMicros", impression.revenue}, {"currency", Adverts().countryCode()}, {"precision", impression.revenuePrecision}, {"network", impression.network}}};
-    const AnalyticsEvent forService{AnalyticsSink::Service, "paid_ad_impressions_new",
-        {{"ad_platform", Adverts().vendorName()}, {"ad_source", impression.network}, {"ad_unit_name", impression.unit}, {"ad_format", std::string(ToText(impression.format))}, {"value", impression.revenue}, {"currency", "USD"}}};
+    const AnalyticsEvent forEngine{AnalyticsSink::Engine,
+                                   "paid_ad_impressions",
+                                   {{"valueMicros", impression.revenue},
+                                    {"currency", Adverts().countryCode()},
+                                    {"precision", impression.revenuePrecision},
+                                    {"network", impression.network}}};
+    const AnalyticsEvent forService{AnalyticsSink::Service,
+                                    "paid_ad_impressions_new",
+                                    {{"ad_platform", Adverts().vendorName()},
+                                     {"ad_source", impression.network},
+                                     {"ad_unit_name", impression.unit},
+                                     {"ad_format", std::string(ToText(impression.format))},
+                                     {"value", impression.revenue},
+                                     {"currency", "USD"}}};
     Report(analyticsType, forEngine, forService);
 }
 
-void ZuntAnalysisManager::setAdValue(std::string_view name, std::string_view value) { Preferences::SetText(fmt::format("tROAS{}", name), value); }
+void ZuntAnalysisManager::setAdValue(std::string_view name, std::string_view value) {
+    Preferences::SetText(fmt::format("tROAS{}", name), value);
+}
 
-std::string ZuntAnalysisManager::getAdValue(std::string_view name) { return Preferences::GetText(fmt::format("tROAS{}", name), "0"); }
+std::string ZuntAnalysisManager::getAdValue(std::string_view name) {
+    return Preferences::GetText(fmt::format("tROAS{}", name), "0");
+}
 
 }  // namespace zv

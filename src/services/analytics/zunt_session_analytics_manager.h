@@ -7,7 +7,8 @@
 
 namespace zv {
 
-NAMED_ENUM(SessionThreshold, Session_1_Minutes, Session_2_Minutes, Session_3_Minutes, Session_4_Minutes, Session_5_Minutes, Session_10_Minutes, Session_15_Minutes, Session_20_Minutes)
+NAMED_ENUM(SessionThreshold, Session_1_Minutes, Session_2_Minutes, Session_3_Minutes, Session_4_Minutes,
+           Session_5_Minutes, Session_10_Minutes, Session_15_Minutes, Session_20_Minutes)
 
 /// Reports how long the player has stayed, in real time, up to twenty minutes.
 class ZuntSessionAnalyticsManager : public Behaviour<ZuntSessionAnalyticsManager> {

@@ -40,12 +40,15 @@ void ZuntCrossPromotionManager::OnFetchCompleted(bool hasSucceeded) {
 void ZuntCrossPromotionManager::fetchDataFromRemoteOnPluginCallBack() {
     using HelperMethods::ToLower;
     const RemoteValues& values = Use<RemoteConfig>().values();
-    const auto found = std::ranges::find_if(values, [](const auto& entry) { return ToLower(entry.first).find(ToLower("CrossPromotionSquence")) != std::string::npos; });
+    const auto found = std::ranges::find_if(values, [](const auto& entry) {
+        return ToLower(entry.first).find(ToLower("CrossPromotionSquence")) != std::string::npos;
+    });
     if (found == values.end()) return;
     crossPromotionSequneceString = RemoteText(found->second);
     if (crossPromotionSequneceString.empty()) return;
     try {
-        fetchcrossPromotionSequnece = Json::Parse(crossPromotionSequneceString, found->first).As<CrossPromotionSquence>();
+        fetchcrossPromotionSequnece =
+            Json::Parse(crossPromotionSequneceString, found->first).As<CrossPromotionSquence>();
     } catch (const DataError& error) {
         Log::Warning("{}", error.what());
     }
@@ -55,9 +58,12 @@ void ZuntCrossPromotionManager::CreateJasonOfLocalSettings() const {
     const CrossPromotionSquence& promotion = fetchcrossPromotionSequnece;
     std::vector<std::string> games;
     for (const CrossPromotioInfo& game : promotion.Games) {
-        games.push_back(fmt::format(R"({{"gameId":{},"gameBundle":{},"gameIosID":{}}})", QuoteJson(game.gameId), QuoteJson(game.gameBundle), QuoteJson(game.gameIosID)));
+        games.push_back(fmt::format(R"({{"gameId":{},"gameBundle":{},"gameIosID":{}}})", QuoteJson(game.gameId),
+                                    QuoteJson(game.gameBundle), QuoteJson(game.gameIosID)));
     }
-    const std::string json = fmt::format(R"({{"delayForPromotionChange":{},"sequence":[{}],"Games":[{}]}})", promotion.delayForPromotionChange, fmt::join(promotion.sequence, ","), fmt::join(games, ","));
+    const std::string json =
+        fmt::format(R"({{"delayForPromotionChange":{},"sequence":[{}],"Games":[{}]}})",
+                    promotion.delayForPromotionChange, fmt::join(promotion.sequence, ","), fmt::join(games, ","));
     const std::string path = DataPath("CrossPromotionSequence.json");
     std::remove(path.c_str());
     if (!AppendToFile(path, json)) Log::Warning("{} cannot be written", path);

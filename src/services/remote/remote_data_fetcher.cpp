@@ -6,7 +6,9 @@
 namespace zv {
 namespace {
 
-void sendAnalytics(const char* state) { Use<Analytics>().Record({AnalyticsSink::Engine, "REMOTE_CONFIG", {{"FETCHING_STATS_REMOTE_CONFIG", state}}}); }
+void sendAnalytics(const char* state) {
+    Use<Analytics>().Record({AnalyticsSink::Engine, "REMOTE_CONFIG", {{"FETCHING_STATS_REMOTE_CONFIG", state}}});
+}
 
 FetchVariableType TypeOf(const Json& value) {
     if (value.isNumber()) return FetchVariableType::INT;

@@ -37,8 +37,8 @@ struct AdvertUnit {
     Color background = kClear;
 };
 
-/// What the game needs of whoever serves its adverts. Every answer comes in a later frame, through `events`. Calls for a
-/// format are ignored until it has been given a unit.
+/// What the game needs of whoever serves its adverts. Every answer comes in a later frame, through `events`. Calls for
+/// a format are ignored until it has been given a unit.
 class AdvertNetwork {
 public:
     Event<const AdvertEvent&> events;

@@ -16,7 +16,9 @@ void ConsentForm::Update(const ConsentRequest& request, Completion onDone) {
     Complete(Step::Update, onDone);
 }
 
-void ConsentForm::Load(Completion onDone) { Complete(Step::Load, onDone); }
+void ConsentForm::Load(Completion onDone) {
+    Complete(Step::Load, onDone);
+}
 
 void ConsentForm::Show(Completion onDone) {
     if (failingStep == Step::Show) return Complete(Step::Show, onDone);
@@ -31,9 +33,13 @@ void ConsentForm::Answer(bool isAccepted) {
     Complete(Step::Show, onAnswered_);
 }
 
-void ConsentForm::Reset() { Preferences::Delete(kStatusKey); }
+void ConsentForm::Reset() {
+    Preferences::Delete(kStatusKey);
+}
 
-ConsentStatus ConsentForm::status() const { return FromText<ConsentStatus>(Preferences::GetText(kStatusKey)).value_or(ConsentStatus::Required); }
+ConsentStatus ConsentForm::status() const {
+    return FromText<ConsentStatus>(Preferences::GetText(kStatusKey)).value_or(ConsentStatus::Required);
+}
 
 void ConsentForm::Complete(Step step, Completion onDone) const {
     AnswerLater([onDone, hasFailed = failingStep == step] { onDone(hasFailed ? "the form is unavailable" : ""); });

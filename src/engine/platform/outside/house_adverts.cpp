@@ -11,13 +11,19 @@ namespace {
 constexpr float kScriptedSeconds = 0.1f;
 constexpr std::size_t kHistoryLength = 256;
 
-bool SharesScreen(AdvertFormat format) { return format == AdvertFormat::Banner || format == AdvertFormat::Rectangle; }
+bool SharesScreen(AdvertFormat format) {
+    return format == AdvertFormat::Banner || format == AdvertFormat::Rectangle;
+}
 
 }  // namespace
 
-AdvertNetwork& Adverts() { return Use<HouseAdverts>(); }
+AdvertNetwork& Adverts() {
+    return Use<HouseAdverts>();
+}
 
-void HouseAdverts::Start(const std::string& /*key*/, Handler<> onStarted) { AnswerLater(onStarted); }
+void HouseAdverts::Start(const std::string& /*key*/, Handler<> onStarted) {
+    AnswerLater(onStarted);
+}
 
 void HouseAdverts::Load(AdvertFormat format) {
     if (Accept("Load", format)) AnswerLater([this, format] { FinishLoad(format); });
@@ -29,7 +35,8 @@ void HouseAdverts::Show(AdvertFormat format) {
         SlotOf(format).isWanted = true;
         AnswerLater([this, format] { FinishLoad(format); });
     } else {
-        AnswerLater([this, format, wasReady = std::exchange(SlotOf(format).isLoaded, false)] { Open(format, wasReady); });
+        AnswerLater(
+            [this, format, wasReady = std::exchange(SlotOf(format).isLoaded, false)] { Open(format, wasReady); });
     }
 }
 
@@ -37,7 +44,9 @@ void HouseAdverts::Hide(AdvertFormat format) {
     if (Accept("Hide", format)) SlotOf(format).isWanted = false;
 }
 
-bool HouseAdverts::IsShowing(AdvertFormat format) const { return fullScreen_ == format || (SlotOf(format).isWanted && SlotOf(format).isLoaded); }
+bool HouseAdverts::IsShowing(AdvertFormat format) const {
+    return fullScreen_ == format || (SlotOf(format).isWanted && SlotOf(format).isLoaded);
+}
 
 void HouseAdverts::Close(bool wasWatched) {
     if (!fullScreen_) return;

@@ -1,6 +1,7 @@
 #include "engine/platform/outside/journal.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"

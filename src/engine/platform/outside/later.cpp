@@ -25,6 +25,8 @@ struct PendingAnswers : System {
 
 }  // namespace
 
-void AnswerLater(std::function<void()> answer) { Use<PendingAnswers>().queue.push_back({Time::frame(), std::move(answer)}); }
+void AnswerLater(std::function<void()> answer) {
+    Use<PendingAnswers>().queue.push_back({Time::frame(), std::move(answer)});
+}
 
 }  // namespace zv

@@ -18,7 +18,9 @@ void RequireTypeOf(const Json& model, const Json& value) {
 
 }  // namespace
 
-std::string RemoteText(const Json& value) { return value.isText() ? value.As<std::string>() : value.Dump(); }
+std::string RemoteText(const Json& value) {
+    return value.isText() ? value.As<std::string>() : value.Dump();
+}
 
 int RemoteInteger(const Json& value) {
     const auto number = value.As<double>();

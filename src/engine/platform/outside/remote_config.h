@@ -19,8 +19,8 @@ std::string RemoteText(const Json& value);
 /// Cuts off a fraction; throws `DataError` for what is not a number or too large.
 int RemoteInteger(const Json& value);
 
-/// Values that can be changed without a new release: one JSON object, fetched from the world's `remoteConfigUrl` and laid
-/// over the shipped defaults. An answer that cannot be used changes nothing at all. `Use<RemoteConfig>()`.
+/// Values that can be changed without a new release: one JSON object, fetched from the world's `remoteConfigUrl` and
+/// laid over the shipped defaults. An answer that cannot be used changes nothing at all. `Use<RemoteConfig>()`.
 class RemoteConfig : public System {
 public:
     /// Called in a later frame, after the values have been put in place, with whether the fetch succeeded.
