@@ -54,6 +54,7 @@ protected:
     void SearchAt(Vec3 position, bool requiresReaching);
     bool MindsAggressors() const { return canSetThreat() && (!HasLiveThreat() || AttackAggressors); }
     void guessThreat(Ref<Actor> threat, Vec3 position, bool isHeard);
+    Ref<FighterBrain> BrainOfFriend(Ref<Actor> other) const;
     /// Up to a metre or so along both level axes, so that hunters do not all make for one spot.
     static Vec3 HuntScatter();
 
@@ -78,6 +79,8 @@ private:
     void StepMaintainPosition();
     void StepTakeCover();
     void StepSwitchCover();
+    void FightOnTheWay();
+    void StepRetreatToCover();
     void StepFightInCover();
     void StepHideInCover();
     void StepAvoidAndFight();

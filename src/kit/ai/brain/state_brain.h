@@ -47,6 +47,7 @@ public:
     bool IsAlerted() const;
     bool IsInAggressiveMode() const { return isInAggressiveMode_; }
     float InvestigationWait() const;
+    bool IsThreatFresh() const { return ThreatAge() <= InvestigationWait(); }
     Ref<Actor> LockedThreat() const { return lockedTarget_; }
     bool hasMoveTarget() const { return moveTarget_.has_value(); }
     Ref<CharacterMotor> motor() const { return motor_; }
@@ -104,13 +105,14 @@ protected:
 
     /// Requests a state even if it is the current one.
     void Restart(FighterState state) { setState(state, true); }
+    /// Requests the state it was in before this one.
+    void GoBack();
     void ApplySpeed(FighterState state);
     /// The one road by which a fighter's threat changes.
     void setThreat(const ThreatReport& report);
     bool canSetThreat() const { return isInAggressiveMode_ || ImmediateThreatReaction; }
     bool canChangeTarget() const { return !HasLiveThreat() || Threat() != lockedTarget_; }
     bool canLeavePosition() const { return State() != FighterState::maintainPosition || !post_.indefinitely; }
-    bool IsThreatFresh() const { return ThreatAge() <= InvestigationWait(); }
     float ThreatDistance() const { return Distance(object().position(), LastKnownThreatPosition()); }
     bool IsEnemy(Ref<Actor> other) const { return other && other->Side != actor()->Side; }
     bool Sees(Ref<Actor> other) const;

@@ -49,6 +49,7 @@ public:
     void OnLeaveCover() override { RestartCycle(); }
 
 protected:
+    void OnEnable() override;
     void OnUpdate() override;
     void Receive(const Envelope& envelope) override;
 

@@ -31,6 +31,7 @@ private:
     void Receive(const Envelope& envelope) override;
 
     float Reach() const;
+    bool IsInView(const Actor& other, float fieldOfView) const;
     void LookRound();
     void ReportDeath(Ref<Actor> dead);
     void DrawDebug() const;
