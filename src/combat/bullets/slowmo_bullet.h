@@ -1,0 +1,71 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "kit/common/slow_motion.h"
+
+namespace zv::Vantor::Slowmo {
+
+/// Once armed (`shouldDoSlowmoBullet`), swaps the player's next shot at a distant enemy for the slow-motion bullet.
+class SlowmoBulletFollowerManager : public Behaviour<SlowmoBulletFollowerManager>, public Kelvro::SlowMotion {
+public:
+    static inline Ref<SlowmoBulletFollowerManager> instance;
+
+    /// Templates with a `SlowmoBulletFollower` on a child.
+    std::vector<Ref<Object>> slowmoBulletVariants;
+    Ref<Object> slowmoBulletHolder;
+
+    void SlowmoCheck(const Kelvro::Hit& hitStruct, Object& bullet, Ref<Kelvro::CharacterMotor> Character,
+                     Vec3 Origin) override;
+    /// Whether it is a living enemy with a brain, or a part of one.
+    static bool isNpc(Ref<Object> target);
+
+private:
+    void OnCreate() override;
+    bool Qualifies(const Kelvro::Hit& hit, Vec3 origin) const;
+    void SetupSlowmo(Object& target);
+    void Launch(Vec3 origin, Vec3 target);
+};
+
+/// The ball of the last kill: it slows time, flies spinning to its mark, and there knocks out every enemy left.
+class SlowmoBulletFollower : public Behaviour<SlowmoBulletFollower> {
+public:
+    /// The burst of paint at the target.
+    Ref<Object> bloodEffect;
+    Vec3 targetPos{0};
+    /// Metres a second of game time.
+    float bulletSpeed = 10;
+    /// The time scale that it starts with, and how much that rises in a second of game time.
+    float timeScale = 0.05f;
+    float timeScaleSpeed = 0.5f;
+    bool shouldMoveBullet = false;
+
+    /// Splashes the target with a copy from the pool "PAINT".
+    void doPaint();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+    void OnParticleCollision(Object& other) override;
+    void Arrive();
+    Sequence StopSoon();
+    Sequence Kill();
+
+    bool hasArrived_ = false;
+};
+
+/// Keeps a camera on the slow-motion bullet: behind it at first, then swinging out to watch it land.
+class SlowmoChaseCamera : public Behaviour<SlowmoChaseCamera> {
+public:
+    Ref<SlowmoBulletFollower> bullet;
+    /// From the ball, in the space of its flight, as it sets off and as it arrives.
+    Vec3 startOffset{0.25f, 0.12f, -0.8f};
+    Vec3 endOffset{1.7f, 0.35f, -3.2f};
+
+private:
+    void OnLateUpdate() override;
+};
+
+}  // namespace zv::Vantor::Slowmo

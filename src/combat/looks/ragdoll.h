@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "foundation/util/lazy_template.h"
+
+namespace zv {
+class RigidBody;
+}
+
+namespace zv::Characters {
+
+/// Gives each descendant of `copy` the pose and switch of the one in the same place under `original`, for as far down
+/// as the two trees have the same shape. The bodies that it meets get `velocity`.
+void CopyPose(const Object& original, Object& copy, Vec3 velocity);
+/// Moves a body that a stand-in has replaced far out of the level, and takes it off the map.
+void ParkBody(Object& character);
+
+/// On a ragdoll: gives it a push that suits the player's gun.
+class PlayerRagDol : public Behaviour<PlayerRagDol> {
+public:
+    std::vector<Ref<RigidBody>> bodies;
+    Vec3 forceDirection{0};
+
+    static float PushFactor();
+
+private:
+    void OnStart() override;
+    void Push();
+};
+
+/// Swaps a beaten enemy for a ragdoll in the same suit and pose.
+class RagDolCreator : public Behaviour<RagDolCreator> {
+public:
+    /// A switched-off tree of the same shape as the enemy's.
+    LazyTemplate ragdoll;
+    /// The copy made last.
+    Ref<Object> holder;
+
+    void generateRagdol(Object& target, std::optional<Vec3> direction = {});
+};
+
+}  // namespace zv::Characters

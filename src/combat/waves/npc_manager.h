@@ -1,0 +1,28 @@
+#pragma once
+
+#include "combat/waves/wave_spawner.h"
+
+namespace zv::Vantor {
+
+/// The spawner of story, maze and roof-top levels: each batch is one larger than the last, and comes when that one has
+/// been wiped out. After the last kill it ends the level.
+class NPCManager : public Behaviour<NPCManager, WaveSpawner> {
+public:
+    Ref<Object> npcPrefab;
+    /// Kills counted against the last batch by `IsLastNPCOfCurrentBatch`.
+    int enemyNumberInCurrentBatch = 0;
+    int numberOfNPCsInLastBatch = 1;
+
+    void updateNpc(Vec3 position) override;
+    /// Starts a batch.
+    void GenerateNPCs() { StartSequence(SpawnBatch()); }
+    bool IsLastNPCOfCurrentBatch(bool shouldUpdateNumberBeforeCheck);
+    void updateBatchNumber();
+
+private:
+    Sequence SpawnBatch();
+    void createNPC();
+    void Brief(Object& enemy, const LevelSystem::LevelAI& marker) const;
+};
+
+}  // namespace zv::Vantor

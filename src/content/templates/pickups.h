@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/ref.h"
+
+namespace zv {
+class Object;
+}
+
+// Each builder returns a new template, switched on, with its origin on the ground.
+namespace zv::content {
+
+Ref<Object> BuildHealthKit();
+Ref<Object> BuildWeaponPickup();
+/// Its `WeaponPickableAD` lends a gun for a rewarded advert once the offer is wired.
+Ref<Object> BuildAdvertPickup();
+/// Solid, and bursts when it is shot.
+Ref<Object> BuildBarrel();
+
+}  // namespace zv::content
