@@ -5,6 +5,7 @@
 #include "engine/effects/particle_emitter.h"
 #include "gallery/gallery.h"
 #include "support/game/paint_yard.h"
+#include "support/game/shooting_range.h"
 
 namespace zv::gallery {
 namespace {
@@ -92,6 +93,13 @@ GALLERY_SHEET(splats) {
         Use<Paint>().Splash(splats[i * 9], {1.9f + i * 0.1f, 0.7f + i / 2.0f, -0.7f}, kForward, 0.6f);
     studio.Look({-0.8f, 2.2f, -6.5f}, {-0.9f, 0.9f, 0});
     studio.RunFor(1);
+    studio.Save(studio.Shoot());
+}
+
+GALLERY_SHEET(shooting_range) {
+    const ShootingRange range;
+    studio.Step();
+    studio.Save(Grid(studio.Film({480, 270}, 6, 1.65f), 3), "film");
     studio.Save(studio.Shoot());
 }
 

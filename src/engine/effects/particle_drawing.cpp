@@ -44,10 +44,10 @@ void ParticleEmitter::Submit(DrawList& list) const {
 
     for (const Particle& stored : particles_) {
         const Particle particle = motion.followsEmitter ? ToWorld(stored) : stored;
-        const float life = particle.age / particle.lifetime;
+        const float life = particle.lifetime > 0 ? particle.age / particle.lifetime : 1;
         const float size = particle.size * Sample(look.sizeOverLife, life, 1.0f);
         const float length = size + look.stretch * Length(particle.velocity);
-        if (!(size > 0) || !view.frustum.Sees(particle.position, length)) continue;
+        if (life >= 1 || !(size > 0) || !view.frustum.Sees(particle.position, length)) continue;
 
         Color color = particle.color * Sample(look.colorOverLife, life, kWhite);
         const glm::mat3 axes = Axes(particle, look.facing, view, direction);

@@ -1,0 +1,53 @@
+#include "engine/effects/line.h"
+
+#include "engine/render/draw_list.h"
+#include "support/engine/engine_test.h"
+#include "support/engine/near.h"
+
+namespace zv {
+namespace {
+
+using LineTest = EngineTest;
+
+TEST_F(LineTest, ALevelLineKeepsItsWidthRoundACornerAndSkipsBadPoints) {
+    const Ref<Line> line = NewObject("Hint")->Add<Line>();
+    line->startWidth = line->endWidth = 0.2f;
+    line->level = line->tiled = true;
+    line->points = {{0, 0, 0}, {0, 0, 0}, {0, 0, 3}, {std::nanf(""), 0, 0}, {2, 0, 3}};
+    DrawList list;
+    line->Submit(list);
+
+    const std::vector<Vertex>& strip = list.vertices();
+    ASSERT_EQ(strip.size(), 6u);
+    EXPECT_TRUE(IsNear(strip[2].position, {-0.1f, 0, 3.1f}));
+    EXPECT_TRUE(IsNear(strip[3].position, {0.1f, 0, 2.9f}));
+    EXPECT_EQ(strip[5].uv.x, 5);
+
+    line->points = {kUp, kUp};
+    list.Reset({});
+    line->Submit(list);
+    EXPECT_TRUE(list.items().empty());
+}
+
+TEST_F(LineTest, ATrailIsAsLongAsItsTimeAndNeverSpansAJump) {
+    const Ref<Object> ball = NewObject("Ball");
+    const Ref<Trail> trail = ball->Add<Trail>();
+    const auto length = [&] { return Distance(trail->Points().front(), trail->Points().back()); };
+    for (int frame = 0; frame < 60; ++frame) {
+        ball->SetPosition(ball->position() + kForward * (10 * frameSeconds));
+        Step();
+    }
+    EXPECT_NEAR(length(), 10 * trail->seconds, 0.01f);
+
+    ball->SetActive(false);
+    ball->SetPosition({50, 0, 0});
+    ball->SetActive(true);
+    EXPECT_EQ(length(), 0);
+
+    ball->SetPosition({51, 0, 0});
+    RunFor(0.5f);
+    EXPECT_EQ(length(), 0);
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,121 @@
+#include "engine/effects/paint.h"
+
+#include "engine/render/draw_list.h"
+#include "engine/render/material.h"
+#include "engine/render/model.h"
+#include "support/engine/engine_test.h"
+#include "support/engine/meshes.h"
+#include "support/engine/near.h"
+
+namespace zv {
+namespace {
+
+class PaintTest : public EngineTest {
+protected:
+    /// Its front is the plane z = 0.
+    static Ref<Object> NewWall(Vec2 centre = {}, Vec2 size = {4, 4}) {
+        return AddModel({}, "Wall", BoxMesh({size, 0.2f}), {}, {centre, 0.1f})->object();
+    }
+
+    bool Shoot(Vec3 point, float size = 1) { return Use<Paint>().Splash(splat, point, kForward, size); }
+
+    static Bounds Drawn() {
+        DrawList list;
+        Use<Paint>().Submit(list);
+        Bounds bounds;
+        for (const Vertex& vertex : list.vertices()) bounds.Include(vertex.position);
+        return bounds;
+    }
+
+    Splat splat{NewMaterial({.shading = Shading::Paint, .blend = Blend::Alpha})};
+};
+
+TEST_F(PaintTest, ASplatLiesOnTheNearFaceAndSpansNeighbours) {
+    const Ref<Object> left = NewWall({-2, 0});
+    const Ref<Object> right = NewWall({2, 0});
+    right->SetLocalScale({-1, 3, 1});
+    ASSERT_TRUE(Shoot({0.1f, 0.5f, -0.2f}));
+
+    EXPECT_TRUE(IsNear(Drawn().centre(), {0.1f, 0.5f, 0}));
+    EXPECT_TRUE(IsNear(Drawn().size(), {1.04f, 1.04f, 0}, 0.07f));
+    EXPECT_EQ(Use<Paint>().CountOn(*left), 1);
+    EXPECT_EQ(Use<Paint>().CountOn(*right), 1);
+    EXPECT_EQ(Use<Paint>().splatCount(), 1);
+}
+
+TEST_F(PaintTest, PaintMovesBendsHidesAndGoesWithItsModel) {
+    const Ref<Object> fighter = NewObject("Fighter");
+    const Ref<Object> upper = NewObject("Upper", fighter);
+    NewObject("Body", fighter)
+        ->Add<SkinnedModel>(Mesh::Create(JointedBoxMeshData()), nullptr, std::vector{fighter, upper});
+    ASSERT_TRUE(Shoot({0, 0, -0.5f}, 0.4f));
+
+    fighter->SetPosition({3, 0, 0});
+    upper->SetLocalPosition({0, 2, 0});
+    EXPECT_TRUE(IsNear(Drawn().centre(), {3, 1, -0.5f}));
+
+    fighter->SetActive(false);
+    Step();
+    EXPECT_TRUE(Drawn().empty());
+    fighter->SetActive(true);
+    EXPECT_FALSE(Drawn().empty());
+    DestroyNow(fighter);
+    EXPECT_TRUE(Drawn().empty());
+    EXPECT_EQ(Use<Paint>().splatCount(), 0);
+}
+
+TEST_F(PaintTest, ClearingOneTreeLeavesTheRest) {
+    const Ref<Object> player = NewObject("Player");
+    NewWall({-3, 0})->SetParent(player);
+    NewWall({3, 0});
+    Shoot({-3, 0, 0});
+    Shoot({3, 0, 0});
+    player->Add<PaintClearer>()->ClearAll();
+    EXPECT_TRUE(IsNear(Drawn().centre(), {3, 0, 0}));
+}
+
+TEST_F(PaintTest, TheOldestGoWhenThereAreTooManyInAllOrOnOneSpot) {
+    NewWall({}, {900, 4});
+    for (int i = 0; i < 50; ++i) Shoot({-5, 0, 0});
+    EXPECT_LE(Use<Paint>().splatCount(), 4);
+
+    for (int i = 0; i < Paint::kMaxSplats + 20; ++i) Shoot({i * 0.4f, 0, 0}, 0.6f);
+    EXPECT_EQ(Use<Paint>().splatCount(), Paint::kMaxSplats);
+    EXPECT_NEAR(Drawn().min.x, 20 * 0.4f - 0.3f, 0.05f);
+}
+
+TEST_F(PaintTest, APainterPaintsOncePerSwitchWithTheDecalChosenThatFrame) {
+    const Ref<Object> wall = NewWall();
+    const Ref<Object> bullet = AddModel({}, "Bullet", BoxMesh(Vec3(0.1f)))->object();
+    const Ref<SurfacePainter> painter = bullet->Add<SurfacePainter>();
+    bullet->Add<PaintDecal>()->splat = splat;
+    Step(3);
+    EXPECT_EQ(Use<Paint>().CountOn(*wall), 1);
+    EXPECT_EQ(Use<Paint>().CountOn(*bullet), 0);
+
+    // A bullet goes back to its pool in the frame in which it lands.
+    painter->SetEnabled(false);
+    bullet->SetPosition({1, 0, 0});
+    painter->SetEnabled(true);
+    bullet->SetActive(false);
+    EXPECT_EQ(Use<Paint>().CountOn(*wall), 2);
+}
+
+TEST_F(PaintTest, NothingToPaintOrWithLeavesNoPaint) {
+    const Ref<Model> wall = NewWall()->Get<Model>();
+    AddModel({}, "Empty", Mesh::Create({}));
+    AddModel({}, "Squashed", BoxMesh())->object().SetLocalScale({});
+    EXPECT_FALSE(Shoot({0, 0, -3}));
+    EXPECT_FALSE(Shoot({std::nanf(""), 0, 0}));
+    for (const float size : {0.0f, -1.0f, kInfinity, std::nanf("")}) EXPECT_FALSE(Shoot({}, size));
+    EXPECT_FALSE(Use<Paint>().Splash({}, {}, kForward, 1));
+    wall->takesPaint = false;
+    EXPECT_FALSE(Shoot({}));
+    EXPECT_EQ(Use<Paint>().splatCount(), 0);
+
+    wall->takesPaint = true;
+    EXPECT_TRUE(Use<Paint>().Splash(splat, {0, 0, -0.1f}, Vec3(0), 1));
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,236 @@
+#include "engine/render/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/flat.h"
+#include "engine/render/material.h"
+#include "engine/render/model.h"
+#include "engine/render/photograph.h"
+#include "engine/render/render_scene.h"
+#include "engine/render/texture.h"
+#include "support/engine/engine_test.h"
+#include "support/engine/meshes.h"
+#include "support/engine/near.h"
+
+namespace zv {
+namespace {
+
+constexpr int kSide = 96;
+constexpr Color kRed = Rgb(0xff0000);
+constexpr Color kGreen = Rgb(0x00ff00);
+constexpr Color kBlue = Rgb(0x0000ff);
+
+/// The camera is at (0, 0, -5) and sees 10 metres across at z = 0.
+class RendererTest : public EngineTest, public FlatSource {
+protected:
+    RendererTest() : EngineTest({.screenSize = {kSide, kSide}}) {
+        camera = AddCamera();
+        Use<RenderScene>().flatSources.push_back(this);
+    }
+    void TearDown() override { EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR}); }
+
+    static Ref<Camera> AddCamera() {
+        const Ref<Camera> added = NewObject("Camera", {}, {0, 0, -5})->Add<Camera>();
+        added->fieldOfView = 90;
+        added->background = Camera::Background::Color;
+        return added;
+    }
+
+    static Ref<Model> AddBox(Color color, Vec3 position, int layer = 0) {
+        const MaterialPtr material = NewMaterial({.shading = Shading::Unlit, .color = color});
+        const Ref<Model> box = AddModel({}, "Box", BoxMesh({2, 2, 0.1f}), material, position);
+        box->object().SetLayer(layer);
+        return box;
+    }
+
+    FlatLayer& AddFlat(Rect area, TexturePtr texture, Color color = kWhite, float z = 0) {
+        FlatLayer& layer = flats.emplace_back();
+        for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+            layer.vertices.push_back({{area.min + area.size() * corner, z}, {corner.x, 1 - corner.y}, color});
+        }
+        layer.indices = {0, 1, 2, 0, 2, 3};
+        layer.batches = {{.texture = texture, .indexCount = 6}};
+        return layer;
+    }
+
+    Vec3 PixelAt(int x, int y) { return renderer.Capture().at(x, y).ToColor(); }
+    Vec3 Seen(Vec3 point) {
+        const Vec3 pixel = camera->WorldToScreen(point);
+        return PixelAt(pixel.x, pixel.y);
+    }
+    testing::AssertionResult Shows(Vec3 point, Color color) { return IsNear(Seen(point), color, 0.03f); }
+
+    void Collect(std::vector<FlatLayer>& layers) override { layers.insert(layers.end(), flats.begin(), flats.end()); }
+
+    Window window{{.size = {kSide, kSide}, .offscreen = true}};
+    Renderer renderer;
+    Ref<Camera> camera;
+    std::vector<FlatLayer> flats;
+};
+
+TEST_F(RendererTest, TexturesStandUprightAndEditsToASharedMaterialShow) {
+    Bitmap picture({16, 16}, kBlue);
+    picture.Paste(Bitmap({8, 8}, kRed), {0, 0});
+    const Ref<Model> box = AddBox(kWhite, {2, 1, 0});
+    EXPECT_TRUE(Shows({1.5f, 1.5f, 0}, kWhite));
+
+    box->material->texture = Texture::FromPixels(picture);
+    EXPECT_TRUE(Shows({1.5f, 1.5f, 0}, kRed));
+    EXPECT_TRUE(Shows({1.5f, 0.5f, 0}, kBlue));
+    box->material->offset = {0.5f, 0};
+    EXPECT_TRUE(Shows({2.5f, 1.5f, 0}, kRed));
+    for (const Color color : {kGreen, kRed, kBlue}) {
+        box->material->texture = nullptr;
+        box->material->texture = Texture::FromPixels(Bitmap({2, 2}, color));
+        EXPECT_TRUE(Shows({2, 1, 0}, color)) << "a new texture was taken for the one that had its address";
+    }
+}
+
+TEST_F(RendererTest, CopiesShareADrawCallAndAMirroredOneIsLitLikeTheRest) {
+    const Ref<Model> box = AddModel({}, "Box", BoxMesh(Vec3(2)), NewMaterial({.gloss = 0}), {-3, 0, 1});
+    camera->shadowDistance = 0;
+    renderer.Draw();
+    const int drawCalls = renderer.statistics().drawCalls;
+    const Ref<Object> copy = Instantiate(box->object(), {3, 0, 1}, {});
+    renderer.Draw();
+    EXPECT_EQ(renderer.statistics().drawCalls, drawCalls);
+
+    copy->SetLocalScale({-1, 2, 1});
+    EXPECT_GT(Seen({-3, 0, 0}).r, 0.7f);
+    EXPECT_TRUE(IsNear(Seen({3, 0, 0}), Seen({-3, 0, 0}), 0.02f));
+}
+
+TEST_F(RendererTest, SeeThroughThingsBlendFromFarToNear) {
+    AddBox(kRed, {0, 0, -1})->opacity = 0.5f;
+    AddBox(Color(0, 1, 0, 0.5f), {0, 0, 0})->material->blend = Blend::Alpha;
+    AddBox(kBlue, {0, 0, 1});
+    EXPECT_TRUE(Shows({}, {0.5f, 0.25f, 0.25f, 1}));
+    AddBox(kGreen * 0.5f, {0, 0, -2})->material->blend = Blend::Additive;
+    EXPECT_TRUE(Shows({}, {0.5f, 0.5f, 0.25f, 1}));
+}
+
+TEST_F(RendererTest, LaterCamerasDrawTheirLayersOverEarlierOnes) {
+    AddBox(kRed, {0, 0, 0});
+    AddBox(kGreen, {1, 0, 0.5f}, 5);
+    camera->layers = MaskOf(0);
+    EXPECT_TRUE(Shows({1.5f, 0, 0}, kBlack));
+
+    const Ref<Camera> top = AddCamera();
+    top->layers = MaskOf(5);
+    EXPECT_TRUE(Shows({-0.5f, 0, 0}, kBlack));
+    top->background = Camera::Background::Keep;
+    EXPECT_TRUE(Shows({-0.5f, 0, 0}, kRed));
+    EXPECT_TRUE(Shows({0.5f, 0, 0}, kGreen));
+    top->order = -1;
+    EXPECT_TRUE(Shows({0.5f, 0, 0}, kRed));
+}
+
+TEST_F(RendererTest, AShadowKeepsUpWithItsCasterEvenAfterALongRest) {
+    CurrentSky()->toSun = {1, 0, -1};
+    AddModel({}, "Wall", BoxMesh({12, 12, 0.1f}));
+    const Ref<Model> caster = AddModel({}, "Caster", BoxMesh(), {}, {0, 0, -2});
+    const auto shaded = [&](float y) { return Seen({-2, y, 0}).r < Seen({3.5f, y, 0}).r - 0.1f; };
+    // Settled shadows are redone when the camera has gone some way.
+    const auto settle = [&] {
+        for (int frame = 0; frame < 40; ++frame) renderer.Draw();
+        camera->shadowDistance += 1;
+        renderer.Draw();
+        EXPECT_GT(renderer.statistics().shadowTriangles, 0);
+        renderer.Draw();
+        EXPECT_EQ(renderer.statistics().shadowTriangles, 0);
+    };
+
+    EXPECT_TRUE(shaded(0));
+    for (const float y : {2.0f, -2.0f}) {
+        const float before = caster->object().position().y;
+        caster->object().SetPosition({0, y, -2});
+        EXPECT_TRUE(shaded(y));
+        EXPECT_FALSE(shaded(before));
+        settle();
+        EXPECT_TRUE(shaded(y));
+    }
+    caster->SetEnabled(false);
+    EXPECT_FALSE(shaded(-2));
+    caster->SetEnabled(true);
+    SetQualityLevel(kLowEndQuality);
+    EXPECT_FALSE(shaded(-2));
+}
+
+TEST_F(RendererTest, TargetsAndPhotographsComeOutUpright) {
+    const Ref<Model> subject = AddBox(kRed, {-3, 3, 0}, 5);
+    camera->layers = 0;
+    const Ref<Camera> map = AddCamera();
+    map->target = Texture::Target({32, 32});
+    AddFlat({{0, 0}, {kSide, kSide}}, map->target);
+    EXPECT_TRUE(Shows({-3, 3, 0}, kRed));
+    EXPECT_TRUE(Shows({-3, -3, 0}, kBlack));
+
+    AddModel(subject->object(), "Foot", subject->mesh, NewMaterial({.shading = Shading::Unlit}), {2, -2, 0});
+    flats[0].batches[0].texture = Photograph(subject->object(), {.from = -kForward});
+    DestroyNow(subject->object());
+    camera->backgroundColor = kBlue;
+    EXPECT_TRUE(Shows({-2, 2, 0}, kRed));
+    EXPECT_TRUE(Shows({2, -2, 0}, kWhite));
+    EXPECT_TRUE(Shows({2, 2, 0}, kBlue));
+}
+
+TEST_F(RendererTest, ACamerasCanvasSitsAmongTheModelsAndKeepsItsEdges) {
+    AddBox(kRed, {-2, 0, -1});
+    AddBox(kGreen, {2, 0, 1});
+    FlatLayer& canvas = AddFlat({{-5, -5}, {5, 5}}, {}, kBlue);
+    canvas.space = FlatLayer::Space::Camera;
+    canvas.camera = camera;
+    FlatLayer dot = canvas;
+    for (FlatVertex& vertex : dot.vertices) vertex.color = kWhite;
+    dot.batches[0].clip = Rect{{10, 10}, {12, 12}};
+    flats.push_back(dot);
+
+    EXPECT_TRUE(Shows({-2, 0, -1}, kRed));
+    EXPECT_TRUE(Shows({2, 0, 1}, kBlue));
+    EXPECT_TRUE(IsNear(PixelAt(10, kSide - 11), kWhite));
+    EXPECT_TRUE(IsNear(PixelAt(9, kSide - 11), kBlue));
+}
+
+TEST_F(RendererTest, AnOverlayNeedsNoCameraAndShowsLateGlyphsWithinItsSoftClip) {
+    camera->SetEnabled(false);
+    const TexturePtr atlas = Texture::Blank({3, 4});
+    FlatLayer& text = AddFlat({{0, 0}, {kSide, kSide}}, atlas);
+    text.batches[0].distanceField = true;
+    EXPECT_TRUE(IsNear(PixelAt(50, 10), kBlack));
+
+    atlas->Update({0, 0}, {3, 2}, std::vector<std::uint8_t>(6, 255));
+    EXPECT_TRUE(IsNear(PixelAt(50, 10), kWhite));
+    EXPECT_TRUE(IsNear(PixelAt(50, 90), kBlack));
+    text.batches[0].clip = Rect{{40, 0}, {kSide, kSide}};
+    text.batches[0].softness = {20, 0};
+    EXPECT_TRUE(IsNear(PixelAt(50, 10), Vec3(0.525f), 0.02f));
+}
+
+TEST_F(RendererTest, EveryKindOfMaterialDrawsAndDegenerateThingsDoNoHarm) {
+    camera->background = Camera::Background::Sky;
+    CurrentSky()->toSun = {};
+    AddModel({}, "Empty", Mesh::Create({}));
+    AddModel({}, "Without a mesh", {});
+    AddModel({}, "Squashed", BoxMesh())->object().SetLocalScale({});
+    NewObject("Boneless")->Add<SkinnedModel>()->mesh = Mesh::Create(JointedBoxMeshData());
+    const Ref<Model> box = AddBox(kRed, {0, 0, -2});
+    box->outline = {kWhite, 0.05f};
+    box->material->sphereMap = box->material->texture = Texture::FromPixels(Bitmap({2, 2}, kWhite));
+
+    for (const Shading shading : {Shading::Lit, Shading::SelfLit, Shading::Unlit, Shading::SphereMap}) {
+        for (const Blend blend : {Blend::CutOut, Blend::Alpha}) {
+            box->material->shading = shading;
+            box->material->blend = blend;
+            box->material->twoSided = blend == Blend::CutOut;
+            const Vec3 seen = Seen({0, 0, -2});
+            EXPECT_GT(seen.r, seen.g + 0.3f) << static_cast<int>(shading);
+        }
+    }
+    world().SetScreenSize({0, 0});
+    renderer.Draw();
+}
+
+}  // namespace
+}  // namespace zv
