@@ -1,5 +1,6 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LIBS REQUIRED sdl2 glesv2 egl bullet openal freetype2 stb sqlite3 libcurl fmt)
+find_package(glm REQUIRED)
 find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)

@@ -13,6 +13,9 @@ function(zv_precompiled name optimise)
     add_library(${name} OBJECT ${empty_source})
     target_compile_options(${name} PRIVATE ${optimise})
     target_precompile_headers(${name} PRIVATE ${common_headers} ${ARGN})
+    # No two builds of a precompiled header have the same bytes, so ccache is given this to know it by.
+    file(CONFIGURE OUTPUT CMakeFiles/${name}.dir/cmake_pch.hxx.gch.sum
+        CONTENT "${common_headers} ${ARGN} ${LIBS_fmt_VERSION} ${glm_VERSION} ${GTest_VERSION}")
 endfunction()
 
 zv_precompiled(precompiled_hot ${zv_optimise_hot})
