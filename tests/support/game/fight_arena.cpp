@@ -13,6 +13,7 @@
 #include "kit/camera/third_person_camera.h"
 #include "kit/common/layers.h"
 #include "kit/control/third_person_input.h"
+#include "kit/health/character_health.h"
 #include "kit/motor/character_motor.h"
 
 namespace zv {
@@ -53,6 +54,8 @@ void FightArena::BakeNavigation() {
 Ref<Object> FightArena::BuildPuppet(const Weapons& weapons) {
     const Ref<Object> puppet = content::BuildRivalFighter(weapons);
     for (const Ref<AIBase>& part : puppet->GetAll<AIBase>()) DestroyNow(part);
+    CharacterHealth& health = *puppet->Get<CharacterHealth>();
+    health.death1 = health.death2 = nullptr;
     return puppet;
 }
 

@@ -34,7 +34,8 @@ public:
 
     // The game's own fighters, awake on return. The first weapon is in hand.
 
-    /// A rival with no brain, on side 0, which does only what its motor is told.
+    /// A rival with no brain, on side 0, which does only what its motor is told. Like the player, it can be
+    /// resurrected.
     Ref<Kelvro::CharacterMotor> AddPuppet(Vec3 position, float yaw = 0, const Weapons& weapons = {WEAPONMESH::RIFLE});
     Ref<Kelvro::CharacterMotor> AddRival(Vec3 position, float yaw = 0, const Weapons& weapons = {WEAPONMESH::RIFLE});
     /// Also brings the play camera, which becomes the main one. The player does not walk in by itself.
