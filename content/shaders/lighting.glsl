@@ -63,7 +63,11 @@ float SunReach() {
     float lit = 0.25 * (texture(shadowMap, p + a) + texture(shadowMap, p - a) + texture(shadowMap, p + b) +
                         texture(shadowMap, p - b));
 #else
-    float lit = texture(shadowMap, p);
+    // Four reads for the price of one: each pixel of a 2x2 block makes one of them, and they share the answers.
+    vec2 side = fract(gl_FragCoord.xy * 0.5) * 4.0 - 2.0;
+    float lit = texture(shadowMap, p + vec3(side * 0.55 + vec2(side.y, -side.x) * 0.3, 0.0) * shadowShape.w);
+    lit -= 0.5 * side.x * dFdx(lit);
+    lit -= 0.5 * side.y * dFdy(lit);
 #endif
     vec2 fromCentre = abs(p.xy - 0.5);
     float inside = (0.5 - max(fromCentre.x, fromCentre.y)) * 20.0;

@@ -12,6 +12,8 @@ void main() {
 #ifdef FIND_EDGES
     // Software pays for every read. Two of a pixel's four neighbours are in its own 2x2 block, and come free.
     vec2 outward = fract(gl_FragCoord.xy * 0.5) * 4.0 - 2.0;
+    // In a window of odd height the blocks start on odd rows.
+    outward.y *= sign(dFdy(outward.y));
     vec4 beside = texture(picture, vUv + vec2(outward.x * vPixel.x, 0.0)) - centre;
     vec4 over = texture(picture, vUv + vec2(0.0, outward.y * vPixel.y)) - centre;
     vec4 opposite = dFdx(centre) * -outward.x;

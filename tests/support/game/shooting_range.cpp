@@ -92,6 +92,22 @@ Ref<Object> AddBlock(Vec3 centre, Vec3 size, unsigned color) {
     return block;
 }
 
+/// A mown lawn in a ring of trees and hills.
+void AddScenery() {
+    constexpr float kLawn = 44;
+    const content::Shape stripe = Floor({kLawn, 2}).At({0, 0, 1 - kLawn / 2});
+    const content::Shape lawn =
+        (stripe.Painted(0x5cac54) + stripe.At(kForward * 2.0f).Painted(0x68b85c)).Repeated(11, {0, 0, 4});
+    const content::Shape meadow = Floor({400, 400}).At(kUp * -0.05f).Painted(0x58a450);
+    const content::Shape hills = Dome({34, 9, 24}, 20).At({0, -1, 85}).Painted(0x4c9c60).Around(9);
+    AddModel({}, "Land", ToMesh(lawn + meadow + hills), Matte())->castsShadow = false;
+
+    const content::Shape tree =
+        Rod({}, kUp * 2.0f, 0.25f).Painted(0x8c5c3c) +
+        Egg({1.6f, 1.9f, 1.6f}).Lumpy(0.2f, 1).At(kUp * 3.3f).Graded(Rgb(0x2c8048), Rgb(0x78c850));
+    AddShape({}, "Trees", tree.At(kForward * 21.0f).Around(17), Matte());
+}
+
 Ref<Object> AddFighter(Ref<Object> closeCamera) {
     const Ref<Object> fighter = NewObject("Fighter", {}, {0.2f, 0, -3.5f});
     BuildCharacterModel(CharacterName::CAPTION, fighter);
@@ -118,7 +134,8 @@ Ref<Object> AddViewpoint(Vec3 position, Vec3 subject) {
 }  // namespace
 
 ShootingRange::ShootingRange() {
-    NewFloor(24)->Add<Model>(ToMesh(Floor({400, 400}).At(kUp * 0.5f).Painted(0x5cac54)), Matte())->castsShadow = false;
+    NewFloor(24);
+    AddScenery();
     bunker = AddBlock({0, 0.55f, 0}, {3, 1.3f, 1.2f}, 0xe05050);
     wall = AddBlock({0, 1.3f, 8}, {8, 3, 0.8f}, 0x5874c0);
     NewObject("Surface")->Add<NavSurface>()->Bake();
@@ -126,7 +143,7 @@ ShootingRange::ShootingRange() {
     camera = NewObject("Camera");
     camera->Add<Camera>()->isMain = true;
     camera->Add<CameraBrain>()->blendSeconds = 2;
-    const Ref<Object> closeCamera = AddViewpoint({2.3f, 1.9f, 0.9f}, {-0.3f, 1.3f, 6});
+    const Ref<Object> closeCamera = AddViewpoint({3.1f, 1.9f, 0.4f}, {-0.1f, 1.0f, 5.6f});
     closeCamera->SetActive(false);
     AddViewpoint({7, 3.5f, -6}, {0, 1, 1.5f});
     fighter = AddFighter(closeCamera);

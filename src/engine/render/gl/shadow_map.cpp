@@ -13,7 +13,7 @@ constexpr float kLead = 0.36f;
 /// The map moves in steps of this many texels, so shadows never shimmer and the still map lasts.
 constexpr float kStepTexels = 192;
 constexpr float kFadeShare = 0.25f;
-constexpr float kNormalOffsetTexels = 1.3f;
+constexpr float kNormalOffsetTexels = 1.7f;
 constexpr int kFramesToSettle = 30;
 /// Models that have come to rest join the still map once they have this many triangles between them.
 constexpr int kTrianglesWorthSettling = 2000;
