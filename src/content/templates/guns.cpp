@@ -6,6 +6,7 @@
 #include "engine/core/json.h"
 #include "engine/physics/collider.h"
 #include "engine/render/model.h"
+#include "kit/actors/alert_sources.h"
 #include "kit/common/layers.h"
 #include "kit/motor/melee.h"
 #include "kit/weapons/gun.h"
@@ -91,6 +92,7 @@ void AddMelee(Object& item, WEAPONMESH kind) {
     MeleeSounds& sounds = *item.Add<MeleeSounds>();
     sounds.Attack = {LoadSound("swing")};
     sounds.Hit = {LoadSound(kind == WEAPONMESH::KNIFE ? "knife" : "punch")};
+    item.Add<MeleeAlerts>();
 }
 
 Ref<Object> BuildBullet() {

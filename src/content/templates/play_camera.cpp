@@ -18,23 +18,23 @@ using namespace Kelvro;
 /// Sights lie under the HUD and every menu.
 constexpr int kSightOrder = -100;
 /// Nearer than the camera ever gets to a wall.
-constexpr float kNearPlane = 0.07f;
+constexpr float kNearPlane = 0.06f;
 
 /// Our fighters have big heads and carry hoppers, so the camera stands well back and to the side of them.
 CameraStates OverTheShoulder() {
     CameraStates states;
-    states.Default = {{0.7f, 0.2f, -3.3f}, {0, 1.8f, 0}};
-    states.Aim = {{0.85f, 0.15f, -2.9f}, {0, 1.8f, 0}};
+    states.Default = {{0.7f, 0.3f, -3.5f}, {0, 1.8f, 0}};
+    states.Aim = {{0.8f, 0.3f, -3.2f}, {0, 1.8f, 0}};
     states.Melee = {{0.5f, 0.2f, -4}, {0, 1.8f, 0}};
-    states.Crouch = {{0.85f, 0.1f, -2.6f}, {0, 1.45f, 0}};
-    states.LowCover = {{0.8f, 0.1f, -2.7f}, {0, 1.7f, 0}};
+    states.Crouch = {{0.8f, 0.3f, -2.9f}, {0, 1.45f, 0}};
+    states.LowCover = {{0.85f, 0.25f, -3}, {0, 1.7f, 0}};
     states.LowCoverGrenade = {{0.7f, 0.2f, -3}, {0, 1.8f, 0}};
     states.TallCover = {{0.8f, 0, -2.8f}, {0, 1.7f, 0}};
     states.TallCoverBack = {{0.8f, 0, -2.2f}, {0, 1.7f, 0}};
     states.Corner = {{1.35f, 0, -2.8f}, {0, 1.7f, 0}};
     states.Climb = states.Aim;
     states.Dead = {{0, 0.6f, -3.8f}, {0, 0.7f, 0}};
-    states.Zoom = {{0.72f, 0.35f, -2.6f}, {}, 48, Pivot::rightShoulder};
+    states.Zoom = {{0.8f, 0.55f, -2.9f}, {}, 48, Pivot::rightShoulder};
     states.LowCornerZoom = {{1.3f, 0, -2.5f}, {0, 1.4f, 0}, 48};
     states.TallCornerZoom = {{1.3f, 0, -2.5f}, {0, 1.7f, 0}, 48};
     return states;
@@ -43,7 +43,7 @@ CameraStates OverTheShoulder() {
 CrosshairSettings Mark(const std::string& picture) {
     CrosshairSettings settings;
     settings.Sprites = {ui::Sprite::Picture(picture)};
-    settings.Scale = 1.1f;
+    settings.Scale = 1.3f;
     settings.LowAngle = 3.5f;
     settings.HighAngle = 7;
     settings.Adaptation = 5;

@@ -40,6 +40,10 @@ void HitAlerts::Receive(const Envelope& envelope) {
     }
 }
 
+void MeleeAlerts::Broadcast(float range) const {
+    Alerts::Broadcast(object().position(), range, true, object().GetUpward<Actor>(), true);
+}
+
 void Alert::Activate() {
     const Ref<Actor> own = object().Get<Actor>();
     Alerts::Broadcast(object().position(), Range, IsHostile, own ? own : Generator, static_cast<bool>(own));

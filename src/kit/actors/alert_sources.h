@@ -3,6 +3,7 @@
 #include "engine/core/behaviour.h"
 #include "kit/actors/ai_base.h"
 #include "kit/health/hit.h"
+#include "kit/motor/melee.h"
 #include "kit/motor/motor_listeners.h"
 
 // Components that make a noise for rivals to hear. Their numbers are ranges in metres; 0 is silent.
@@ -55,6 +56,20 @@ public:
 
 private:
     void Receive(const Envelope& envelope) override;
+};
+
+/// The noise of the melee weapon beside it.
+class MeleeAlerts : public Behaviour<MeleeAlerts>, public IMeleeListener {
+public:
+    float Attack = 10;
+    float Hit = 10;
+
+    void OnMeleeAttack() override { Broadcast(Attack); }
+    void OnMeleeHit() override { Broadcast(Hit); }
+    void OnMeleeMoment() override {}
+
+private:
+    void Broadcast(float range) const;
 };
 
 /// A noise on demand, or whenever its object is switched on.

@@ -28,14 +28,17 @@ void CameraObjectFader::FindObstructions() {
     Scratch<RayHit> hits;
     CastRayAll(*hits, eye, target_.Position - eye, Distance(eye, target_.Position));
     for (const RayHit& hit : *hits) {
-        const Ref<Object> struck = hit.object();
-        if (struck->IsWithin(*target_.Object)) continue;
-        if (const auto known = std::ranges::find(faded_, struck, &FadedObject::object); known != faded_.end()) {
-            known->isInTheWay = true;
-        } else {
-            faded_.push_back({struck});
-            struck->Send(Msg::OnFade);
-        }
+        if (!hit.object().IsWithin(*target_.Object)) MarkInTheWay(hit.object());
+    }
+    if (target_.isCrowding) MarkInTheWay(target_.Object);
+}
+
+void CameraObjectFader::MarkInTheWay(Ref<Object> obstruction) {
+    if (const auto known = std::ranges::find(faded_, obstruction, &FadedObject::object); known != faded_.end()) {
+        known->isInTheWay = true;
+    } else {
+        faded_.push_back({obstruction});
+        obstruction->Send(Msg::OnFade);
     }
 }
 

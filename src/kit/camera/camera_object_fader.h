@@ -7,9 +7,11 @@
 namespace zv::Kelvro {
 
 struct FadeTarget {
-    /// Never faded itself.
+    /// Faded only while `isCrowding`.
     Ref<zv::Object> Object;
     Vec3 Position{0};
+    /// The camera is so near that the object would fill the view.
+    bool isCrowding = false;
 };
 
 /// Makes what stands between its camera and a point see-through, and tells it "OnFade" and "OnUnfade".
@@ -32,6 +34,7 @@ private:
     void OnUpdate() override;
     void OnDisable() override;
     void FindObstructions();
+    void MarkInTheWay(Ref<Object> obstruction);
     /// False once the object is back to normal.
     static bool Fade(FadedObject& faded, float opacity);
 

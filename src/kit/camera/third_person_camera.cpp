@@ -5,6 +5,7 @@
 #include "foundation/modes/mode_manager.h"
 #include "kit/camera/camera_object_fader.h"
 #include "kit/common/layers.h"
+#include "kit/common/scratch.h"
 #include "kit/common/util.h"
 #include "kit/control/third_person_controller.h"
 #include "kit/motor/character_motor.h"
@@ -30,10 +31,24 @@ constexpr float kShakeSettleRate = 10;
 constexpr float kFadeReach = 100;
 constexpr float kFadeMinDistance = 0.1f;
 constexpr float kFadeBackOff = 0.2f;
+/// Pushed this near by a wall, the camera sees little but the back of a helmet.
+constexpr float kCrowdingDistance = 0.9f;
 
 Ref<ThirdPersonCamera> MainPlayCamera() {
     const Ref<Camera> main = CameraManager::Main();
     return main ? main->object().Get<ThirdPersonCamera>() : nullptr;
+}
+
+/// The push that frees the lens from an edge which has slipped between the obstacle rays.
+Vec3 Clearance(Vec3 position) {
+    Scratch<Ref<Collider>> walls;
+    OverlapSphere(*walls, position, kObstacleRadius, Layers::Geometry);
+    Vec3 push{0};
+    for (const Ref<Collider>& wall : *walls) {
+        const Vec3 away = position + push - wall->ClosestPoint(position + push);
+        push += Normalized(away) * std::max(kObstacleRadius - Length(away), 0.0f);
+    }
+    return push;
 }
 
 }  // namespace
@@ -117,6 +132,7 @@ void ThirdPersonCamera::Place() {
         obstacleFix_ = Util::Lerp(obstacleFix_, checkObstacles(view.origin), kObstacleRate);
         // Easing is for backing out again; on the way in it would show the inside of the wall.
         obstacleFix_ += checkObstacles(view.origin + obstacleFix_);
+        obstacleFix_ += Clearance(view.origin + obstacleFix_);
     } else {
         obstacleFix_ = Util::Lerp(obstacleFix_, Vec3(0), kObstacleRate);
     }
@@ -181,7 +197,7 @@ void ThirdPersonCamera::UpdateFader() {
                            ? view.At(depth)
                            : Util::GetClosestHit(view.origin, view.At(kFadeReach), kFadeMinDistance, Target->object()) -
                                  view.direction * kFadeBackOff;
-    fader_->SetFadeTarget({Target->object(), point});
+    fader_->SetFadeTarget({Target->object(), point, Distance(view.origin, Target->Top()) < kCrowdingDistance});
 }
 
 }  // namespace zv::Kelvro

@@ -12,6 +12,7 @@ namespace {
 constexpr float kRun = 1;
 constexpr float kSprint = 2;
 constexpr float kChestHeight = 1.5f;
+constexpr float kTapMemory = 0.2f;
 
 }  // namespace
 
@@ -55,6 +56,7 @@ bool ThirdPersonController::IsScoping() const {
 
 bool ThirdPersonController::ManualUpdate() {
     postLandWait_ = motor_->IsGrounded() ? std::max(postLandWait_ - Time::delta(), 0.0f) : PostLandAimDelay;
+    RememberTap();
     // A change of mode takes effect at once, so the first frame of a press already fires.
     for (Mode next = NextMode(); next != mode_; next = NextMode()) mode_ = next;
     if (mode_ != Mode::Grenade) DestroyPreviews();
@@ -69,6 +71,14 @@ bool ThirdPersonController::ManualUpdate() {
     }
     wishes_ = {};
     return true;
+}
+
+// Raising the gun takes a few frames, which is longer than a quick tap lasts.
+void ThirdPersonController::RememberTap() {
+    const bool wasHeld = std::exchange(wasFireHeld_, FireInput);
+    const Ref<BaseGun> gun = motor_->EquippedWeapon().Gun();
+    tapWait_ = FireInput && !wasHeld ? kTapMemory : tapWait_ - Time::delta();
+    if (!gun || gun->HasJustFired()) tapWait_ = 0;
 }
 
 ThirdPersonController::Mode ThirdPersonController::NextMode() {
@@ -92,7 +102,7 @@ bool ThirdPersonController::IsAiming() {
     if (!motor.IsInCover() && (AlwaysAim || (AimWhenWalking && MovementInput.IsMoving())) && IsSprinting())
         return false;
     if (!motor.IsInCover() && IsAimingByHabit()) return true;
-    if ((FireInput && motor.IsWeaponReady()) || (ZoomInput && motor.IsWeaponScopeReady())) return true;
+    if ((WantsToFire() && motor.IsWeaponReady()) || (ZoomInput && motor.IsWeaponScopeReady())) return true;
     return !motor.IsInCover() && aimSustain_ > 0;
 }
 
@@ -111,7 +121,7 @@ bool ThirdPersonController::IsSprinting() const {
     const CharacterMotor& motor = *motor_;
     const bool isBusy = motor.IsCrouching() || motor.IsClimbingOrVaulting() || motor.IsRolling() || motor.IsInCover() ||
                         motor.HasGrenadeInHand();
-    const bool isFighting = (FireInput && motor.IsWeaponReady()) || (ZoomInput && motor.IsWeaponScopeReady());
+    const bool isFighting = (WantsToFire() && motor.IsWeaponReady()) || (ZoomInput && motor.IsWeaponScopeReady());
     return MovementInput.IsSprinting() && motor.IsGrounded() && !isBusy && !isFighting;
 }
 

@@ -107,6 +107,8 @@ private:
     void OnDisable() override { DestroyPreviews(); }
     void OnLateUpdate() override;
 
+    void RememberTap();
+    bool WantsToFire() const { return FireInput || tapWait_ > 0; }
     Mode NextMode();
     bool IsAiming();
     bool IsAimingByHabit();
@@ -146,6 +148,8 @@ private:
     // As last reported to the motor.
     bool isZooming_ = false;
     bool isScoping_ = false;
+    bool wasFireHeld_ = false;
+    float tapWait_ = 0;
     float coverDelayWait_ = 0;
     float aimSustain_ = 0;
     float noAimSustain_ = 0;

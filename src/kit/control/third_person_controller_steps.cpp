@@ -155,7 +155,7 @@ void ThirdPersonController::CheckFire() {
     if (motor.IsInCover()) motor.InputAimWhenLeavingCover();
     motor.InputAim();
 
-    if (FireInput && motor.IsWeaponReady()) {
+    if (WantsToFire() && motor.IsWeaponReady()) {
         aimSustain_ = AimSustain;
         const Ref<BaseGun> gun = motor.ActiveWeapon().Gun();
         gun && gun->LoadedBulletsLeft() <= 0 ? motor.InputReload() : motor.InputFire();

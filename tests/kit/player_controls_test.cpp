@@ -1,0 +1,343 @@
+#include "engine/core/json.h"
+#include "engine/input/input.h"
+#include "engine/physics/queries.h"
+#include "engine/render/camera.h"
+#include "engine/render/model.h"
+#include "engine/ui/image.h"
+#include "foundation/catalogue/weapon_inventory.h"
+#include "foundation/settings/tutorial_constants.h"
+#include "kit/camera/crosshair.h"
+#include "kit/camera/third_person_camera.h"
+#include "kit/common/util.h"
+#include "kit/control/third_person_controller.h"
+#include "kit/cover/cover.h"
+#include "kit/grenades/grenade.h"
+#include "kit/stand_ins.h"
+#include "kit/weapons/gun.h"
+#include "support/game/fight_arena.h"
+#include "support/game/play_pad.h"
+
+namespace zv::Kelvro {
+namespace {
+
+using Hands = PlayPad::Hands;
+
+/// The game's player, camera and controls on an empty floor.
+class PlayerTest : public EngineTest {
+protected:
+    explicit PlayerTest(Hands hands = Hands::Desk, WorldSettings settings = {}) : EngineTest(settings), pad(hands) {
+        StoryTutorial::TutorialConstants::SetStoryTutorialPlayed();
+        RunFor(1);
+    }
+
+    void Tap(const std::string& button) {
+        pad.Hold(button, true);
+        Step(2);
+        pad.Hold(button, false);
+        Step(2);
+    }
+    void TapKey(std::string_view key) {
+        Input::FeedKey(key, true);
+        Input::FeedKey(key, false);
+        Step(3);
+    }
+    /// A button that the HUD does not have.
+    void TapHidden(std::string_view button) {
+        Input::SetButton(button, true);
+        Step();
+        Input::SetButton(button, false);
+        Step();
+    }
+    void AimAt(Vec3 point) {
+        for (int i = 0; i < 20; ++i, Step()) {
+            camera.Horizontal = Util::HorizontalAngle(point - camera.object().position());
+            camera.Vertical = Util::VerticalAngle(point - camera.object().position());
+        }
+    }
+    Vec3 Travel(Vec2 tilt, float seconds) {
+        const Vec3 start = position();
+        pad.Tilt(tilt);
+        RunFor(seconds);
+        pad.Tilt({});
+        return position() - start;
+    }
+
+    Vec3 position() const { return motor.object().position(); }
+    Gun& gun() const { return *motor.ActiveWeapon().Gun().As<Gun>(); }
+    Camera& lens() const { return *camera.object().Get<Camera>(); }
+    Crosshair& crosshair() const { return *camera.object().Get<Crosshair>(); }
+
+    FightArena arena;
+    CharacterMotor& motor =
+        *arena.AddPlayer({}, 0, {WEAPONMESH::RIFLE, WEAPONMESH::PISTOL, WEAPONMESH::SNIPER, WEAPONMESH::KNIFE});
+    ThirdPersonInput& input = *motor.object().Get<ThirdPersonInput>();
+    ThirdPersonController& controller = *input.controller();
+    ThirdPersonCamera& camera = *arena.playCamera;
+    PlayPad pad;
+};
+
+class EitherHandsTest : public PlayerTest, public ::testing::WithParamInterface<Hands> {
+protected:
+    EitherHandsTest() : PlayerTest(GetParam()) {}
+};
+INSTANTIATE_TEST_SUITE_P(Player, EitherHandsTest, ::testing::Values(Hands::Touch, Hands::Desk),
+                         [](const auto& hands) { return hands.param == Hands::Touch ? "Touch" : "Desk"; });
+
+TEST_P(EitherHandsTest, RunsWhereTheViewPointsAndStopsPromptly) {
+    const Vec3 toCrosshair = Normalized(Flat(camera.CalculateAimTarget(false)));
+    EXPECT_TRUE(IsNear(Travel({0, 1}, 2), toCrosshair * 6.8f, 0.4f));
+    const Vec3 letGoAt = position();
+    RunFor(1);
+    EXPECT_TRUE(IsNear(position(), letGoAt, 0.5f));
+
+    for (int i = 0; i < 200 && camera.Horizontal < 90; ++i, Step()) pad.Look({10, 1});
+    RunFor(0.3f);
+    EXPECT_TRUE(camera.Horizontal >= 90 && camera.Vertical > 0);
+    EXPECT_LT(Angle(Travel({1, 0}, 2), Util::HorizontalVector(camera.Horizontal + 90)), 8);
+}
+
+TEST_P(EitherHandsTest, CrouchesJumpsAndZooms) {
+    Tap("Crouch");
+    RunFor(0.5f);
+    EXPECT_TRUE(motor.IsCrouching() && camera.State() == "Crouch");
+    Tap("Crouch");
+    RunFor(0.5f);
+    EXPECT_FALSE(motor.IsCrouching());
+
+    Tap("Jump");
+    EXPECT_TRUE(RunUntil([&] { return position().y > 0.8f; }, 1));
+    RunFor(2);
+
+    Tap("Zoom");
+    RunFor(1);
+    EXPECT_TRUE(motor.IsZooming() && motor.canPlayerGetHit && lens().fieldOfView < 40);
+    EXPECT_LT(Length(Travel({0, 1}, 1)), 2) << "walks while zoomed";
+    Tap("Zoom");
+    RunFor(1);
+    EXPECT_FALSE(motor.IsZooming() || motor.canPlayerGetHit || lens().fieldOfView < 59);
+}
+
+TEST_P(EitherHandsTest, FiresAtOnceAndReloadsWhenDryOrAsked) {
+    const int full = gun().MagazineSize;
+    pad.Hold("Fire", true);
+    Step(4);
+    EXPECT_EQ(gun().LoadedBullets, full - 1);
+    EXPECT_TRUE(RunUntil([&] { return gun().LoadedBullets == 0; }, static_cast<float>(full) / gun().Rate));
+    EXPECT_TRUE(RunUntil([&] { return gun().LoadedBullets == full - 2; }, 2.5f));
+    pad.Hold("Fire", false);
+    Tap("Reload");
+    RunFor(2);
+    EXPECT_EQ(gun().LoadedBullets, full);
+}
+
+TEST_P(EitherHandsTest, BallsLandUnderTheCrosshairAndHeadsCountDouble) {
+    gun().Error = 0;
+    const HitLog& wall = *arena.AddBlock({0, 0, 25}, {60, 12, 1})->Add<HitLog>();
+    for (const Vec3 mark : {Vec3(0, 2, 24.5f), Vec3(-20, 9, 24.5f), Vec3(15, 0.4f, 24.5f)}) {
+        AimAt(mark);
+        Tap("Fire");
+        RunFor(1);
+        ASSERT_FALSE(wall.hits.empty());
+        EXPECT_TRUE(IsNear(wall.hits.back().Position, mark, 0.1f));
+    }
+
+    CharacterHealth& rival = *arena.AddPuppet({3, 0, 10}, 180)->object().Get<CharacterHealth>();
+    for (const bool isHead : {true, false}) {
+        const float before = rival.Health;
+        AimAt(rival.object().position() + kUp * (isHead ? 1.7f : 1));
+        Tap("Fire");
+        RunFor(1.5f);
+        EXPECT_EQ(before - rival.Health, gun().Damage * (isHead ? 2 : 1));
+        EXPECT_TRUE(rival.killedByHeadShoot == isHead && rival.isKilledByPlayer);
+    }
+}
+
+TEST_P(EitherHandsTest, TheCameraNeverPassesThroughAWall) {
+    for (const float side : {-1.0f, 1.0f}) {
+        arena.AddBlock({side * 1.5f, 0, 0}, {0.2f, 3, 8});
+        arena.AddBlock({0, 0, side * 4}, {3, 3, 0.2f});
+    }
+    arena.AddBlock({0.6f, 0, 1.5f}, {0.5f, 3, 0.5f}, 30);
+    Generator whim(7);
+    Vec2 swing;
+    for (int frame = 0; frame < 1800; ++frame) {
+        if (frame % 30 == 0) pad.Tilt(Vec2(whim.Range(-1, 2), whim.Range(-1, 2)));
+        if (frame % 10 == 0) swing = whim.InCircle() * Vec2(250, 60);
+        if (frame % 200 < 2) pad.Hold(frame % 600 < 2 ? "Crouch" : "Zoom", frame % 2 == 0);
+        pad.Look(swing);
+        Step();
+        const Vec3 eye = camera.object().position();
+        ASSERT_FALSE(CastLine(motor.Top(), eye, Layers::Geometry)) << "frame " << frame;
+        for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)}) {
+            ASSERT_FALSE(CastLine(eye, lens().ViewportRay(corner).origin, Layers::Geometry)) << "frame " << frame;
+        }
+    }
+}
+
+TEST_F(PlayerTest, KeysAndWheelReachOnlyOwnedOrHandedOutWeapons) {
+    DataHolder& hub = NewIdleHub();
+    hub.weaponInventory = std::make_shared<Weapons::ShootingWeaponInventory>(
+        Json::Load("catalogues/weapons.json").As<Weapons::ShootingWeaponInventory>());
+    for (const char* owned : {"RIFLE_M4A1S", "SNIPER_SCAR20"})
+        Weapons::WeaponsConstants::SetWeaponLockedValue(owned, false);
+    const auto scroll = [&](float notches) {
+        Input::FeedWheel(notches);
+        Step(2);
+        return input.currentWeapon();
+    };
+
+    TapKey("3");
+    EXPECT_EQ(input.currentWeapon(), 1);
+    EXPECT_EQ(scroll(1), 3);
+    EXPECT_EQ(scroll(1), 0);
+    EXPECT_EQ(scroll(-1), 3);
+
+    input.inputWeapon(WEAPONMESH::PISTOL);
+    Step();
+    TapKey("1");
+    RunFor(3);
+    EXPECT_TRUE(motor.EquippedWeapon().IsNull());
+    TapKey("3");
+    RunFor(3);
+    EXPECT_EQ(motor.EquippedWeapon().weaponMesh, WEAPONMESH::PISTOL);
+    Tap("Fire");
+    RunFor(1);
+    EXPECT_EQ(gun().LoadedBullets, gun().MagazineSize - 1) << "a tap is one shot";
+}
+
+TEST_F(PlayerTest, IsLedInAtFirstAndDeafWhileDisabled) {
+    input.initalWalkTime = 1;
+    EXPECT_GT(Travel({0, -1}, 1).z, 2.5f);
+    RunFor(1);
+    input.Disabler = NewObject("Disabler");
+    Tap("Fire");
+    EXPECT_TRUE(Length(Travel({0, 1}, 1)) < 0.01f && gun().IsFullyLoaded());
+}
+
+TEST_F(PlayerTest, ModesLimitTheView) {
+    const auto swing = [&](Vec2 pixels) {
+        pad.Look(pixels);
+        Step();
+        return std::pair(RoundToInt(camera.Horizontal), RoundToInt(camera.Vertical));
+    };
+    swing({0, 9000});
+    RunFor(1.5f);
+    EXPECT_NEAR(camera.Vertical, 65, 0.1f);
+
+    NotingMode& cover = NewStandIn<NotingMode>(ModeKind::Cover);
+    cover.crosshair = crosshair();
+    camera.Horizontal = 100;
+    Step();
+    EXPECT_EQ(swing({900, 900}), std::pair(120, 25));
+    cover.isDragonMode = true;
+    EXPECT_EQ(swing({-900, -2000}), std::pair(80, -30));
+
+    crosshair().SetEnabled(false);
+    EXPECT_FALSE(crosshair().image->object().active());
+    camera.GetPlayerCameraTransform(200, 7);
+    swing({300, 50});
+    camera.shouldMatch = true;
+    EXPECT_EQ(swing({300, 50}), std::pair(200, 7));
+
+    DestroyNow(cover.object());
+    NewStandIn<NotingMode>(ModeKind::RoofTop).step = "HELICOPTER";
+    EXPECT_EQ(swing({9000, 0}), std::pair(326, 33));
+    Tap("Crouch");
+    EXPECT_TRUE(motor.IsCrouching());
+}
+
+TEST_F(PlayerTest, ZoomingKeepsTheCrosshairOnItsMarkAndTheScopeReplacesIt) {
+    input.inputWeapon(WEAPONMESH::SNIPER);
+    RunFor(3);
+    arena.AddBlock({0, 0, 8}, {20, 6, 1});
+    const auto mark = [&] { return CastRay(camera.object().position(), camera.object().forward())->point; };
+    const Vec3 before = mark();
+    Tap("Zoom");
+    RunFor(1.5f);
+    EXPECT_TRUE(IsNear(mark(), before, 0.1f));
+
+    TapHidden("Scope");
+    RunFor(1);
+    EXPECT_NEAR(lens().fieldOfView, camera.StateFOV() - gun().Zoom, 0.1f);
+    EXPECT_TRUE(controller.Scope->object().active() && !crosshair().image->object().active());
+    EXPECT_EQ(motor.object().GetInTree<Model>()->object().layer(), Layers::kScopeLayer);
+    Tap("Zoom");
+    RunFor(1);
+    EXPECT_TRUE(!controller.Scope->object().active() && crosshair().image->object().active());
+}
+
+TEST_F(PlayerTest, TheCrosshairOpensOnTheMoveAndBlastsShakeByDistance) {
+    const float atRest = crosshair().image->frame().size.x;
+    Travel({0, 1}, 1);
+    EXPECT_GT(crosshair().image->frame().size.x, atRest * 1.2f);
+
+    ThirdPersonCamera::Shake(camera.object().position() + kUp * 10.1f, 1, 1);
+    Step(5);
+    EXPECT_EQ(camera.ShakeOffset(), 0);
+    ThirdPersonCamera::Shake(camera.object().position() + kUp, 1, 1);
+    Step(5);
+    EXPECT_GT(camera.ShakeOffset(), 0);
+}
+
+TEST_F(PlayerTest, WhoeverStepsInFrontOfTheCameraFades) {
+    Object& mate = arena.AddPuppet(camera.object().PointToWorld({0, -1, 1.5f}))->object();
+    mate.Get<CharacterMotor>()->SetEnabled(false);
+    RunFor(1);
+    EXPECT_LT(mate.GetInTree<Model>()->opacity, 0.2f);
+    mate.SetPosition({5, 0, 5});
+    RunFor(1);
+    EXPECT_EQ(mate.GetInTree<Model>()->opacity, 1);
+}
+
+TEST_F(PlayerTest, TakesCoverByWalkingInAndKeepsToItsOpenSide) {
+    const Ref<Cover> wall = arena.AddWall({-0.5f, 0, 3}, {2, 2.4f, 0.5f});
+    Travel({0, 1}, 1.5f);
+    RunFor(0.5f);
+    ASSERT_EQ(motor.Cover(), wall);
+    camera.checkCoverState = true;
+    wall->OpenRight = false;
+    RunFor(0.5f);
+    EXPECT_TRUE(motor.IsStandingLeftInCover());
+    EXPECT_LT(camera.object().position().x, position().x) << "over the left shoulder";
+    wall->OpenRight = true;
+    RunFor(0.5f);
+    EXPECT_FALSE(motor.IsStandingLeftInCover());
+}
+
+TEST_F(PlayerTest, AGrenadeLandsInItsPreviewRing) {
+    controller.InputTakeGrenade();
+    RunFor(1.5f);
+    const Vec3 ring = FindNamed("Blast ring")->position();
+    TapKey("G");
+    ASSERT_TRUE(RunUntil([] { return GrenadeList::Count() == 1; }, 2));
+    EXPECT_FALSE(FindNamed("Throw arc"));
+    RunFor(2.7f);
+    EXPECT_TRUE(IsNear(GrenadeList::Get(0)->object().position(), ring, 0.6f));
+    RunFor(1);
+    EXPECT_EQ(controller.mode(), ThirdPersonController::Mode::Default);
+}
+
+TEST_F(PlayerTest, SprintsRollsOnADoubleTapAndSquaresUpForMelee) {
+    Input::SetButton("Move Object", true);
+    EXPECT_GT(Travel({0, 1}, 2).z, 9);
+    Input::SetButton("Move Object", false);
+    RunFor(1);
+
+    TapHidden("RollLeft");
+    RunFor(0.4f);
+    TapHidden("RollLeft");
+    EXPECT_FALSE(motor.IsRolling());
+    TapHidden("RollLeft");
+    EXPECT_TRUE(motor.IsRolling());
+
+    input.inputWeapon(WEAPONMESH::KNIFE);
+    RunFor(4);
+    const Ref<Object> rival = arena.AddPuppet(position() + kRight * 1.6f)->object();
+    RunFor(1);
+    EXPECT_TRUE(camera.State() == "Melee" && Angle(motor.object().forward(), kRight) < 15);
+    pad.Hold("Fire", true);
+    EXPECT_TRUE(RunUntil([&] { return HealthOf(rival) < 100; }, 3));
+}
+
+}  // namespace
+}  // namespace zv::Kelvro
