@@ -154,6 +154,7 @@ GALLERY_SHEET(theme_hud) {
     const Page page = Hud("Hud");
     const Node body = page.body;
     SwipePad(body);
+    const Node stain = Stain(body);
     Joystick(body);
     FireButton(body).At(kBottomRight, {-130, 120});
     FireButton(body, 96).At(kMiddleLeft, {60, 70});
@@ -179,7 +180,7 @@ GALLERY_SHEET(theme_hud) {
     overhead->SetLocalScale(Vec3(0.01f));
     Bar(overhead, {100, 18}, Tone::Red, 0.6f);
     studio.Save(Settled(studio, kWide));
-    Stain(body)->SetActive(true);
+    stain->SetActive(true);
     studio.RunFor(0.4f);
     studio.Save(studio.Shoot(), "hit");
 }

@@ -2,6 +2,7 @@
 
 #include "content/theme/pieces.h"
 #include "engine/ui/canvas.h"
+#include "foundation/audio/sound_components.h"
 
 namespace zv::content::theme {
 namespace {
@@ -14,10 +15,11 @@ constexpr Vec2 kSwitchSize{148, 64};
 /// Room inside a scroll view's clip for shadows, selection rims and badges.
 constexpr float kScrollPadding = 24;
 
-/// Adds a kind of button.
+/// Adds a kind of button, with the click sound.
 template <class Kind>
 Ref<Kind> AddSounding(Node widget) {
     const Ref<Kind> button = widget.Add<Kind>();
+    widget.Add<ButtonClickSoundPlayer>();
     return button;
 }
 

@@ -24,6 +24,7 @@ Node HudCounter(Node parent, AnySprite picture, std::string text, float width = 
 /// The line at the foot of the screen that explains mouse look, shown only once a mouse has moved.
 Node PointerHint(Node parent);
 /// Paint round the edges of the screen, which fades by itself each time it is switched on. Starts switched off.
+/// Add it before the controls and counters, so that it does not hide them.
 Node Stain(Node parent, Color color = kMagenta);
 
 }  // namespace zv::content::theme

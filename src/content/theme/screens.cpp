@@ -2,6 +2,7 @@
 
 #include "content/theme/controls.h"
 #include "content/theme/pieces.h"
+#include "foundation/screens/header_updater.h"
 
 namespace zv::content::theme {
 namespace {
@@ -126,6 +127,11 @@ WalletParts Wallet(Node body, Handler<> onMoreCoins, Handler<> onMorePallets) {
     row.frame().size.y = 76;
     const WalletParts parts{row, Purse(row, Art::Coin, std::move(onMoreCoins)),
                             Purse(row, Art::Pallet, std::move(onMorePallets))};
+    // A live row would enable the updater before it has its labels.
+    const Ref<HeaderUpdater> updater = row.Hidden().Add<HeaderUpdater>();
+    updater->coinsText = parts.coinsLabel;
+    updater->palletsText = parts.palletsLabel;
+    row->SetActive(true);
     return parts;
 }
 

@@ -81,7 +81,7 @@ struct StandParts {
 
 /// A place for live models on a camera canvas, `height` units high, in which `metres` just fit.
 StandParts ModelStand(Node parent, float height, float metres);
-/// A group that covers its parent and is drawn in front of the page's models.
+/// A group that covers its parent and is drawn in front of the page's models, for labels, buttons and curtains.
 Node InFrontOfModels(Node parent);
 
 }  // namespace zv::content::theme

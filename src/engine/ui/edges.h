@@ -39,4 +39,15 @@ inline bool HasArea(const Rect& rect) {
     return rect.max.x > rect.min.x && rect.max.y > rect.min.y;
 }
 
+/// The smallest rectangle round the corners of another, once `map` has moved them.
+template <class Map>
+Rect Enclosing(const Rect& rect, const Map& map) {
+    Rect enclosing{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (const Vec2 corner : {kBottomLeft, kBottomRight, kTopLeft, kTopRight}) {
+        const Vec2 point = map(rect.min + rect.size() * corner);
+        enclosing = {glm::min(enclosing.min, point), glm::max(enclosing.max, point)};
+    }
+    return enclosing;
+}
+
 }  // namespace zv::ui

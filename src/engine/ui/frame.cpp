@@ -41,12 +41,7 @@ Canvas* Frame::canvas() const {
 Rect Frame::ScreenRect() const {
     const Canvas* root = canvas();
     if (!root) return {};
-    Rect rect{Vec2(kInfinity), Vec2(-kInfinity)};
-    for (const Vec2 corner : {kBottomLeft, kBottomRight, kTopLeft, kTopRight}) {
-        const Vec2 point = root->ToScreen(object().PointToWorld({bounds_.min + bounds_.size() * corner, 0}));
-        rect = {glm::min(rect.min, point), glm::max(rect.max, point)};
-    }
-    return rect;
+    return Enclosing(bounds_, [&](Vec2 corner) { return root->ToScreen(object().PointToWorld({corner, 0})); });
 }
 
 Vec2 Frame::FromScreen(Vec2 point) const {

@@ -7,6 +7,8 @@ namespace zv::ui {
 namespace {
 
 constexpr float kInvisible = 1.0f / 255;
+/// How far outside its frame a widget may draw and still be sure to show at the edge of a mask.
+constexpr Edges kOverhang = -32;
 constexpr Vec2 kQuadCorners[] = {kBottomLeft, kBottomRight, kTopRight, kTopLeft};
 
 Vec2 PointOf(const Rect& rect, Vec2 part) {
@@ -87,24 +89,33 @@ void Painter::PaintTree(const Frame& frame, State state) {
     }
 
     // A world canvas may be seen from any distance; its edges are smoothed as if a unit were a pixel.
-    const auto toScreen = [&](Vec2 point) { return canvas_.ToScreen(state.matrix * Vec4(point, 0, 1)); };
     const bool onScreen = canvas_.mode != CanvasMode::World;
-    pixelsPerUnit_ = onScreen ? Length(toScreen({0, 100}) - toScreen({})) / 100 : 1;
+    pixelsPerUnit_ = onScreen ? Length(ToPixels(state, {0, 100}) - ToPixels(state, {})) / 100 : 1;
     if (state.tint.a < kInvisible || pixelsPerUnit_ < kInvisible) return;
 
     if (const Ref<Mask> mask = object.Get<Mask>(); mask && mask->running() && onScreen) {
-        const auto upward = [&](Vec2 point) { return Vec2(point.x, ScreenSize().y - point.y); };
-        const Rect clip{upward(toScreen(frame.bounds().min)), upward(toScreen(frame.bounds().max))};
+        const Rect clip = PixelsCovered(state, frame.bounds());
         state.clip = Overlap(clip, state.clip.value_or(clip));
         state.softness = glm::max(state.softness, mask->softness * pixelsPerUnit_);
         if (!HasArea(*state.clip)) return;
     }
 
     state_ = state;
-    for (const Ref<Widget>& widget : widgets) Guarded(widget.get(), [&] { widget->Draw(*this); });
+    if (!state.clip || HasArea(Overlap(*state.clip, PixelsCovered(state, kOverhang.Inside(frame.bounds()))))) {
+        for (const Ref<Widget>& widget : widgets) Guarded(widget.get(), [&] { widget->Draw(*this); });
+    }
     for (Object* child : object.children()) {
         if (const Frame* inner = FrameOfChild(*child)) PaintTree(*inner, state);
     }
+}
+
+Vec2 Painter::ToPixels(const State& state, Vec2 point) const {
+    const Vec2 fromTop = canvas_.ToScreen(state.matrix * Vec4(point, 0, 1));
+    return {fromTop.x, ScreenSize().y - fromTop.y};
+}
+
+Rect Painter::PixelsCovered(const State& state, const Rect& area) const {
+    return Enclosing(area, [&](Vec2 corner) { return ToPixels(state, corner); });
 }
 
 void Painter::DrawSolid(const Rect& area, Color color) {

@@ -55,6 +55,9 @@ private:
     explicit Painter(const Canvas& canvas);
 
     void PaintTree(const Frame& frame, State state);
+    /// From the bottom left.
+    Vec2 ToPixels(const State& state, Vec2 point) const;
+    Rect PixelsCovered(const State& state, const Rect& area) const;
     void DrawPlate(const Plate& plate, const Rect& box, Color tint, const Rect& hidden);
     void AddQuad(const Point (&corners)[4], const TexturePtr& texture, const Field* field);
     void AddPolygon(std::span<const Point> points, const TexturePtr& texture, const Field* field);
