@@ -71,11 +71,10 @@ GALLERY_SHEET(theme_prize) {
     const Page page = Popup("Prize");
     const DialogParts dialog = Dialog(page.body, "New hero!", {1000, 560}, Tone::Orange);
     Rays(dialog.body, 440);
-    const Node portrait = Card(dialog.body, {220, 240}).At(kMiddleLeft, {20, 0});
-    const Node avatar =
-        Picture(portrait, ui::Sprite::FromTexture(CharacterAvatar(CharacterName{})), 0).Fill({7, 7, 7, 14});
-    avatar.Get<ui::Image>()->fit = ui::Fit::Cover;
-    avatar.Get<ui::Image>()->cornerRadius = 18;
+    const ui::Sprite avatar = ui::Sprite::FromTexture(CharacterAvatar(CharacterName{}));
+    FramedPicture(dialog.body, avatar, {200, 170}).At(kTopLeft, {20, -20});
+    FramedPicture(dialog.body, ui::Sprite::Picture("backdrop_arena"), {200, 200}, kRound).At(kBottomLeft, {20, 10});
+    Label(dialog.body, "Tap to continue", 26).At(kBottomRight).Blinks();
     Button(dialog.body, Symbol::Cart, "Unlock everything", Tone::Gold).At(kMiddleRight);
     ShowWithHero(studio, page, 340);
     studio.Save(Settled(studio, kWide));
@@ -158,9 +157,9 @@ GALLERY_SHEET(theme_hud) {
     Joystick(body);
     FireButton(body).At(kBottomRight, {-130, 120});
     FireButton(body, 96).At(kMiddleLeft, {60, 70});
-    TouchButton(body, Symbol::Jump, "Jump").At(kBottomRight, {-26, 250});
+    KeyCap(TouchButton(body, Symbol::Jump, "Jump"), "Space").At(kBottomRight, {-26, 250});
     TouchButton(body, Symbol::Crouch, "Crouch").At(kBottomRight, {-26, 30});
-    TouchButton(body, Symbol::Reload, "Reload").At(kBottomRight, {-300, 40});
+    KeyCap(TouchButton(body, Symbol::Reload, "Reload"), "R").At(kBottomRight, {-300, 40});
     TouchButton(body, Symbol::Zoom, "Zoom").At(kBottomRight, {-170, 300});
     HudButton(body, Symbol::Pause, {}).At(kTopRight, {-20, -16});
     Bar(body, {300, 34}, Tone::Lime, 0.7f).root.At(kTopLeft, {44, -28});
@@ -181,6 +180,7 @@ GALLERY_SHEET(theme_hud) {
     Bar(overhead, {100, 18}, Tone::Red, 0.6f);
     studio.Save(Settled(studio, kWide));
     stain->SetActive(true);
+    Input::FeedKey(ui::kPointerKey, true);
     studio.RunFor(0.4f);
     studio.Save(studio.Shoot(), "hit");
 }

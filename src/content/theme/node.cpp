@@ -145,6 +145,13 @@ Node Node::Bob(Vec2 by, float period) const {
     return *this;
 }
 
+Node Node::Blinks(float period) const {
+    const Ref<ui::Sway> sway = Add<ui::Sway>();
+    sway->to.tint.a = 0.35f;
+    sway->period = period;
+    return *this;
+}
+
 Node Node::Spins(float degreesPerSecond) const {
     Add<ui::Spin>()->speed = degreesPerSecond;
     return *this;

@@ -73,6 +73,8 @@ public:
     Node Pulse(float amount = 0.05f) const;
     /// Drifts by that much and back.
     Node Bob(Vec2 by = {0, 10}, float period = 1.6f) const;
+    /// Fades half away and back, for prompts.
+    Node Blinks(float period = 1.2f) const;
     Node Spins(float degreesPerSecond) const;
 
 private:

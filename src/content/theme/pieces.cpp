@@ -115,6 +115,17 @@ Node Well(Node parent, Vec2 size) {
 Node Card(Node parent, Vec2 size, Tone tone) {
     return Shape(parent, CardShape(tone), size).Named("Card");
 }
+
+Node FramedPicture(Node parent, AnySprite sprite, Vec2 size, float radius) {
+    const Node root = NewNode(parent, "FramedPicture", size);
+    const Ref<ui::Image> picture = Picture(root, sprite, 0).Fill(3);
+    picture->fit = ui::Fit::Cover;
+    picture->cornerRadius = radius - 3;
+    const ui::Sprite rim = ui::Sprite::Shape({{.top = kInk, .radius = radius, .rim = 8}, {.top = kWhite, .bottom = kPale, .radius = radius - 3, .inset = 3, .rim = 3}});
+    Shape(root, rim, {}).Named("Rim").Fill();
+    return root;
+}
+
 Node Selection(Node card) {
     return Shape(card, SelectionShape(), {}).Named("Selection").Fill();
 }

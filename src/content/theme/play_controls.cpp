@@ -98,6 +98,11 @@ Node PointerHint(Node parent) {
     return root;
 }
 
+Node KeyCap(Node button, std::string key) {
+    button.Add<ui::PointerHint>()->whileLocked = Tag(button, std::move(key), Tone::Slate, 28).Over(kBottom).Hidden();
+    return button;
+}
+
 Node Stain(Node parent, Color color) {
     struct Blot {
         Vec2 point;

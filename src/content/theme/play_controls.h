@@ -23,6 +23,8 @@ Node HudButton(Node parent, AnySprite picture, Handler<> onClick, float size = 7
 Node HudCounter(Node parent, AnySprite picture, std::string text, float width = 170);
 /// The line at the foot of the screen that explains mouse look, shown only once a mouse has moved.
 Node PointerHint(Node parent);
+/// Names the key for a button, on its lower edge, during mouse look only. Returns the button.
+Node KeyCap(Node button, std::string key);
 /// Paint round the edges of the screen, which fades by itself each time it is switched on. Starts switched off.
 /// Add it before the controls and counters, so that it does not hide them.
 Node Stain(Node parent, Color color = kMagenta);
