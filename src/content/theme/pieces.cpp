@@ -121,7 +121,9 @@ Node FramedPicture(Node parent, AnySprite sprite, Vec2 size, float radius) {
     const Ref<ui::Image> picture = Picture(root, sprite, 0).Fill(3);
     picture->fit = ui::Fit::Cover;
     picture->cornerRadius = radius - 3;
-    const ui::Sprite rim = ui::Sprite::Shape({{.top = kInk, .radius = radius, .rim = 8}, {.top = kWhite, .bottom = kPale, .radius = radius - 3, .inset = 3, .rim = 3}});
+    const ui::Sprite rim =
+        ui::Sprite::Shape({{.top = kInk, .radius = radius, .rim = 8},
+                           {.top = kWhite, .bottom = kPale, .radius = radius - 3, .inset = 3, .rim = 3}});
     Shape(root, rim, {}).Named("Rim").Fill();
     return root;
 }

@@ -40,8 +40,8 @@ Node Rays(Node parent, float size, Color color = kGold);
 Node Panel(Node parent, Vec2 size);
 Node Well(Node parent, Vec2 size);
 Node Card(Node parent, Vec2 size, Tone tone = Tone::Blue);
-/// A picture cropped into a rimmed box: an avatar, a view of a level or, with `kRound`, the minimap. Children: 0 picture,
-/// 1 rim.
+/// A picture cropped into a rimmed box: an avatar, a view of a level or, with `kRound`, the minimap. Children: 0
+/// picture, 1 rim.
 Node FramedPicture(Node parent, AnySprite sprite, Vec2 size, float radius = 20);
 /// The glowing rim of the chosen card; covers its parent.
 Node Selection(Node card);
