@@ -2,6 +2,7 @@
 #include "content/clips/athletic_clips.h"
 #include "content/clips/cover_clips.h"
 #include "content/clips/dances.h"
+#include "content/clips/fighter_controller.h"
 #include "content/clips/hit_clips.h"
 #include "content/fighters/fighter_models.h"
 #include "content/guns/gun_models.h"
@@ -155,6 +156,41 @@ GALLERY_SHEET(arm_clips) {
                 {LoadBallClip(Hold::Rifle), Hold::Rifle, -25},
                 {PumpClip(Hold::RifleAim, Posture::Upright).Share(), Hold::RifleAim, -70},
                 {ThrowClip(Side::Right), Hold::Empty, 60}});
+}
+
+// The controller's blends and layers, each row starting from an aimed run.
+GALLERY_SHEET(blends) {
+    studio.AddFloor();
+    const std::function<void(Animator&)> changes[] = {
+        [](Animator& animator) { animator.SetTrigger("LoadMagazine"); },
+        [](Animator& animator) {
+            animator.SetFloat("MovementX", -0.92f);
+            animator.SetFloat("MovementZ", -0.38f);
+        },
+        [](Animator& animator) {
+            animator.SetFloat("CrouchToStand", 0);
+            animator.SetFloat("MovementSpeed", 0.5f);
+            animator.SetTrigger("ThrowGrenade");
+        },
+        [](Animator& animator) { animator.SetTrigger("GetHit"); },
+        [](Animator& animator) { animator.SetTrigger("Roll"); },
+        [](Animator& animator) { animator.SetController(Death1Controller()); },
+    };
+    std::vector<Bitmap> frames;
+    for (const auto& change : changes) {
+        const Ref<Object> figure = Performer(Hold::Rifle);
+        const Ref<Animator> animator = figure->Add<Animator>(FighterController());
+        for (const char* name : {"BodyValue2", "IdleToAim", "MovementZ", "MovementSpeed"}) animator->SetFloat(name, 1);
+        animator->SetInt("GunType", 2);
+        studio.Step();
+        change(*animator);
+        for (int frame = 0; frame < kFrames; ++frame) {
+            studio.Step(frame > 0 ? 9 : 4);
+            frames.push_back(Shoot(studio, *figure, 45, 2.3f, kCell));
+        }
+        DestroyNow(figure);
+    }
+    studio.Save(Grid(frames, kFrames));
 }
 
 GALLERY_SHEET(dances) {

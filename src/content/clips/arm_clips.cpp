@@ -23,7 +23,7 @@ BodyPose Drawn(Hold hold) {
 
 /// The gun is tipped toward the left hand, under the eyes.
 BodyPose Loading(Hold hold) {
-    return Stance(hold).Chest(8, 8).Head(20, 4).Gun({0.16f, -0.2f, 0.38f}, {-14, -24, 22});
+    return Stance(hold).Chest(3, 14).Head(12, 4).Gun({0.16f, -0.2f, 0.38f}, {-14, -24, 22});
 }
 
 BodyPose GrenadeReady() {
@@ -39,10 +39,17 @@ Performance ForHand(Side hand, Performance rightHanded) {
     return [rightHanded](float phase) { return rightHanded(phase).Mirrored(); };
 }
 
+/// The arms layer does not reach the waist, so whatever bend was put there would be lost.
+AnimationClip BakeArms(std::string name, float seconds, const Performance& performance) {
+    return Bake(std::move(name), seconds, [&](float phase) {
+        BodyPose pose = performance(phase);
+        pose.waist = 0;
+        return pose;
+    });
+}
+
 ClipPtr Held(std::string name, const BodyPose& pose) {
-    return Bake(
-               std::move(name), 0.6f, [&](float) { return pose; }, 1)
-        .Share();
+    return BakeArms(std::move(name), 0.6f, [&](float) { return pose; }).Share();
 }
 
 }  // namespace
@@ -51,49 +58,50 @@ ClipPtr EquipClip(Hold hold) {
     BodyPose caught = Stance(hold);
     caught.rightHand.at.y -= 0.04f;
     caught.chestAngles.x += 6;
-    return Bake("Equip", 0.6f,
-                Through({{0, Drawn(hold)},
-                         {0.36f, AtHolster(hold)},
-                         {0.5f, AtHolster(hold)},
-                         {0.68f, Drawn(hold)},
-                         {0.86f, caught},
-                         {1, Stance(hold)}}))
+    return BakeArms("Equip", 0.6f,
+                    Through({{0, Drawn(hold)},
+                             {0.36f, AtHolster(hold)},
+                             {0.5f, AtHolster(hold)},
+                             {0.68f, Drawn(hold)},
+                             {0.86f, caught},
+                             {1, Stance(hold)}}))
         .Share();
 }
 
 ClipPtr UnequipClip(Hold hold) {
-    return Bake("Unequip", 0.45f,
-                Through({{0, Stance(hold)}, {0.3f, Drawn(hold)}, {0.6f, AtHolster(hold)}, {1, Stance(Hold::Empty)}}))
+    return BakeArms(
+               "Unequip", 0.45f,
+               Through({{0, Stance(hold)}, {0.3f, Drawn(hold)}, {0.6f, AtHolster(hold)}, {1, Stance(Hold::Empty)}}))
         .Share();
 }
 
 ClipPtr RefillClip(Hold hold) {
     const BodyPose loading = Loading(hold);
     const auto pouring = [&](float height) {
-        return loading.LeftHand({{-0.03f, height, 0.45f}, {10, 70, -70}, 1, 0.8f});
+        return loading.LeftHand({{0.04f, height, 0.4f}, {10, 70, -70}, 1, 0.8f});
     };
     const BodyPose jolted = pouring(0.06f).Gun(loading.rightHand.at - kUp * 0.03f, loading.rightHand.angles);
-    return Bake("Refill", 1.4f,
-                Through({{0, Stance(hold)},
-                         {0.17f, loading.Chest(8, -14, 6).LeftHand(kAtBelt)},
-                         {0.23f, loading.Chest(8, -14, 6).LeftHand(kAtBelt)},
-                         {0.33f, loading.LeftHand({{-0.36f, 0.06f, 0.36f}, {}, 0, 0.5f})},
-                         {0.42f, pouring(0.19f)},
-                         {0.5f, jolted},
-                         {0.57f, pouring(0.17f)},
-                         {0.64f, jolted},
-                         {0.77f, loading.Chest(0, -8).Head(6).LeftHand({{-0.66f, 0.2f, 0.24f}, {}, 0, 0.4f})},
-                         {0.93f, Stance(hold)}}))
+    return BakeArms("Refill", 1.4f,
+                    Through({{0, Stance(hold)},
+                             {0.17f, loading.Chest(8, -14, 6).LeftHand(kAtBelt)},
+                             {0.23f, loading.Chest(8, -14, 6).LeftHand(kAtBelt)},
+                             {0.33f, loading.LeftHand({{-0.36f, 0.06f, 0.36f}, {}, 0, 0.5f})},
+                             {0.42f, pouring(0.19f)},
+                             {0.5f, jolted},
+                             {0.57f, pouring(0.17f)},
+                             {0.64f, jolted},
+                             {0.77f, loading.Chest(0, -8).Head(6).LeftHand({{-0.66f, 0.2f, 0.24f}, {}, 0, 0.4f})},
+                             {0.93f, Stance(hold)}}))
         .Share();
 }
 
 ClipPtr LoadBallClip(Hold hold) {
-    const BodyPose feeding = Loading(hold).LeftHand({{0, 0.06f, 0.44f}, {10, 70, -70}, 1, 0.6f});
-    return Bake("LoadBall", 0.5f,
-                Through({{0, feeding},
-                         {0.35f, Loading(hold).LeftHand({{-0.28f, -0.3f, 0.18f}, {}, 0, 0.4f})},
-                         {0.68f, feeding.LeftHand({{-0.08f, 0.15f, 0.43f}, {10, 70, -70}, 1, 0.7f})},
-                         {0.9f, feeding}}))
+    const BodyPose feeding = Loading(hold).LeftHand({{0.05f, 0.06f, 0.39f}, {10, 70, -70}, 1, 0.6f});
+    return BakeArms("LoadBall", 0.5f,
+                    Through({{0, feeding},
+                             {0.35f, Loading(hold).LeftHand({{-0.28f, -0.3f, 0.18f}, {}, 0, 0.4f})},
+                             {0.68f, feeding.LeftHand({{-0.08f, 0.15f, 0.43f}, {10, 70, -70}, 1, 0.7f})},
+                             {0.9f, feeding}}))
         .Share();
 }
 
@@ -110,7 +118,7 @@ ClipPtr ReadyGrenadeClip(Side hand) {
         pose.rightHand.at.y += 0.025f * Wave(phase);
         return pose;
     };
-    return Bake("ReadyGrenade", 0.9f, ForHand(hand, weighing), 12).Loop().Share();
+    return BakeArms("ReadyGrenade", 0.9f, ForHand(hand, weighing)).Loop().Share();
 }
 
 ClipPtr ThrowClip(Side hand) {
@@ -119,12 +127,12 @@ ClipPtr ThrowClip(Side hand) {
     const Performance overarm = Through({
         {0, ready},
         {0.3f,
-         ready.Chest(-24, 66, 8).RightHand({{0.62f, 0.42f, -0.08f}, {}, 0, 0.6f}).LeftHand({{-0.66f, 0.26f, 0.3f}})},
+         ready.Chest(-20, 58, 8).RightHand({{0.62f, 0.42f, -0.08f}, {}, 0, 0.6f}).LeftHand({{-0.66f, 0.26f, 0.3f}})},
         {0.5f, tucked.Chest(12, -20, 12).RightHand({{0.44f, 0.66f, 0.26f}, {}, 0, 0.7f})},
-        {0.68f, tucked.Chest(36, -48).Head(8).RightHand({{0.2f, -0.04f, 0.56f}, {}, 0, 0.4f})},
+        {0.68f, tucked.Chest(26, -34).Head(8).RightHand({{0.2f, -0.04f, 0.56f}, {}, 0, 0.4f})},
         {1, Stance(Hold::Empty)},
     });
-    return Bake("Throw", 0.7f, ForHand(hand, overarm)).Share();
+    return BakeArms("Throw", 0.7f, ForHand(hand, overarm)).Share();
 }
 
 ClipPtr BlockClip() {

@@ -33,6 +33,8 @@ struct BodyPose {
     Vec3 hipsAngles;
     Vec3 chestAngles;
     Vec3 headAngles;
+    /// 1: the waist takes most of the twist between hips and chest. 0: the chest takes it all.
+    float waist = 1;
     FootPose leftFoot{{-0.17f, 0, 0.03f}, 0, -12};
     FootPose rightFoot{{0.17f, 0, -0.03f}, 0, 12};
     HandPose leftHand{{-0.38f, -0.43f, 0.07f}};

@@ -34,7 +34,10 @@ Motion AllRound(const Gait& gait, Hold hold, const Motion& still, int directions
 Motion OnTheSpot(const Motion& idle, Hold hold, Posture posture) {
     constexpr float kFullStepDegrees = 25;
     const Motion shuffle = Motion::Ambient(ShuffleClip(hold, posture));
-    return Motion::Line("Rotation", {{-kFullStepDegrees, shuffle}, {0, idle}, {kFullStepDegrees, shuffle}});
+    const auto turning = [&](const char* angle, const Motion& still) {
+        return Motion::Line(angle, {{-kFullStepDegrees, shuffle}, {0, still}, {kFullStepDegrees, shuffle}});
+    };
+    return turning("Rotation", turning("SmoothRotation", idle));
 }
 
 Motion Along(const Gait& gait, Hold hold, ClipPtr (*waiting)(Hold, Side)) {

@@ -93,8 +93,8 @@ Skeleton PoseTrunk(const BodyPose& pose) {
     Skeleton body(pose.hips);
     body[Bone::Hips] = Euler(pose.hipsAngles);
     // Most of the twist is low in the spine, so the arms layer sits on a trunk that already faces the right way.
-    body[Bone::Spine] = Euler(Lerp(pose.hipsAngles, pose.chestAngles, 0.42f));
-    body[Bone::Spine1] = Euler(Lerp(pose.hipsAngles, pose.chestAngles, 0.8f));
+    body[Bone::Spine] = Euler(Lerp(pose.hipsAngles, pose.chestAngles, 0.42f * pose.waist));
+    body[Bone::Spine1] = Euler(Lerp(pose.hipsAngles, pose.chestAngles, 0.8f * pose.waist));
     body[Bone::Spine2] = Euler(pose.chestAngles);
     body[Bone::Neck] = Euler(Lerp(pose.chestAngles, pose.headAngles, 0.45f));
     body[Bone::Head] = body[Bone::HeadTop_End] = Euler(pose.headAngles);
