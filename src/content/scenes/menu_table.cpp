@@ -11,6 +11,16 @@ VantorUI::MenuTable UISceneMenus() {
     return menus;
 }
 
+VantorUI::MenuTable LevelMenus() {
+    VantorUI::MenuTable menus;
+    return menus;
+}
+
+VantorUI::MenuTable TeamMatchMenus() {
+    VantorUI::MenuTable menus;
+    return menus;
+}
+
 void AddMenus(VantorUI::MenuTable menus) {
     NewObject("Menus")->Add<VantorUI::MenusHolder>()->menus = std::move(menus);
 }

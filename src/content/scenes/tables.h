@@ -9,6 +9,9 @@
 namespace zv::content {
 
 VantorUI::MenuTable UISceneMenus();
+/// Pause, splashes, results and revive. The pause and win menus take their activity forms by themselves.
+VantorUI::MenuTable LevelMenus();
+VantorUI::MenuTable TeamMatchMenus();
 VantorUI::PopupTable GamePopups();
 /// What code loads by name, and the `levelHolder` of each level in content/campaign.
 void DefineTemplates();

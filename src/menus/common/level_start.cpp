@@ -1,0 +1,67 @@
+#include "menus/common/level_start.h"
+
+#include "foundation/audio/vibration_manager.h"
+#include "foundation/campaign/activities_manager.h"
+#include "foundation/data_holder.h"
+#include "foundation/screens/scene_and_menu_manager.h"
+#include "foundation/settings/level_constants.h"
+
+namespace zv::VantorUI::LevelStart {
+namespace {
+
+namespace LevelConstants = LevelSystem::LevelConstants;
+using Activity::ActivitiesManager;
+using Activity::ActivityState;
+using LevelSystem::MODETYPE;
+
+MODETYPE CurrentModeType() {
+    const Ref<DataHolder> hub = DataHolder::instance;
+    return hub && hub->currentLevel ? hub->currentLevel->modeType : MODETYPE::STORY;
+}
+
+void StepPastGiftedLevel() {
+    const Ref<SceneAndMenuManager> menus = SceneAndMenuManager::instance;
+    if (!menus || menus->weaponsMenuCaller != MenuState::Story_Gift) return;
+    LevelConstants::SetCurrentLevelToNext();
+    menus->weaponsMenuCaller = MenuState::None;
+}
+
+/// The trial covers the level that is starting, whose win must still be told from a real one.
+void EndTrial() {
+    if (LevelConstants::IsAllLevelsUnlockedOnTrail()) {
+        LevelConstants::SetUnlockAllLevelsOnTrail(false);
+    } else {
+        LevelConstants::SetWinCheckForTrialEnabled(false);
+    }
+}
+
+}  // namespace
+
+void Start() {
+    VibrationManager::TriggerHeavyImpact();
+    StepPastGiftedLevel();
+    Dispatch();
+    EndTrial();
+}
+
+void Dispatch() {
+    switch (CurrentModeType()) {
+        case MODETYPE::DRAGON: return ActivitiesManager::instance->StartActivity(ActivityState::Dragon);
+        case MODETYPE::FLAGCAPTURE: return ActivitiesManager::instance->StartActivity(ActivityState::FlagCapture);
+        case MODETYPE::ROOFTOP: return ActivitiesManager::instance->StartActivity(ActivityState::RoofTop);
+        default: return Replay();
+    }
+}
+
+void Replay() {
+    const GameScene scene = CurrentModeType() == MODETYPE::MAZE            ? GameScene::Maze
+                            : LevelConstants::IsCurrentLevelCoverMission() ? GameScene::COVER
+                                                                           : GameScene::STORY;
+    SceneAndMenuManager::OpenSceneAfterLoadingScreen(scene);
+}
+
+void ReplayActivity() {
+    ActivitiesManager::instance->StartActivity(ActivitiesManager::instance->lastPlayedActivity);
+}
+
+}  // namespace zv::VantorUI::LevelStart
