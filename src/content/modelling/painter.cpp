@@ -43,8 +43,10 @@ std::string_view StrokeOf(char digit) {
 
 }  // namespace
 
-Painter::Painter(Size size, Color background, float pixelsPerUnit)
-    : bitmap_(Size(Vec2(size) * pixelsPerUnit), background), pixelsPerUnit_(pixelsPerUnit), region_{{0, 0}, size} {}
+Painter::Painter(Vec2 size, Color background, float pixelsPerUnit)
+    : bitmap_(Size(glm::round(size * pixelsPerUnit)), background),
+      pixelsPerUnit_(pixelsPerUnit),
+      region_{{0, 0}, size} {}
 
 void Painter::Within(Rect region) {
     region_ = region;
@@ -204,8 +206,8 @@ void Painter::Bricks(Color color, Size count, float gap, float stagger, int seed
     }
 }
 
-TexturePtr PaintTexture(Size size, Color background, std::function<void(Painter&)> paint, float pixelsPerUnit) {
-    return Texture::Lazy(Size(Vec2(size) * pixelsPerUnit), [=] {
+TexturePtr PaintTexture(Vec2 size, Color background, std::function<void(Painter&)> paint, float pixelsPerUnit) {
+    return Texture::Lazy(Size(glm::round(size * pixelsPerUnit)), [=] {
         Painter painter(size, background, pixelsPerUnit);
         paint(painter);
         return painter.bitmap();

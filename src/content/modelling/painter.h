@@ -13,7 +13,7 @@ namespace zv::content {
 /// units of the caller's choosing, from the top left.
 class Painter {
 public:
-    Painter(Size size, Color background, float pixelsPerUnit = 1);
+    Painter(Vec2 size, Color background, float pixelsPerUnit = 1);
 
     /// From now on positions count from the region's top left, and nothing outside it changes.
     void Within(Rect region);
@@ -61,6 +61,6 @@ private:
 };
 
 /// A repeating texture that is painted only if it is ever drawn.
-TexturePtr PaintTexture(Size size, Color background, std::function<void(Painter&)> paint, float pixelsPerUnit = 1);
+TexturePtr PaintTexture(Vec2 size, Color background, std::function<void(Painter&)> paint, float pixelsPerUnit = 1);
 
 }  // namespace zv::content

@@ -1,0 +1,50 @@
+#include <chrono>
+#include <thread>
+
+#include "app/options.h"
+#include "content/scenes/scenes.h"
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "engine/platform/events.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+
+namespace zv {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+/// Where the display does not pace the frames, this does.
+constexpr std::chrono::microseconds kShortestFrame{1'000'000 / 240};
+
+void Play(const Options& options) {
+    Window window({.title = "Zavozoder", .size = options.world.screenSize, .fullscreen = options.fullscreen});
+    Renderer renderer;
+    World world(options.world);
+    OpenAudioDevice();
+    content::StartGame(options.scene);
+
+    for (Stopwatch::time_point last = Stopwatch::now(); !world.quitRequested();) {
+        std::this_thread::sleep_until(last + kShortestFrame);
+        const Stopwatch::time_point now = Stopwatch::now();
+        PumpEvents(window);
+        world.Step(std::chrono::duration<float>(now - last).count());
+        last = now;
+        renderer.Draw();
+        window.Present();
+    }
+}
+
+}  // namespace
+}  // namespace zv
+
+int main(int argc, char** argv) {
+    const std::variant<zv::Options, int> parsed = zv::ParseOptions(argc, argv);
+    if (const int* status = std::get_if<int>(&parsed)) return *status;
+    try {
+        zv::Play(std::get<zv::Options>(parsed));
+    } catch (const std::exception& error) {
+        zv::Log::Error("{}", error.what());
+        return 1;
+    }
+}

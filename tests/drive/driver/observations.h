@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "drive/driver/game.h"
+
+// What can be read off the running game, without changing it.
+namespace zv::drive {
+
+/// Enumerator names, in the order they were opened.
+std::vector<std::string> OpenMenus();
+std::vector<std::string> OpenPopups();
+/// The running mode's step; empty outside a level.
+std::string ModeStep();
+/// The scene, menus, popups and step in a line, for messages.
+std::string Whereabouts();
+
+struct FighterInfo {
+    Vec3 position;
+    float health = 0;
+    bool alive = false;
+};
+
+std::optional<FighterInfo> Player();
+std::vector<FighterInfo> Enemies();
+
+/// Saves the frame as a player sees it.
+void Shot(Game& game, const std::string& pngPath);
+
+struct Timings {
+    double mean = 0;
+    double median = 0;
+    double p99 = 0;
+};
+
+struct BenchResult {
+    Timings simulationMs;
+    /// Simulation and drawing, the drawing finished.
+    Timings frameMs;
+    /// The most in any one frame.
+    int triangles = 0;
+    int drawCalls = 0;
+    int rssMb = 0;
+};
+
+/// Runs and draws that many frames.
+BenchResult Bench(Game& game, int frames);
+
+}  // namespace zv::drive
