@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/behaviour.h"
+
+namespace zv::ui {
+class Text;
+}
+
+namespace zv {
+
+/// Each time it is enabled, types out the text of its widget in real time and then shows the continue buttons.
+class UI2DTextTypeWriter : public Behaviour<UI2DTextTypeWriter> {
+public:
+    Ref<Object> ConitnueButton;
+    Ref<Object> ConitnueButton2;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    Sequence PlayText();
+    void ShowButtons(bool isShown);
+
+    Ref<ui::Text> txt_;
+    std::string statement_;
+};
+
+}  // namespace zv
