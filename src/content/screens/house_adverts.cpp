@@ -41,7 +41,7 @@ Poster NewPoster(Node page, Backdrop backdrop, std::string headline, std::string
 
 Node HeroesPoster(Node page) {
     const Poster poster =
-        NewPoster(page, Backdrop::Purple, "Meet the squad", "Fourteen heroes are waiting to be unlocked");
+        NewPoster(page, Backdrop::Purple, "Meet the squad", "Fourteen heroes, each with a style of their own");
     Portrait(poster.stage, CharacterAvatar(CharacterName::NINJA), Tone::Blue, 230).At(kCentre, {-290, -15}).Turned(7);
     Portrait(poster.stage, CharacterAvatar(CharacterName::ROBOT), Tone::Orange, 230).At(kCentre, {290, -15}).Turned(-7);
     Portrait(poster.stage, CharacterAvatar(CharacterName::LISA), Tone::Magenta, 280).At(kCentre).Bob();
@@ -106,7 +106,7 @@ Ref<Object> BuildBannerAdvert() {
     const Page page = Screen("BannerAdvert", Backdrop::None);
     const Node strip = Strip(page, AdvertFormat::Banner, {640, 56});
     strip.Add<ui::ScreenReserve>();
-    const Node row = Row(Well(strip, {}).Fill({0, 2}), 14).Fill();
+    const Node row = Row(Shape(strip, TagShape(Tone::Purple), {}).Fill({0, 2}), 14).Fill();
     Tag(row, "Ad", Tone::Slate, 30);
     Picture(row, Art::Gift, 44).Pulse();
     Label(row, "Come back every day for a free gift", 25);

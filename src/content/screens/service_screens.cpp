@@ -32,10 +32,10 @@ Page Blocker(std::string name, Backdrop backdrop) {
 }
 
 void Spinner(Node parent) {
-    const Node wheel = Group(parent, "Spinner").Sized(130, 130).Spins(260);
+    const Node wheel = Group(Group(parent, "Spinner").Sized(140, 140), "Wheel").Spins(260);
     const Color paints[] = {kMagenta, kCyan, kLime, kOrange};
     const Vec2 places[] = {kTop, kMiddleRight, kBottom, kMiddleLeft};
-    for (int i = 0; i < 4; ++i) Splat(wheel, paints[i], 62, i).At(places[i]);
+    for (int i = 0; i < 4; ++i) Splat(wheel, paints[i], 72, i).At(places[i]);
 }
 
 }  // namespace
@@ -47,11 +47,11 @@ Ref<Object> BuildConsentScreen() {
     screen->form = form;
     Logo(form, 400).At(kCentre, {0, 262}).Enters(Enter::Stamp);
 
-    const DialogParts dialog = Dialog(form, "Before we play", {820, 470});
+    const DialogParts dialog = Dialog(form, "Before we play", {820, 440});
     dialog.panel.At(kCentre, {0, -75});
     const Node column = Column(dialog.body, 18).Fill();
     Paragraph(column, "Zavozoder is free, and shows a few adverts. May we choose them to suit you?", 720, 32);
-    Paragraph(column, "The game is the same either way, and your answer stays on this device.", 720, 24).Tinted(kPale);
+    Paragraph(column, "Either way, the game is the same.", 720, 24).Tinted(kPale);
     Spacer(column, 4);
     const Node buttons = Row(column, 28);
     Button(buttons, "Decline", Tone::Blue, HANDLER(screen, btnDeclineOnClick)).Key(std::string(Input::kBackKey));

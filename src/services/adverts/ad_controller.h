@@ -80,8 +80,8 @@ public:
     void UpdateGame_Sounds_Banners(bool status);
     void UpdateGameSound(bool status);
     /// Starts the pause between two adverts of that kind afresh.
-    void ResetInterstitialTime() { interstitial_.closedAt = Time::wallClock(); }
-    void ResetRewardedTime() { rewarded_.closedAt = Time::wallClock(); }
+    void ResetInterstitialTime() { interstitial_.closedAt = Time::realNow(); }
+    void ResetRewardedTime() { rewarded_.closedAt = Time::realNow(); }
 
     void PromptRateMenu(bool ratePopUp);
     void OnRemoteCompleteFetching(const std::map<std::string, Json, std::less<>>& values);
@@ -93,7 +93,8 @@ private:
         /// For the banner and the rectangle: asked for and not hidden since, and that with something to show.
         bool isWanted = false;
         bool isShowing = false;
-        Time::WallTime closedAt;
+        /// In real time, which setting the device's clock cannot turn back.
+        float closedAt = 0;
     };
 
     void OnCreate() override;

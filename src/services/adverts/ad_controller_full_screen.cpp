@@ -9,8 +9,8 @@
 namespace zv {
 namespace {
 
-bool HavePassed(int seconds, Time::WallTime since) {
-    return Time::wallClock() >= since + std::chrono::seconds(seconds);
+bool HavePassed(int seconds, float since) {
+    return Time::realNow() - since >= static_cast<float>(seconds);
 }
 
 bool AreInterstitialsOn() {

@@ -1,0 +1,204 @@
+#include "engine/platform/device.h"
+#include "engine/platform/preferences.h"
+#include "foundation/audio/sound_manager.h"
+#include "foundation/catalogue/character_inventory.h"
+#include "foundation/catalogue/weapon_inventory.h"
+#include "foundation/settings/activity_constants.h"
+#include "foundation/settings/common_functionality.h"
+#include "foundation/settings/daily_reward_constants.h"
+#include "foundation/settings/game_constants.h"
+#include "foundation/settings/level_constants.h"
+#include "foundation/settings/pallets_constants.h"
+#include "foundation/util/helper_methods.h"
+#include "support/engine/temporary_folder.h"
+#include "support/game/hub_test.h"
+
+namespace zv {
+namespace {
+
+using namespace Activity::ActivityConstants;
+using namespace DailyReward::DailyRewardConstants;
+using namespace Vantor::PalletsSystem::PalletsConstants;
+using namespace VantorUI::CommonFunctionality;
+using namespace Weapons::WeaponsConstants;
+using Activity::ActivityState;
+using SavedTables = HubTest;
+
+TEST_F(SavedTables, SurviveARestartWhileTheRunsStateDoesNot) {
+    const TemporaryFolder folder;
+    Launch({.dataDirectory = folder.path()});
+    EXPECT_FALSE(hub().ShouldShowRateUsPopupOnHomeMenu());
+    GameConstants::AddCoins(700);
+    SetCurrentPalletsCount(40);
+    hub().weaponInventory->UnlockWeapon(WeaponPrefName::RIFLE_P90, true);
+    hub().characterInventory->UnlockCharacter("CHARACTER_LISA", true);
+    LevelSystem::LevelConstants::UnlockNextLevel();
+    LevelSystem::LevelConstants::SetCurrentLevelToNext();
+
+    Launch({.dataDirectory = folder.path()});
+    EXPECT_EQ(GameConstants::GetTotalCoins(), 700);
+    EXPECT_EQ(GetCurrentPalletsCount(), 40 + hub().palletsRewardOnGameStart);
+    EXPECT_EQ(hub().currentWeapon->weaponPrefName, WeaponPrefName::RIFLE_P90);
+    EXPECT_EQ(hub().currentCharacter->characterState, CharacterName::LISA);
+    EXPECT_EQ(LevelSystem::LevelConstants::GetModeLatestLevelUnlocked(0), 1);
+    EXPECT_FALSE(LevelSystem::LevelConstants::GetMode(0)->IsLocked());
+    EXPECT_EQ(LevelSystem::LevelConstants::GetCurrentLevel(), 1);
+    EXPECT_TRUE(hub().ShouldShowRateUsPopupOnHomeMenu());
+    EXPECT_FALSE(hub().ShouldShowRateUsPopupOnHomeMenu());
+    Restart();
+}
+
+TEST_F(SavedTables, PalletsNeverGoBelowZeroAndUnlockingEverythingGivesAMillion) {
+    SetCurrentPalletsCount(3);
+    AddPallets(-5);
+    ConsumePallet();
+    EXPECT_EQ(Preferences::GetInt("CurrentPalletsCount", -1), 0);
+    EXPECT_EQ(hub().palletsAmountToGiveOnPopup, -5);
+
+    AddPallets(37);
+    hub().UnlockEverything();
+    EXPECT_EQ(GetCurrentPalletsCount(), 1'000'000);
+    LevelSystem::LevelConstants::SetMultiplayerUnlocked();
+    EXPECT_TRUE(hub().IsEverythingUnlocked());
+}
+
+TEST_F(SavedTables, AnAdvertGoalTakesTheHubsNumberAndIsReachedOnlyExactly) {
+    kAllWeaponsGoal.SetWatched(6);
+    kAllWeaponsGoal.Increment();
+    EXPECT_TRUE(kAllWeaponsGoal.IsReached());
+    hub().adsCountForUnlockingAllWeapons = 5;
+    EXPECT_FALSE(kAllWeaponsGoal.IsReached());
+    EXPECT_EQ(kAllWeaponsGoal.LabelText(), "7/5");
+
+    DestroyNow(DataHolder::instance);
+    EXPECT_EQ(kAllWeaponsGoal.Max(), 5);
+    EXPECT_EQ(kAllWeaponsGoal.Max(true), 7);
+}
+
+TEST_F(SavedTables, TheDailyRewardIsDueJustOverADayAfterTheLastUntilTheWeekEnds) {
+    EXPECT_TRUE(DataHolder::ShouldDisplayDailyRewardPopup());
+    ChangeLastRewardClaimTime(Time::wallClock());
+    EXPECT_EQ(GetLastRewardClaimTime(), "2027-01-31 00:00:00");
+    world().SkipWallClock(std::chrono::hours(24) - std::chrono::seconds(1));
+    EXPECT_FALSE(DataHolder::ShouldDisplayDailyRewardPopup());
+    world().SkipWallClock(std::chrono::seconds(2));
+    EXPECT_TRUE(DataHolder::ShouldDisplayDailyRewardPopup());
+    for (int day = 0; day < 7; ++day) SetRewardToClaimAsClaimed();
+    EXPECT_FALSE(DataHolder::ShouldDisplayDailyRewardPopup());
+
+    ResetDailyRewards();
+    Preferences::SetText("LastRewardClaimTime", "yesterday");
+    EXPECT_FALSE(DataHolder::ShouldDisplayDailyRewardPopup());
+}
+
+TEST_F(SavedTables, ADayWhoseWeaponIsOwnedBecomesCoinsForGoodUnlessItWasClaimed) {
+    SetRewardToClaimAsClaimed();
+    UnlockDayReward(1);
+    UnlockDayReward(7);
+    EXPECT_EQ(GetCurrentRewardToClaim().Name(), "1000 PALLETS");
+    SetWeaponLockedValue("RIFLE_FLAMETHROWER", true);
+    UpdateRewardsIfNeeded();
+
+    std::vector<std::string> names;
+    for (int day = 1; day <= 7; ++day) names.push_back(GetReward(day).Name());
+    EXPECT_THAT(names, testing::ElementsAre("LASERRIFLE", "1000 PALLETS", "BIZON", "P_90", "4000 COINS", "RUGER-10",
+                                            "7000 COINS"));
+    EXPECT_EQ(GetReward(9).day, 7);
+}
+
+TEST_F(SavedTables, TheRotationSkipsFreeItemsThatAreAllOwnedAndTheHomeMenuSkipsThemAlways) {
+    using enum ActivityState;
+    Activity::ActivitiesManager::instance->activitiesFlow = {Dragon, CharacterUnlock, RoofTop, WeaponUnlock,
+                                                             FlagCapture};
+    for (const ActivityState offer : {Dragon, RoofTop, FlagCapture, Dragon}) EXPECT_EQ(GetActivityHomeMenu(), offer);
+
+    Characters::CharacterConstant::UnlockAllCharacters(*hub().characterInventory);
+    for (const ActivityState next : {RoofTop, WeaponUnlock, FlagCapture, Dragon}) {
+        SetCurrentActivityToNext();
+        EXPECT_EQ(GetCurrentActivity(), next);
+    }
+    EXPECT_FALSE(IsFreeActivityGiven(Dragon));
+    hub().shouldGiveFreeStuff = false;
+    EXPECT_TRUE(IsFreeActivityGiven(Dragon));
+}
+
+TEST_F(SavedTables, NotificationTextsAreKeptOnceAndEvenAShortListGivesOne) {
+    SetRewardToClaimToNext(6);
+    EXPECT_EQ(GetNotificationMessage(), "");
+    SetNotificationMessage("First", false);
+    SetNotificationMessage("Second", false);
+    SetNotificationMessage("SECOND", true);
+    EXPECT_EQ(GetNotificationMessagePref(), "(!@#)First(!@#)Second");
+    EXPECT_EQ(GetNotificationMessage(), "Second");
+    EXPECT_EQ(GetNotificationMessage(), "First");
+}
+
+TEST_F(SavedTables, LockedWeaponsAreDrawnByTheirFilterAndTheLastUnlockSetsTheFlag) {
+    auto& catalogue = *hub().weaponInventory;
+    EXPECT_EQ(catalogue.weapons[3].price, 4000);
+    EXPECT_EQ(hub().currentWeapon, &catalogue.weapons[0]);
+    UnlockAllWeapons(catalogue);
+    EXPECT_EQ(catalogue.GetRandomLockedWeapon(), nullptr);
+
+    const auto* p90 = catalogue.GetWeaopn(WeaponPrefName::RIFLE_P90);
+    const auto* pistol = catalogue.GetWeaopn("no such gun");
+    SetWeaponLockedValue(p90->key(), true);
+    EXPECT_EQ(catalogue.GetRandomLockedWeapon(p90->weaponCategory), p90);
+    SetWeaponLockedValue(pistol->key(), true);
+    for (int draw = 0; draw < 8; ++draw) {
+        EXPECT_EQ(catalogue.GetRandomLockedWeapon(p90->weaponCategory), pistol);
+        EXPECT_EQ(catalogue.GetRandomLockedWeapon("RIFLE_ P90"), pistol);
+        EXPECT_EQ(catalogue.GetRandomLockedWeapon(std::vector{p90->weaponType}, false), p90);
+        EXPECT_EQ(catalogue.GetRandomLockedWeapon(std::vector{p90->weaponType}, true), pistol);
+    }
+
+    catalogue.UnlockWeapon(p90->weaponPrefName, false);
+    catalogue.UnlockWeapon(pistol->weaponPrefName, false);
+    EXPECT_FALSE(GetIsAllWeaponsUnlocked());
+    EXPECT_TRUE(IsAllWeaponsUnlocked(catalogue));
+    EXPECT_TRUE(GetIsAllWeaponsUnlocked());
+    EXPECT_EQ(catalogue.GetSelectedWeapon(), &catalogue.weapons.back());
+}
+
+TEST_F(SavedTables, PlayTimeRewardsNeverOfferOneItemTwice) {
+    RunFor(1.1f);
+    ASSERT_EQ(hub().gameplayTimeRewards.size(), 5u);
+    EXPECT_EQ(hub().gameplayTimeRewards[1].prefName, "CHARACTER_LISA");
+
+    UnlockAllWeapons(*hub().weaponInventory);
+    SetWeaponLockedValue("RIFLE_P90", true);
+    hub().SetGameplayTimeRewards();
+    EXPECT_EQ(hub().gameplayTimeRewards[0].prefName, "RIFLE_P90");
+    EXPECT_EQ(hub().gameplayTimeRewards[4].name, "5000 COINS");
+}
+
+TEST_F(SavedTables, SoundAndVibrationObeyTheirSwitches) {
+    const SoundManager& sound = *SoundManager::instance;
+    const Sound music = sound.bossBg;
+    for (int i = 0; i < 7; ++i) SoundManager::playsound(music);
+    SoundManager::playsound(sound.menubg, 0.5f);
+    EXPECT_EQ(sound.effects[0]->clip, sound.menubg);
+    EXPECT_EQ(sound.effects[6]->clip, music);
+
+    Use<Haptics>().supported = true;
+    GameConstants::setSound(false);
+    SoundManager::PlayButtonClick();
+    EXPECT_FALSE(sound.effects[6]->playing());
+    EXPECT_EQ(Use<Haptics>().playCount, 1);
+    Use<SystemInfo>().batteryLevel = 0.15f;
+    SoundManager::PlayButtonClick();
+    EXPECT_EQ(Use<Haptics>().playCount, 1);
+}
+
+TEST(HelperMethods, CountsAreShortenedForLabels) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "0"},           {-200, "-200"},    {9999, "9,999"},   {-20000, "-20,000"},
+        {10000, "10k"},     {12345, "12.35k"}, {10050, "10.05k"}, {99999, "100k"},
+        {123456, "123.5k"}, {999999, "1000k"}, {1000000, "1M"},   {123456789, "123.5M"}};
+    for (const auto& [number, text] : cases) EXPECT_EQ(HelperMethods::FormatNumber(number), text);
+    EXPECT_EQ(HelperMethods::Color("hot", {1, 0.5f, 0, 1}), "<color=#FF7F00>hot</color>");
+}
+
+}  // namespace
+
+}  // namespace zv

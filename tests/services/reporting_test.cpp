@@ -1,0 +1,145 @@
+#include <csignal>
+#include <filesystem>
+
+#include "engine/core/files.h"
+#include "engine/platform/outside/crash_report.h"
+#include "engine/platform/outside/journal.h"
+#include "foundation/settings/level_constants.h"
+#include "services/adverts/plugin_call_back_manager.h"
+#include "services/analytics/rurevuroz_evadiziza.h"
+#include "services/analytics/zunt_session_analytics_manager.h"
+#include "services/remote/cross_promotion.h"
+#include "services/remote/remote_data_fetcher.h"
+#include "support/engine/loopback_server.h"
+#include "support/engine/temporary_folder.h"
+#include "support/game/hub_test.h"
+
+namespace zv {
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+class Remote : public HubTest {
+protected:
+    void FetchFrom(const std::string& url) {
+        frameSeconds = 0.1f;
+        Launch({.remoteConfigUrl = url}, [] { Use<RemoteConfig>().limits = {std::chrono::seconds(30), 4096}; });
+        RunFor(11);
+    }
+};
+
+TEST_F(Remote, AServedValueChangesTheGameAndTheRestStayAsShipped) {
+    const LoopbackServer server(R"({"multiplayerInitialWinKillCount":12.7,"enableAds":false,"unheardOf":1,
+        "LevelDifficultyData":"{\"Items\":[{\"episodeName\":\"BubbleEpisode\",\"levelDifficultyDatas\":[{\"NPC_No\":9}]}]}",
+        "my_crosspromotionsquence":{"sequence":[2,1]}})");
+    FetchFrom(server.url());
+    EXPECT_EQ(LevelSystem::LevelConstants::GetMultiplayerWinKillCount(), 12);
+    EXPECT_FALSE(hub().enableAds);
+    ASSERT_TRUE(hub().FindDifficulty("BubbleEpisode", 0));
+    EXPECT_EQ(hub().FindDifficulty("BubbleEpisode", 0)->NPC_No, 9);
+    EXPECT_EQ(hub().adsCountForUnlockingAllWeapons, 7);
+
+    const auto promotion = NewObject("Promotion")->Add<CustomCrossPromotion::ZuntCrossPromotionManager>();
+    promotion->fetchDataFromRemoteOnPluginCallBack();
+    EXPECT_THAT(promotion->fetchcrossPromotionSequnece.sequence, testing::ElementsAre(2, 1));
+}
+
+TEST_F(Remote, ABrokenAnswerChangesNothing) {
+    const std::string good = R"({"levelsWinCountForGift":2)";
+    const std::pair<std::string, int> answers[] = {
+        {good, 200},
+        {good + "}", 500},
+        {"[1,2]", 200},
+        {good + R"(,"enableAds":"yes"})", 200},
+        {good + R"(,"dragonHitsForPlayerDeath":1e30})", 200},
+        {good + R"(,"LevelDifficultyData":"{oops"})", 200},
+        {good + R"(,"padding":")" + std::string(5000, 'x') + "\"}", 200},
+    };
+    for (const auto& [body, status] : answers) {
+        const LoopbackServer server(body, status);
+        FetchFrom(server.url());
+        EXPECT_EQ(hub().levelsWinCountForGift, 5) << body.substr(0, 80);
+        EXPECT_THAT(Reported(), Contains("REMOTE_CONFIG FETCHING_STATS_REMOTE_CONFIG=FETCH_ERROR"));
+    }
+    EXPECT_TRUE(Logged("larger than 4096 bytes"));
+}
+
+TEST_F(Remote, ASilentServerHoldsUpNeitherAFrameNorQuittingAndTimesOut) {
+    const LoopbackServer silent(std::nullopt);
+    const auto began = std::chrono::steady_clock::now();
+    Launch({.remoteConfigUrl = silent.url()}, [] { Use<RemoteConfig>().waitsForServer = false; });
+    Step(10);
+    Restart();
+    EXPECT_LT(std::chrono::steady_clock::now() - began, DownloadLimits().time);
+
+    const Download hasty(silent.url(), {std::chrono::milliseconds(50)});
+    hasty.Wait();
+    EXPECT_THAT(hasty.result()->error, HasSubstr("Timeout"));
+}
+
+TEST_F(Remote, FilesAreFetchedButOtherProtocolsAreNot) {
+    const TemporaryFolder folder;
+    ASSERT_TRUE(AppendToFile(folder.path() + "/values.json", R"({"levelsWinCountForGift":2})"));
+    FetchFrom("file://" + folder.path() + "/values.json");
+    EXPECT_EQ(hub().GiftFillPercentPerLevel(), 50);
+    FetchFrom("ftp://127.0.0.1/values.json");
+    EXPECT_TRUE(Logged("Unsupported protocol"));
+}
+
+using Reporting = HubTest;
+
+TEST_F(Reporting, EventsGoOutInLowerCaseToTheChosenTargets) {
+    using Door = RurevurozEvadiziza;
+    LevelSystem::LevelConstants::SetCurrentLevel(5);
+    Door::SendStoryModeAnalytics(LevelStates::LEVEL_END);
+    Door::SendMultiplayerModeAnalytics(LevelStates::LEVEL_WIN);
+    Door::SendWeaponUnlockButtonClickedAnalytics(UnlockState::VIDEO_AD);
+    Door::instance->targetPlatform = Door::AnalyticsType::NONE;
+    Door::SendRateUsAnalytics(1);
+    Door::instance->targetPlatform = Door::AnalyticsType::ServiceAndEngine;
+    Door::SendRateUsAnalytics(5);
+    RunFor(0.2f);
+    EXPECT_THAT(Reported(), testing::ElementsAre("level_6_completed", "level level_end=maze level 6",
+                                                 "multiplayer_level multiplayer_level_win=maze level 6",
+                                                 "weapon_unlock weapon_unlock_clicked_video_ad=rifle_m4a1s",
+                                                 "rate_us rate_us_clicked=5", "rate_us rate_us_clicked=5"));
+}
+
+TEST_F(Reporting, MilestonesTheReviewAndTheNotificationAreWrittenToTheDataFolder) {
+    const TemporaryFolder folder;
+    frameSeconds = 0.1f;
+    Launch({.dataDirectory = folder.path()});
+    ZuntSessionAnalyticsManager::instance->milestones[0].isOn = false;
+    PluginCallBackManager::ShowNativeRateUsPopup();
+    RunFor(121);
+    EXPECT_THAT(Reported(), Not(Contains(testing::StartsWith("Session_"))));
+    RunFor(1);
+    EXPECT_THAT(ReadFile(DataPath("analytics.jsonl")).value(), HasSubstr(R"("event":"Session_2_Minutes")"));
+    RunFor(80);
+    const std::string requests = ReadFile(DataPath("requests.jsonl")).value();
+    EXPECT_THAT(requests, HasSubstr(R"("request":"review")"));
+    EXPECT_THAT(requests, HasSubstr(R"("due":"2027-01-31T12:03:2)"));
+    Restart();
+}
+
+TEST(Journal, StaysWithinItsLimitAndKeepsTheLatestLines) {
+    const TemporaryFolder folder;
+    const std::string path = folder.path() + "/lines";
+    Journal journal(path, 100);
+    for (int line = 0; line < 200; ++line) journal.Append(std::to_string(line));
+    EXPECT_LE(std::filesystem::file_size(path) + std::filesystem::file_size(path + ".old"), 200u);
+    EXPECT_THAT(ReadFile(path).value(), testing::EndsWith("199\n"));
+}
+
+TEST(CrashReportDeathTest, AFatalSignalLeavesABacktraceAndStillKills) {
+    const TemporaryFolder folder;
+    const std::string path = folder.path() + "/crash.txt";
+    EXPECT_DEATH((CollectCrashReports(path), std::abort()), "");
+    EXPECT_THAT(ReadFile(path).value_or(""), testing::StartsWith("Fatal signal SIGABRT\n"));
+}
+
+}  // namespace
+
+}  // namespace zv
