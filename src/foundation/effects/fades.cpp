@@ -11,7 +11,9 @@ constexpr int kFadeSteps = 20;
 /// So much wider than any panel that nothing of it shows.
 constexpr float kFullSoftness = 75000;
 
-int WholeMilliseconds(float seconds) { return static_cast<int>(seconds * 1000); }
+int WholeMilliseconds(float seconds) {
+    return static_cast<int>(seconds * 1000);
+}
 
 }  // namespace
 
@@ -54,7 +56,8 @@ Sequence UIElementFader::FadeUIElements() {
         for (const Ref<ui::Graphic>& graphic : object().GetAll<ui::Graphic>()) {
             graphic->color = Lerp(graphic->color, fadedColor, progress);
             if (graphic->outline.width > 0) graphic->outline.color = Lerp(graphic->outline.color, fadedColor, progress);
-            if (graphic->shadow.offset != Vec2()) graphic->shadow.color = Lerp(graphic->shadow.color, fadedColor, progress);
+            if (graphic->shadow.offset != Vec2())
+                graphic->shadow.color = Lerp(graphic->shadow.color, fadedColor, progress);
         }
         co_await NextFrame();
     }

@@ -37,7 +37,9 @@ void Rotator::StartRotation() {
     std::swap(desiredRotation, startRotation_);
 }
 
-void Rotator::StartRotationFromCurrentPosition() { StartSequence(RotateObject(desiredRotation, timeForComplete / kQuickSwingFactor)); }
+void Rotator::StartRotationFromCurrentPosition() {
+    StartSequence(RotateObject(desiredRotation, timeForComplete / kQuickSwingFactor));
+}
 
 Sequence Rotator::RotateObject(Vec3 byAngles, float inTime) {
     const Quat from = object().rotation();

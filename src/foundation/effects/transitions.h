@@ -9,7 +9,40 @@ namespace zv {
 enum class TweenType { Once, Loop, PingPong };
 
 /// Only `Linear`, `EaseInQuad` and `EaseOutQuad` have curves; with any other the value is zero until the run ends.
-enum class EaseType { Linear, InBack, InBounce, InCirc, InCubic, InElastic, InExpo, InOutBack, InOutBounce, InOutCirc, InOutCubic, InOutExpo, InOutFlash, InOutQuad, InOutQuart, InOutQuint, InOutSine, InQuad, InQuart, InSine, OutBack, OutBounce, OutCirc, OutCubic, OutElastic, OutExpo, OutQuad, OutQuart, OutQuint, OutSine, EaseInQuad, EaseOutQuad };
+enum class EaseType {
+    Linear,
+    InBack,
+    InBounce,
+    InCirc,
+    InCubic,
+    InElastic,
+    InExpo,
+    InOutBack,
+    InOutBounce,
+    InOutCirc,
+    InOutCubic,
+    InOutExpo,
+    InOutFlash,
+    InOutQuad,
+    InOutQuart,
+    InOutQuint,
+    InOutSine,
+    InQuad,
+    InQuart,
+    InSine,
+    OutBack,
+    OutBounce,
+    OutCirc,
+    OutCubic,
+    OutElastic,
+    OutExpo,
+    OutQuad,
+    OutQuart,
+    OutQuint,
+    OutSine,
+    EaseInQuad,
+    EaseOutQuad
+};
 
 struct TransitionParams {
     float duration = 1;

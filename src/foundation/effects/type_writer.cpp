@@ -7,7 +7,9 @@ namespace {
 
 constexpr int kMillisecondsPerLetter = 50;
 
-bool ContinuesLetter(char byte) { return (byte & 0xC0) == 0x80; }
+bool ContinuesLetter(char byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
 }  // namespace
 

@@ -21,7 +21,8 @@ float ScaleValueToOtherScaleUnClamped(float value, float minInput, float maxInpu
 
 void UITo3DAnchor::OnStart() {
     using VantorUI::CanvasCameraManager;
-    const Ref<CanvasCameraManager> manager = CanvasCameraManager::instance ? CanvasCameraManager::instance : Find<CanvasCameraManager>();
+    const Ref<CanvasCameraManager> manager =
+        CanvasCameraManager::instance ? CanvasCameraManager::instance : Find<CanvasCameraManager>();
     if (manager) cam_ = manager->UICamera->Get<Camera>();
 }
 
