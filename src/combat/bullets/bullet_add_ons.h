@@ -25,7 +25,7 @@ public:
 private:
     void OnEnable() override;
     void OnUpdate() override;
-    void SetUpPaint();
+    void OnDisable() override;
 
     Ref<Kelvro::Projectile> projectile_;
 };

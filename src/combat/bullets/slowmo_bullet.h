@@ -5,6 +5,10 @@
 #include "engine/core/behaviour.h"
 #include "kit/common/slow_motion.h"
 
+namespace zv {
+class Camera;
+}
+
 namespace zv::Vantor::Slowmo {
 
 /// Once armed (`shouldDoSlowmoBullet`), swaps the player's next shot at a distant enemy for the slow-motion bullet.
@@ -40,6 +44,7 @@ public:
     float timeScale = 0.05f;
     float timeScaleSpeed = 0.5f;
     bool shouldMoveBullet = false;
+    Event<> arrived;
 
     /// Splashes the target with a copy from the pool "PAINT".
     void doPaint();
@@ -51,21 +56,29 @@ private:
     void OnParticleCollision(Object& other) override;
     void Arrive();
     Sequence StopSoon();
-    Sequence Kill();
+    Sequence Burst();
 
     bool hasArrived_ = false;
 };
 
-/// Keeps a camera on the slow-motion bullet: behind it at first, then swinging out to watch it land.
+/// Keeps the camera beside it on the slow-motion bullet: behind it at first, then swinging out to watch it land. Its
+/// parent stays at the muzzle, facing the target.
 class SlowmoChaseCamera : public Behaviour<SlowmoChaseCamera> {
 public:
     Ref<SlowmoBulletFollower> bullet;
     /// From the ball, in the space of its flight, as it sets off and as it arrives.
     Vec3 startOffset{0.25f, 0.12f, -0.8f};
     Vec3 endOffset{1.7f, 0.35f, -3.2f};
+    /// It swings over these last metres of the flight, and until then looks this far ahead of the ball.
+    float swingDistance = 7;
+    float lookAhead = 4;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnLateUpdate() override;
+
+    Ref<Camera> relieved_;
 };
 
 }  // namespace zv::Vantor::Slowmo

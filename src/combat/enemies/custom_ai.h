@@ -36,6 +36,7 @@ private:
     void OnUpdate() override;
 
     // The profiles (custom_ai.cpp).
+    bool HasParts() const;
     void CountMazeEnemy();
     void BecomeStatic();
     void BecomeHolder();

@@ -60,6 +60,9 @@ public:
     /// The state of the testing panel's player switch.
     bool isEnable = true;
 
+    /// Those of `instance`; empty without a HUD.
+    static Ref<PlayerControlsManager> Controls();
+
     /// `time` is the countdown, in seconds.
     void setupStoryHud(float time, int totalNumberOfEnemies);
     void setupBossHud(float time, int totalNumberOfEnemies) { setupStoryHud(time, totalNumberOfEnemies); }
@@ -78,7 +81,7 @@ public:
     void doReloadSplash() override;
 
 private:
-    void OnCreate() override { SetPalletsFillPercentage(0); }
+    void OnCreate() override;
     void OnEnable() override;
 };
 

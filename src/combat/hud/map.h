@@ -8,7 +8,7 @@ namespace zv::ui {
 class Frame;
 }
 
-// The HUD's round map: the player in the middle, the way the camera looks upwards.
+// The HUD's map: the player in the middle, the way the camera looks upwards.
 namespace zv::Vantor {
 
 /// Puts its object on the map. One without a colour is shown by its actor's side, for as long as that lives.

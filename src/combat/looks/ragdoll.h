@@ -12,8 +12,8 @@ class RigidBody;
 
 namespace zv::Characters {
 
-/// Gives each descendant of `copy` the pose and switch of the one in the same place under `original`, for as far down
-/// as the two trees have the same shape. The bodies that it meets get `velocity`.
+/// Gives each descendant of `copy` the pose and switch of its namesake under `original`, for as far down as the two
+/// trees match. The bodies that it meets get `velocity`.
 void CopyPose(const Object& original, Object& copy, Vec3 velocity);
 /// Moves a body that a stand-in has replaced far out of the level, and takes it off the map.
 void ParkBody(Object& character);
@@ -34,7 +34,7 @@ private:
 /// Swaps a beaten enemy for a ragdoll in the same suit and pose.
 class RagDolCreator : public Behaviour<RagDolCreator> {
 public:
-    /// A switched-off tree of the same shape as the enemy's.
+    /// A switched-off tree with the enemy's bones.
     LazyTemplate ragdoll;
     /// The copy made last.
     Ref<Object> holder;

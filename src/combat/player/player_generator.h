@@ -34,7 +34,7 @@ public:
     void setupPlayer();
 
     /// A switched-off copy of the player's template that only looks like it: its root keeps an animator without a
-    /// controller. Outside cover levels its `PuppetPart`s can be read until the frame ends; in them they stay.
+    /// controller, and its `PuppetPart`s.
     Ref<Object> generateCharacterForCutscene();
     /// Of the first character when no pack has that name.
     Ref<Object> generateCharacterForCutscene(CharacterName characterName);

@@ -8,7 +8,14 @@ namespace zv::Kelvro {
 struct WeaponDescription;
 }
 
+namespace zv::Weapons {
+struct ShootingWeapon;
+}
+
 namespace zv::Vantor {
+
+/// The trial weapon, else the selected one. Null without a catalogue.
+const Weapons::ShootingWeapon* ChosenWeapon();
 
 /// Changes the player's weapon, by order or by the "Use" button, and keeps the touch controls in step with it.
 class WeaponChanger : public Behaviour<WeaponChanger> {

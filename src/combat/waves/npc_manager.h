@@ -12,6 +12,8 @@ public:
     /// Kills counted against the last batch by `IsLastNPCOfCurrentBatch`.
     int enemyNumberInCurrentBatch = 0;
     int numberOfNPCsInLastBatch = 1;
+    /// Raised with each enemy once it is awake.
+    Event<Ref<Object>> spawned;
 
     void updateNpc(Vec3 position) override;
     /// Starts a batch.

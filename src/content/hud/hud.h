@@ -21,7 +21,7 @@ struct HudParts {
     theme::Node countdown;
     /// A row under the pause button that grows leftwards, for buttons about 76 high.
     theme::Node helpers;
-    /// 76 x 76, right of the health bar. Set the bar's `btnHealthKit` to what you put here.
+    /// 76 x 76, under the health bar. Set the bar's `btnHealthKit` to what you put here.
     theme::Node healthKit;
     /// 84 x 84, right of the map and under the health bar.
     theme::Node trialShop;

@@ -19,7 +19,7 @@ Ref<Object> BuildPlayer(CharacterName character);
 Ref<Object> BuildEnemy(const std::vector<WEAPONMESH>& weapons);
 /// The guns that spawn markers may name: `RIFLE`, `PISTOL`, `SHOTGUN`, `SNIPER`, `UMP45` and `AK47`.
 const std::vector<WEAPONMESH>& EnemyWeapons();
-/// A limp twin of `BuildEnemy(EnemyWeapons())`.
+/// A limp figure with a rival's bones and meshes.
 Ref<Object> BuildRagdoll();
 
 }  // namespace zv::content

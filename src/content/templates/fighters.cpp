@@ -43,7 +43,7 @@ void SetUpCharacter(Object& bench, Ref<Object> fighter, CharacterType type) {
     setup.type = type;
     setup.target = fighter;
     setup.characterAnimator = FighterController();
-    setup.setupCharacter();
+    setup.SetUpKit();
     // Rivals need these two as well.
     setup.setupInventory();
     setup.setupCharacterSound();

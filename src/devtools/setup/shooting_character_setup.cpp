@@ -1,5 +1,13 @@
 #include "devtools/setup/shooting_character_setup.h"
 
+#include "combat/controls/auto_fire.h"
+#include "combat/controls/greande_thower.h"
+#include "combat/controls/joy_stick_run.h"
+#include "combat/enemies/wall_stopper.h"
+#include "combat/hud/map.h"
+#include "combat/pickups/weapon_pickable.h"
+#include "combat/player/weapon_changer.h"
+#include "combat/properties/property_linkers.h"
 #include "devtools/setup/bone_search.h"
 #include "engine/animation/animator.h"
 #include "engine/effects/paint.h"
@@ -38,6 +46,25 @@ constexpr float kCapsuleHeight = 1.8f;
 }  // namespace
 
 void ShootingCharacterSetup::setupCharacter() {
+    SetUpKit();
+    SetUpForLevels();
+}
+
+void ShootingCharacterSetup::SetUpForLevels() {
+    if (type == CharacterType::OFF) return;
+    setupMapMarker();
+    setupCharacterHealthLinker();
+    setupCharacterWeaponPropertiesLinker();
+    if (type == CharacterType::NPC) return setupWallStopper();
+    setupGreandeThower();
+    setupAutoFire();
+    setupWeaponChanger();
+    setupJoyStickRun();
+    setupPlayerWeaponPickable();
+    setupPlayerWeaponCleanUp();
+}
+
+void ShootingCharacterSetup::SetUpKit() {
     if (type == CharacterType::OFF) return;
     setupAnimator();
     setupRigidBody();
@@ -177,6 +204,44 @@ void ShootingCharacterSetup::setupAISearch() {
 }
 void ShootingCharacterSetup::setupAISight() {
     target->GetOrAdd<AISight>();
+}
+
+void ShootingCharacterSetup::setupMapMarker() {
+    if (type == CharacterType::PLAYER) {
+        target->GetOrAdd<Vantor::MapArrow>();
+    } else {
+        target->GetOrAdd<Vantor::MapMarker>();
+    }
+}
+
+void ShootingCharacterSetup::setupCharacterHealthLinker() {
+    target->GetOrAdd<Vantor::CharacterHealthLinker>();
+    target->GetOrAdd<Vantor::CharacterHealthLinker::CharacterPropertiesLinker>();
+}
+
+void ShootingCharacterSetup::setupCharacterWeaponPropertiesLinker() {
+    target->GetOrAdd<Vantor::CharacterWeaponPropertiesLinker>();
+}
+void ShootingCharacterSetup::setupGreandeThower() {
+    target->GetOrAdd<Vantor::GreandeThower>();
+}
+void ShootingCharacterSetup::setupAutoFire() {
+    target->GetOrAdd<Vantor::AutoFire>();
+}
+void ShootingCharacterSetup::setupWeaponChanger() {
+    target->GetOrAdd<Vantor::WeaponChanger>();
+}
+void ShootingCharacterSetup::setupJoyStickRun() {
+    target->GetOrAdd<Vantor::JoyStickRun>();
+}
+void ShootingCharacterSetup::setupPlayerWeaponPickable() {
+    target->GetOrAdd<Pickables::PlayerWeaponPickable>();
+}
+void ShootingCharacterSetup::setupPlayerWeaponCleanUp() {
+    target->GetOrAdd<Vantor::PlayerWeaponCleanUp>();
+}
+void ShootingCharacterSetup::setupWallStopper() {
+    target->GetOrAdd<Vantor::WallStopper>();
 }
 
 }  // namespace zv::EditorSetup

@@ -21,6 +21,10 @@ public:
     std::shared_ptr<const AnimatorController> characterAnimator;
 
     void setupCharacter();
+    /// Its first half: a fighter that works anywhere.
+    void SetUpKit();
+    /// Its second half: what ties the fighter to a level's rules, HUD and catalogues.
+    void SetUpForLevels();
 
     // The body.
     void setupAnimator();
@@ -56,6 +60,19 @@ public:
     void setupAIMovement();
     void setupAISearch();
     void setupAISight();
+
+    // For levels.
+    /// The player gets the map's arrow instead.
+    void setupMapMarker();
+    void setupCharacterHealthLinker();
+    void setupCharacterWeaponPropertiesLinker();
+    void setupGreandeThower();
+    void setupAutoFire();
+    void setupWeaponChanger();
+    void setupJoyStickRun();
+    void setupPlayerWeaponPickable();
+    void setupPlayerWeaponCleanUp();
+    void setupWallStopper();
 
 private:
     void SetUpPlayer();

@@ -61,6 +61,8 @@ public:
     /// A place outside the inventory, or a weapon that is not carried, puts the weapon away.
     void inputWeapon(int index);
     void inputWeapon(WEAPONMESH mesh);
+    /// Whether the player owns the weapon at that place, or has been handed it.
+    bool MayPick(int index) const;
 
 protected:
     // The steps of a frame, in order.
@@ -92,7 +94,6 @@ private:
     void SetExposed(bool exposed);
     void SetFiring(bool firing);
     int WeaponCount() const;
-    bool MayPick(int index) const;
 
     Ref<CharacterMotor> motor_;
     Ref<ThirdPersonController> controller_;

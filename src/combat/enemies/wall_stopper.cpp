@@ -1,0 +1,48 @@
+#include "combat/enemies/wall_stopper.h"
+
+#include "kit/ai/brain/fighter_core.h"
+#include "kit/ai/parts/ai_aim.h"
+#include "kit/ai/parts/ai_movement.h"
+#include "kit/ai/search/zone.h"
+
+namespace zv::Vantor {
+namespace {
+
+using namespace Kelvro;
+
+// Metres since the last physics step.
+constexpr float kSuspectStep = 0.5f;
+constexpr float kStuckStep = 0.2f;
+constexpr float kSecondLookAfter = 3;
+
+}  // namespace
+
+void StuckWatcher::OnEnable() {
+    mover_ = object().Get<Mover>();
+}
+
+void StuckWatcher::OnPhysicsStep() {
+    const float step = Distance(object().position(), std::exchange(oldPosition_, object().position()));
+    const bool isOnItsWay =
+        mover_ && mover_->enabled() && mover_->IsMoving() && mover_->mode() == Mover::Mode::toPosition;
+    if (isOnItsWay && step < kSuspectStep && !std::exchange(ischecking_, true)) {
+        CallAfter(kSecondLookAfter, &StuckWatcher::check);
+    }
+}
+
+void StuckWatcher::check() {
+    ischecking_ = false;
+    if (mover_ && Distance(object().position(), oldPosition_) < kStuckStep) Unstick(*mover_);
+}
+
+void WallStopper::Unstick(Mover& mover) {
+    const std::vector<Ref<SearchZone>> zones = FindAll<SearchZone>();
+    if (!zones.empty()) {
+        mover.ToRunTo(Random().Pick(zones)->object().position());
+        if (const Ref<AIAim> aim = object().Get<AIAim>()) aim->ToFaceWalkDirection();
+    } else if (const Ref<FighterCore> brain = object().Get<FighterCore>()) {
+        brain->Hunt();
+    }
+}
+
+}  // namespace zv::Vantor

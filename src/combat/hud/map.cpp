@@ -1,0 +1,96 @@
+#include "combat/hud/map.h"
+
+#include "engine/physics/collider.h"
+#include "engine/physics/queries.h"
+#include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "kit/actors/actor.h"
+#include "kit/common/layers.h"
+#include "kit/common/scratch.h"
+
+namespace zv::Vantor {
+namespace {
+
+using namespace Kelvro;
+
+/// An obstacle is whatever is solid at this height above the player's feet.
+constexpr float kKneeHeight = 0.5f;
+/// In canvas units.
+constexpr float kThinnestObstacle = 3;
+constexpr float kRimMargin = 7;
+
+struct Footprint {
+    Vec2 size;
+    float yaw;
+};
+
+Footprint FootprintOf(const Collider& collider) {
+    const auto* box = dynamic_cast<const BoxCollider*>(&collider);
+    const Vec3 size = box ? box->size() * collider.object().scale() : collider.bounds().size();
+    return {{size.x, size.z}, box ? Yaw(collider.object().forward()) : 0};
+}
+
+/// Headings run clockwise, widgets' turns the other way.
+void Turn(Object& widget, float heading) {
+    widget.SetLocalRotation(AngleAxis(-heading, kForward));
+}
+
+}  // namespace
+
+ui::Frame& MapCanvasController::Stock::Next(Ref<Object> original) {
+    if (used == frames.size()) frames.push_back(Instantiate(original, original->parent())->Get<ui::Frame>());
+    ui::Frame& frame = *frames[used++];
+    frame.object().SetActive(true);
+    return frame;
+}
+
+void MapCanvasController::Stock::HideRest() {
+    for (std::size_t i = std::exchange(used, 0); i < frames.size(); ++i) frames[i]->object().SetActive(false);
+}
+
+void MapCanvasController::OnLateUpdate() {
+    if (!playerTransform) return;
+    if (const Ref<Camera> camera = Camera::Main()) heading_ = Yaw(camera->object().forward());
+    arrow->SetActive(static_cast<bool>(playerTransform->Get<MapArrow>()));
+    Turn(*arrow, Yaw(playerTransform->forward()) - heading_);
+    ShowObstacles();
+    ShowMarkers();
+}
+
+Vec2 MapCanvasController::ToMap(Vec3 position) const {
+    const Vec3 ahead = AngleAxis(-heading_, kUp) * (position - playerTransform->position());
+    return Vec2(ahead.x, ahead.z) * (radius / radarDistance);
+}
+
+void MapCanvasController::ShowObstacles() {
+    const Vec3 knee = playerTransform->position() + kUp * kKneeHeight;
+    Scratch<Ref<Collider>> near;
+    OverlapSphere(*near, knee, radarDistance * std::sqrt(2.0f), Layers::Geometry);
+    for (const Ref<Collider>& collider : *near) {
+        const Bounds bounds = collider->bounds();
+        if (bounds.max.y < knee.y || bounds.min.y > knee.y) continue;
+        const Footprint footprint = FootprintOf(*collider);
+        ui::Frame& frame = obstacles_.Next(obstacleTemplate);
+        frame.position = ToMap(bounds.centre());
+        frame.size = glm::max(footprint.size * (radius / radarDistance), kThinnestObstacle);
+        Turn(frame.object(), footprint.yaw - heading_);
+    }
+    obstacles_.HideRest();
+}
+
+void MapCanvasController::ShowMarkers() {
+    for (const Ref<MapMarker>& marker : FindAll<MapMarker>()) {
+        const Ref<Actor> actor = marker->object().Get<Actor>();
+        if (!marker->enabled() || !marker->isActive || (actor && !actor->IsAlive())) continue;
+        const Color ofSide = actor && actor->Side == kPlayerSide ? friendColor : rivalColor;
+        const Vec2 place = ToMap(marker->object().position());
+        const float overshoot = std::max(std::abs(place.x), std::abs(place.y)) / (radius - kRimMargin);
+
+        ui::Frame& blip = blips_.Next(blipTemplate);
+        blip.position = place / std::max(overshoot, 1.0f);
+        blip.object().Get<ui::Image>()->color = marker->color == kClear ? ofSide : marker->color;
+    }
+    blips_.HideRest();
+}
+
+}  // namespace zv::Vantor

@@ -1,0 +1,177 @@
+#include "content/templates/combat_parts.h"
+
+#include "combat/bullets/bullet_add_ons.h"
+#include "combat/bullets/slowmo_bullet.h"
+#include "combat/combat_mode.h"
+#include "combat/hud/gameplay_sound_manager.h"
+#include "combat/looks/npc_customization.h"
+#include "combat/looks/player_starting_direction_setter.h"
+#include "combat/looks/ragdoll.h"
+#include "combat/pickups/pickable_manager.h"
+#include "combat/player/player_generator.h"
+#include "combat/player/player_manager.h"
+#include "combat/properties/character_properties_holder.h"
+#include "combat/waves/npc_manager.h"
+#include "content/effects/effects.h"
+#include "content/fighters/fighter_models.h"
+#include "content/templates/combatants.h"
+#include "content/templates/guns.h"
+#include "content/templates/pickups.h"
+#include "content/templates/play_camera.h"
+#include "content/templates/shared_template.h"
+#include "engine/core/pools.h"
+#include "engine/render/camera.h"
+#include "foundation/audio/sound_components.h"
+#include "kit/camera/crosshair.h"
+#include "kit/camera/third_person_camera.h"
+#include "kit/common/effects.h"
+#include "kit/common/layers.h"
+
+namespace zv::content {
+namespace {
+
+using namespace Vantor;
+using Kelvro::WeaponType;
+
+constexpr int kBulletsInFlight = 32;
+
+std::vector<Sound> Sounds(std::initializer_list<const char*> names) {
+    std::vector<Sound> sounds;
+    for (const char* name : names) sounds.push_back(LoadSound(name));
+    return sounds;
+}
+
+Ref<Characters::PlayerGenerator> AddGenerator(Object& host) {
+    const auto generator = host.Add<Characters::PlayerGenerator>();
+    for (const CharacterName name : AllValues<CharacterName>()) {
+        if (name != CharacterName::OFF) generator->allPacks.push_back({name, [name] { return BuildPlayer(name); }});
+    }
+    return generator;
+}
+
+Ref<CharacterPropertiesHolder> AddDamageRules(Object& host) {
+    const Ref<CharacterPropertiesHolder> rules = host.Add<CharacterPropertiesHolder>();
+    rules->playerHealth = 500;
+    rules->playerGrenadeDamage = 150;
+    // A shotgun's is for each of its balls.
+    rules->playerWeaponsProperties = {{WeaponType::Pistol, 20}, {WeaponType::Rifle, 15}, {WeaponType::Shotgun, 13},
+                                      {WeaponType::Sniper, 65}, {WeaponType::Fist, 30},  {WeaponType::Machete, 45}};
+    rules->aiGrenadeDamage = 60;
+    for (const WeaponType type : AllValues<WeaponType>()) rules->aiWeaponsProperties.push_back({type, 5});
+    return rules;
+}
+
+Ref<GameplaySoundManager> AddSounds(Object& host) {
+    const Ref<GameplaySoundManager> sounds = host.Add<GameplaySoundManager>();
+    sounds->enemyKills = Sounds({"kill1", "kill2", "kill3"});
+    sounds->enemyKillsRepeatingSound = Sounds({"kill4", "kill5"});
+    sounds->headshoots = Sounds({"headshot1", "headshot2"});
+    sounds->go = Sounds({"go1", "go2"});
+    sounds->radio = Sounds({"radio1", "radio2", "radio3"});
+    return sounds;
+}
+
+/// Each gun has its suit, so that a player learns what a rival carries from afar.
+Ref<ZavozOderNPCCustomization> AddSuits(Object& host) {
+    constexpr int kEnvironments = 4;
+    constexpr std::size_t kSuitsInPack = 3;
+    const std::vector<TexturePtr> all = RivalSuits();
+    const Ref<ZavozOderNPCCustomization> suits = host.Add<ZavozOderNPCCustomization>();
+    for (int environment = 0; environment < kEnvironments; ++environment) {
+        ZavozoderNpcSuit& pack = suits->packs.emplace_back(ZavozoderNpcSuit{environment, {}});
+        for (std::size_t i = 0; i < kSuitsInPack; ++i) pack.suits.push_back(all[(environment + i) % all.size()]);
+    }
+    for (const WEAPONMESH weapon : EnemyWeapons()) {
+        suits->weaponPacks.push_back({weapon, all[suits->weaponPacks.size() % all.size()]});
+    }
+    suits->currentRedTeam = RedTeamSuit();
+    suits->currentGreenTeam = GreenTeamSuit();
+    return suits;
+}
+
+Ref<Pickables::PickableManager> AddPickups(Object& host) {
+    const auto pickups = host.Add<Pickables::PickableManager>();
+    pickups->healthKit = BuildHealthKit();
+    pickups->weaponPickable = BuildWeaponPickup();
+    return pickups;
+}
+
+void AddCamera(CombatMode& mode, Ref<Object> gameplay) {
+    Object& camera = BuildPlayCamera()->object();
+    if (gameplay) camera.SetParent(gameplay);
+    camera.Add<TurnOfAudioOnGameplay>();
+    camera.Add<Characters::PlayerStartingDirectionSetter>()->SetEnabled(false);
+    mode.gameplayCamera = camera;
+    mode.crosshair = camera.Get<Kelvro::Crosshair>();
+}
+
+void MakeBulletsPaint() {
+    Object& bullet = *BulletTemplate();
+    if (bullet.Get<PaintBullet>()) return;
+    bullet.Add<PaintShufller>()->RandomSprites = AllSplats();
+    bullet.Add<PaintBullet>();
+    bullet.Add<ExplosiveBullet>();
+    Pools::Warm("Bullet", kBulletsInFlight);
+}
+
+/// Its camera swings out to the right (1) or the left (-1).
+Ref<Object> BuildSlowBullet(float side) {
+    const Ref<Object> root = NewTemplate("Slow bullet");
+    root->SetActive(false);
+    root->Add<SoundsPlayer>()->onEnableSound = LoadSound("whoosh");
+
+    const Ref<Object> ball = BuildPaintBall();
+    ball->SetParent(root, Keep::LocalPose);
+    ball->SetLocalScale(Vec3(1.6f));
+    ball->Get<PaintDecal>()->scale = Vec3(0.6f);
+    ball->Add<PaintShufller>()->RandomSprites = AllSplats();
+    const Ref<Slowmo::SlowmoBulletFollower> follower = ball->Add<Slowmo::SlowmoBulletFollower>();
+    follower->bulletSpeed = 24;
+    follower->timeScale = 0.08f;
+    follower->timeScaleSpeed = 0.4f;
+    follower->arrived.Wire(HANDLER(ball->Get<SurfacePainter>(), Apply));
+    follower->bloodEffect = BuildPaintBurst();
+    follower->bloodEffect->SetParent(root, Keep::LocalPose);
+    follower->bloodEffect->Add<SoundsPlayer>()->onEnableSound = LoadSound("cheer");
+    follower->bloodEffect->SetActive(false);
+
+    const Ref<Object> eye = NewObject("Chase camera", root);
+    Camera& camera = *eye->Add<Camera>();
+    camera.isMain = true;
+    camera.nearPlane = 0.05f;
+    camera.fieldOfView = 52;
+    camera.layers &= ~(Kelvro::Layers::Scope | MaskOf(Kelvro::Layers::kMarkerLayer));
+    Slowmo::SlowmoChaseCamera& chase = *eye->Add<Slowmo::SlowmoChaseCamera>();
+    chase.bullet = follower;
+    chase.startOffset.x *= side;
+    chase.endOffset.x *= side;
+    return root;
+}
+
+}  // namespace
+
+void AddCombat(CombatMode& mode, Ref<Object> gameplay) {
+    Object& host = mode.object();
+    mode.playerGenerator = AddGenerator(host);
+    mode.playerManager = host.Add<PlayerManager>();
+    mode.characterProperties = AddDamageRules(host);
+    mode.gameplaySoundManager = AddSounds(host);
+    mode.zavozOderNPCCustomization = AddSuits(host);
+    mode.ragDolCreator = host.Add<Characters::RagDolCreator>();
+    mode.ragDolCreator->ragdoll = BuildRagdoll;
+    mode.pickableManager = AddPickups(host);
+    host.Add<Slowmo::SlowmoBulletFollowerManager>()->slowmoBulletVariants = {BuildSlowBullet(1), BuildSlowBullet(-1)};
+    DefineTemplate("PAINT", [] { return BuildPaintSplash(kPaintMagenta, 1); });
+    MakeBulletsPaint();
+    AddCamera(mode, gameplay);
+}
+
+Ref<NPCManager> AddWaveSpawner(CombatMode& mode) {
+    const Ref<NPCManager> spawner = mode.object().Add<NPCManager>();
+    spawner->npcPrefab = BuildEnemy(EnemyWeapons());
+    const Ref<Object> dust = SharedTemplate("Arrival dust", [] { return BuildDustPuff(2); });
+    spawner->spawned.Wire({spawner, [dust](Ref<Object> enemy) { Kelvro::ShowEffect(dust, enemy->position(), 2); }});
+    return spawner;
+}
+
+}  // namespace zv::content
