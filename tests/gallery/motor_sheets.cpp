@@ -129,9 +129,9 @@ GALLERY_SHEET(motor_cover) {
     set.Film(0.8f, {}, 3);
 
     for (const float side : {1.0f, -1.0f}) {
-        set.Cast({RIFLE}, {side * 2.4f, 1.2f, -4.4f}, {10 + side * 0.8f, 0, 0});
+        set.Cast({RIFLE}, {side * 2.4f, 1.2f, -4.4f}, {10 + side * 1.0f, 0, 0});
         set.TakeCover();
-        set.Film(0.7f, Moving(side * 90), 2);
+        set.Film(side > 0 ? 0.77f : 0.5f, Moving(side * 90), 2);
         set.Run(0.3f);
         set.Film(0.5f, Firing({10 + side * 2.6f, 1.3f, 14}), 4);
         set.Film(0.8f, {}, 2);
@@ -164,7 +164,7 @@ GALLERY_SHEET(motor_climbing) {
 
 GALLERY_SHEET(motor_fighting) {
     FilmSet set(studio);
-    CharacterMotor& thrower = set.Cast({RIFLE}, kFront);
+    CharacterMotor& thrower = set.Cast({RIFLE}, {4.2f, 1, 1});
     thrower.InputTakeGrenade();
     set.Film(0.5f, {}, 2);
     thrower.InputThrowGrenade({0, 0, 12});

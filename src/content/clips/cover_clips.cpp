@@ -53,13 +53,13 @@ AnimationClip Pivot(std::string name, const BodyPose& from, const BodyPose& to, 
 ClipPtr LowCoverClip(Hold hold, Side facing) {
     const float way = TowardDanger(facing);
     BodyPose kneeling = BodyPose()
-                            .Hips({0, 0.39f, -0.17f}, {28, 6, 0})
-                            .Chest(46)
-                            .Head(20, 14 * way)
+                            .Hips({0, 0.34f, -0.26f}, {42, 6, 0})
+                            .Chest(66)
+                            .Head(34, 14 * way)
                             .Feet({{-0.21f, 0, 0.16f}, 0, -16}, {{0.17f, 0, -0.44f}, 66, 8});
     if (facing == Side::Left) kneeling = kneeling.Mirrored();
     BodyPose peeking =
-        kneeling.Hips(kneeling.hips + Vec3(0, 0.07f, 0.03f), {16, 0, 0}).Chest(22, 14 * way).Head(-6, 66 * way);
+        kneeling.Hips(kneeling.hips + Vec3(0, 0.08f, 0.08f), {22, 0, 0}).Chest(30, 14 * way).Head(-6, 66 * way);
 
     return Waiting("LowCover", Holding(kneeling, hold, Carry::Ahead), Holding(peeking, hold, Carry::Ahead));
 }

@@ -30,6 +30,9 @@ using namespace EditorSetup;
 constexpr Vec3 kHeadCentre{0, 0.19f, 0.02f};
 constexpr float kHeadRadius = 0.27f;
 constexpr float kHeadShotDamage = 2;
+// At its own size, and in the middle of the fist, a grenade would vanish in the glove.
+constexpr Vec3 kGrenadeInHand{0, 0.07f, 0.08f};
+constexpr float kGrenadeScale = 1.5f;
 
 std::vector<Sound> Sounds(std::initializer_list<const char*> names) {
     std::vector<Sound> sounds;
@@ -54,7 +57,8 @@ Ref<Object> GrenadeFor(Object& bench, Side side) {
     grenade->SetName(side == Side::Left ? "leftGrenade" : "rightGrenade");
     grenade->SetActive(false);
     grenade->SetParent(bench);
-    grenade->SetLocalPose(HolderPosition(side), HolderRotation(side));
+    grenade->SetLocalPose(HolderPosition(side) + HolderRotation(side) * kGrenadeInHand, HolderRotation(side));
+    grenade->SetLocalScale(Vec3(kGrenadeScale));
     return grenade;
 }
 

@@ -1,7 +1,9 @@
 #include "kit/motor/character_effects.h"
 
+#include "engine/physics/queries.h"
 #include "foundation/settings/game_constants.h"
 #include "kit/common/effects.h"
+#include "kit/common/layers.h"
 #include "kit/motor/character_motor.h"
 
 namespace zv::Kelvro {
@@ -28,7 +30,11 @@ void CharacterCues::Receive(const Envelope& envelope) {
 }
 
 void CharacterCues::OnLand() {
-    if (TakeTurn(nextLanding_, kLandingInterval)) GiveWhileAlive(Cue::Land, object().position());
+    if (!TakeTurn(nextLanding_, kLandingInterval)) return;
+    // The motor reports a landing while the feet are still a little above the ground.
+    const Vec3 feet = object().position();
+    const std::optional<RayHit> floor = CastRay(feet + kUp * 0.1f, -kUp, 0.5f, Layers::Geometry);
+    GiveWhileAlive(Cue::Land, floor ? floor->point : feet);
 }
 
 void CharacterCues::OnTakenHit(const Kelvro::Hit& hit) {

@@ -105,7 +105,8 @@ void CharacterMotor::InputResurrect() {
 void CharacterMotor::Resurrect() {
     if (IsAlive && !life_.isResurrecting) return;
     IsAlive = true;
-    life_.isResurrecting = false;
+    // An unserved trigger would raise the character from its next death.
+    if (std::exchange(life_.isResurrecting, false)) animator_->ResetTrigger("Resurrect");
     Tell(listeners_.health, &ICharacterHealthListener::OnResurrect);
 }
 

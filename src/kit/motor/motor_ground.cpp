@@ -111,7 +111,8 @@ void CharacterMotor::UpdateGround() {
     if (!floor) return;
 
     if (!wishes_.jump && !ground_.isFalling && jump_.since > kTakeOffSeconds && !climb_.isRunning) SettleOnto(*floor);
-    if (!wasGrounded && IsAlive && ground_.airborneFor >= kLandingAfter) {
+    const bool isMounting = climb_.isRunning && !climb_.isVault;
+    if (!wasGrounded && IsAlive && !isMounting && ground_.airborneFor >= kLandingAfter) {
         Tell(listeners_.physics, &ICharacterPhysicsListener::OnLand);
         jump_.landingDelay = kJumpDelay;
         Landed();

@@ -1,3 +1,4 @@
+#include "engine/physics/collider.h"
 #include "motor_fixture.h"
 
 namespace zv::Kelvro {
@@ -38,6 +39,14 @@ TEST_F(CoverUse, DucksBehindALowWallAndRisesToFireOverIt) {
     EXPECT_NEAR(motor->CurrentHeight(), motor->StandingHeight(), 0.05f);
     RunFor(1.5f);
     EXPECT_TRUE(motor->IsInLowCover() && !motor->IsAiming());
+}
+
+TEST_F(CoverUse, BetweenPeeksOnlyTheCrownOfItsHelmetShows) {
+    HideBehind(kLow);
+    const Ref<Collider> head = motor->object().FindDescendant("HeadCollider")->Get<Collider>();
+    int hiddenFrames = 0;
+    Hold(5, [&] { hiddenFrames += head->bounds().max.y < kLow + 0.15f; });
+    EXPECT_GT(hiddenFrames, 180);
 }
 
 TEST_F(CoverUse, StepsOutOfEitherCornerOfATallWallWithTheGunOnThatSide) {

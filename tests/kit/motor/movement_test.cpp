@@ -157,6 +157,22 @@ TEST_F(Movement, FeetAreHeardTwiceAStride) {
     }
 }
 
+TEST_F(Movement, APlantedFootDoesNotSlide) {
+    Spawn();
+    const Ref<Object> toe = motor->animator().bone(Bone::LeftToeBase);
+    for (const auto& [heading, magnitude] : {std::pair{0.0f, 0.5f}, {0, 1}, {180, 1}, {90, 1}, {-45, 1}, {0, 2}}) {
+        const Orders go = [&, heading = heading, magnitude = magnitude] { Move(heading, magnitude); };
+        Hold(1, go);
+        int plantedFrames = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            const Vec3 before = toe->position();
+            Hold(frameSeconds, go);
+            plantedFrames += Length(Flat(toe->position() - before)) / frameSeconds < 0.4f;
+        }
+        EXPECT_GE(plantedFrames, 7) << heading << " at " << magnitude;
+    }
+}
+
 TEST_F(Movement, APlatformCarriesAndTurnsItsRider) {
     const Ref<Object> raft = arena.AddBlock({}, {4, 0.5f, 4});
     Spawn({WEAPONMESH::RIFLE}, {1, 0.5f, 0});

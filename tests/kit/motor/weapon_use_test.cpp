@@ -30,6 +30,18 @@ TEST_F(WeaponUse, TheBarrelMeetsTheTargetWithBothHandsOnTheGun) {
     }
 }
 
+TEST_F(WeaponUse, AShotAtTheFaceIsAHeadShotAndOneAtTheChestIsNot) {
+    for (const auto& [height, isHead] : {std::pair{1.7f, true}, {1.3f, false}}) {
+        StartOver();
+        Spawn({WEAPONMESH::BARRETT});
+        Object& victim = arena.AddPuppet({0, 0, 8}, 180)->object();
+        victim.Get<Actor>()->Side = 2;
+        const CharacterHealth& hurt = *victim.Get<CharacterHealth>();
+        ASSERT_TRUE(HoldUntil([&, height = height] { FireAt({0, height, 8}); }, [&] { return hurt.Health < 100; }));
+        EXPECT_EQ(hurt.killedByHeadShoot, isHead);
+    }
+}
+
 TEST_F(WeaponUse, TheArmsGoNoFurtherRoundThanTheirLimit) {
     Spawn();
     Hold(1.5f, [&] {
