@@ -64,7 +64,8 @@ Node TeamPoster(Node page) {
         NewPoster(page, Backdrop::Orange, "Team battle", "Lead the green team to the top of the board");
     Portrait(poster.stage, RivalAvatar(GreenTeamSuit()), Tone::Lime, 270).At(kCentre, {-260, 0}).Turned(6);
     Portrait(poster.stage, RivalAvatar(RedTeamSuit()), Tone::Red, 270).At(kCentre, {260, 0}).Turned(-6);
-    Title(Splat(poster.stage, kCyan, 250, 2).At(kCentre), "VS", 96).Pulse();
+    Splat(poster.stage, kCyan, 250, 2).At(kCentre);
+    Title(poster.stage, "VS", 96).At(kCentre).Pulse();
     poster.stage.ChildrenEnter(Enter::Pop, 0.1f, 0.1f);
     return poster.root;
 }

@@ -34,8 +34,8 @@ Page Blocker(std::string name, Backdrop backdrop) {
 void Spinner(Node parent) {
     const Node wheel = Group(Group(parent, "Spinner").Sized(140, 140), "Wheel").Spins(260);
     const Color paints[] = {kMagenta, kCyan, kLime, kOrange};
-    const Vec2 places[] = {kTop, kMiddleRight, kBottom, kMiddleLeft};
-    for (int i = 0; i < 4; ++i) Splat(wheel, paints[i], 72, i).At(places[i]);
+    const Vec2 places[] = {{0, 40}, {40, 0}, {0, -40}, {-40, 0}};
+    for (int i = 0; i < 4; ++i) Splat(wheel, paints[i], 72, i).At(kCentre, places[i]);
 }
 
 }  // namespace
