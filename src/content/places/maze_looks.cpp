@@ -194,22 +194,28 @@ TexturePtr Chequered(unsigned first, unsigned second) {
 
 /// A square post with a foot and a cap, `top` standing on it.
 Shape Post(unsigned shaft, unsigned trim, const Shape& top) {
-    const Shape post = Box({0.85f, 3, 0.85f}).At({0, 1.5f, 0}).Painted(shaft).Grounded(3, 0.22f);
+    constexpr int kCourses = 4;
+    constexpr float kCourse = 0.62f;
+    Shape post;
+    for (int course = 0; course < kCourses; ++course) {
+        const Shape block = RoundedBox({0.9f, kCourse, 0.9f}, 0.06f);
+        post += block.At({0, 0.78f + kCourse * course, 0}).Painted(Lerp(Rgb(shaft), Rgb(trim), course % 2 * 0.3f));
+    }
     const Shape foot = RoundedBox({1, 0.6f, 1}, 0.07f).At({0, 0.2f, 0});
     const Shape cap = RoundedBox({1.08f, 0.28f, 1.08f}, 0.08f).At({0, 3.05f, 0});
     return post + (foot + cap).Painted(trim) + top.At({0, 3.15f, 0});
 }
 
 Shape HedgePillar() {
-    return Post(0xd9cfb6, 0xbdb197, Ball(0.45f, 9).At({0, 0.4f, 0}).Graded(Rgb(0x2f8445), Rgb(0x6cc25c)));
+    return Post(0xf0e6cc, 0xcdbf9f, Ball(0.45f, 9).At({0, 0.4f, 0}).Graded(Rgb(0x2f8445), Rgb(0x6cc25c)));
 }
 
 Shape CastlePillar() {
-    return Post(0xcfc5b2, 0xa79d8c, Cone(0.62f, 0.95f, 8).Painted(0x4f7fd0));
+    return Post(0xe8dfcc, 0xb5aa96, Cone(0.55f, 0.95f, 10).Painted(0x4f7fd0));
 }
 
 Shape CandyPillar() {
-    Shape cane = Cylinder(0.47f, 3, 10).At({0, 1.5f, 0}).Painted(kCream);
+    Shape cane = Cylinder(0.5f, 3, 12).At({0, 1.5f, 0}).Painted(kCream);
     const Vec3 slant = Normalized(Vec3(0.35f, 1, 0));
     for (float from = 0.1f; from < 2.8f; from += 0.9f) cane = cane.Banded(slant, from, from + 0.42f, Rgb(0xe0545e));
     return cane + Egg({0.6f, 0.5f, 0.6f}, 10).At({0, 3.2f, 0}).Painted(0x9fdcc0) +
@@ -225,7 +231,7 @@ Shape TemplePillar() {
 }
 
 Shape ToyPillar() {
-    return Post(0xe8d5b0, 0x4b8fdc,
+    return Post(0xf5e4c0, 0x4b8fdc,
                 Ball(0.42f, 10).At({0, 0.42f, 0}).Painted(0xe0604f).Banded(kUp, 0.32f, 0.52f, kCream));
 }
 
@@ -243,7 +249,7 @@ std::vector<Shape> Balloons(float radius) {
 }
 
 std::vector<Shape> Hills(float radius, Color color) {
-    return Ring(11, radius + 75, radius + 95, [color](Generator& g) { return Hill(52, g.Range(22.0f, 38.0f), color); });
+    return Ring(11, radius + 75, radius + 95, [color](Generator& g) { return Hill(52, g.Range(15.0f, 27.0f), color); });
 }
 
 std::vector<Shape> Trees(float radius) {

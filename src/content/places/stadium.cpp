@@ -55,8 +55,12 @@ Shape Canopy(float length) {
     Shape canopy;
     const int rolls = RoundToInt(length / 3);
     for (int roll = 0; roll < rolls; ++roll) {
-        const Shape tube =
-            Tube({{{0, 8, 10}, 1.4f}, {{0, 12.2f, 8.5f}, 1.6f}, {{0, 13.4f, 4}, 1.5f}, {{0, 13.2f, 2.6f}, 0}}, 6);
+        const Shape tube = Tube({{{0, 8, 10.5f}, 1.4f},
+                                 {{0, 11.8f, 8.5f}, 1.6f},
+                                 {{0, 12.6f, 4.6f}, 1.6f},
+                                 {{0, 12.5f, 3.5f}, 1.2f},
+                                 {{0, 12.4f, 3}, 0}},
+                                10);
         canopy += tube.At({(roll + 0.5f - rolls / 2.0f) * length / rolls, 0, 0}).Painted(roll % 2 ? kCream : 0x4b8fdc);
     }
     return canopy;
@@ -88,7 +92,7 @@ void AddSide(Parts& parts, float length, float distance, float yaw, bool roofed)
     parts.pictured.push_back(place(crowd.Mapped({{0, 0.005f}, {width / kPictureMetres, kBoardsV - 0.01f}}), kWalkway));
     const Shape flank = Extrude({{-0.4f, 0}, {-0.4f, 2.6f}, {9, 9.8f}, {10, 9.8f}, {10, 0}}, 0.8f).Turned({0, -90, 0});
     Shape frame = flank.At({width / 2, 0, 0}).Paired().Painted(kCream);
-    frame += Box({width, 2.1f, 0.4f}).At({0, 1.05f, -0.1f}).Painted(kCream) +
+    frame += Box({width, 2.1f, 0.4f}).At({0, 1.05f, -0.1f}).Painted(0x4a6aa8) +
              Box({width, 9.8f, 1}).At({0, 4.9f, 9.5f}).Painted(kSteel);
     parts.plain.push_back(place(roofed ? frame + Canopy(width) : frame, kWalkway));
     if (roofed) return;
