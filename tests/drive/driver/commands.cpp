@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "drive/driver/actions.h"
+#include "drive/driver/autoplay.h"
 #include "drive/driver/observations.h"
 #include "engine/core/json.h"
 #include "engine/core/scenes.h"
@@ -131,6 +132,11 @@ Members RunGet(Game&, const Words& words) {
     return {{"value", Number(std::get<float>(*value))}};
 }
 
+Members RunAutoplay(Game& game, const Words& words) {
+    const bool immortal = words.size() > 1 && Choose<bool>(words[1], {{"immortal", true}});
+    return {{"menu", QuoteJson(Autoplay(game, Parse<float>(words[0]), immortal))}};
+}
+
 Members RunMonkey(Game& game, const Words& words) {
     Monkey(game, Parse<int>(words[0]));
     return {};
@@ -167,6 +173,7 @@ constexpr Command kCommands[] = {
     {"state", 0, 0, "", RunState},
     {"ui", 0, 0, "", RunUi},
     {"get", 1, 1, "KEY", RunGet},
+    {"autoplay", 1, 2, "SECONDS [immortal]", RunAutoplay},
     {"monkey", 1, 1, "COUNT", RunMonkey},
     {"shot", 1, 1, "FILE.png", RunShot},
     {"bench", 1, 1, "FRAMES", RunBench},
