@@ -2,15 +2,12 @@
 #include "kit/actors/ai_util.h"
 #include "kit/ai/parts/ai_cover.h"
 #include "kit/cover/cover.h"
-#include "kit/motor/character_motor.h"
 
 namespace zv::Kelvro {
 namespace {
 
 constexpr float kElbowRoom = 1;
 constexpr float kThreatHeight = 2;
-/// How far in from its corner the spot behind a tall cover lies.
-constexpr float kCornerInset = 0.3f;
 
 }  // namespace
 
@@ -67,12 +64,7 @@ bool CoverTaker::SuitsPivot(const CoverItem& spot) const {
     if (!isPivotThreat_) {
         return AIUtil::IsGoodAngle(MaxDefenseAngle, MaxDefenseAngle, *spot.Cover, *pivot_, spot.Position, false);
     }
-    const Vec3 eye = spot.Position + actor_->RelativeStandingTopPosition();
-    const Vec3 threat = *pivot_ + kUp * kThreatHeight;
-    if (!AIUtil::IsObstructed(eye, threat)) return true;
-    // A cover above head height is meant to hide the threat: what counts there is the view from round its corner.
-    const float peek = spot.Direction * (kCornerInset + motor_->CoverSettings.CornerOffset.x);
-    return spot.Direction != 0 && !AIUtil::IsObstructed(eye + spot.Cover->Right() * peek, threat);
+    return !AIUtil::IsObstructed(spot.Position + actor_->RelativeStandingTopPosition(), *pivot_ + kUp * kThreatHeight);
 }
 
 void AICover::Receive(const Envelope& envelope) {

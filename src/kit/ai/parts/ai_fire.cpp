@@ -67,7 +67,7 @@ void Shooter::RestartCycle() {
 
 void Shooter::KeepLoaded(const BaseGun& gun) {
     if (isReloading_) {
-        isReloading_ = motor_->IsReloading();
+        isReloading_ = !motor_->IsGunReady();
     } else if (gun.LoadedBulletsLeft() <= 0) {
         Reload();
     }

@@ -15,6 +15,8 @@ constexpr float kArrived = 0.03f;
 constexpr float kEaseRate = 6;
 /// A path that ends farther than this from the target does not reach it.
 constexpr float kReach = 0.2f;
+/// A target may hang in the air, as a flag or a jumping player does.
+constexpr float kVerticalReach = 1.5f;
 
 // Distances from the current leg: it steers back, and looks for a new path.
 constexpr float kOffLeg = 0.12f;
@@ -54,9 +56,10 @@ void Mover::StepToPosition() {
 
 void Mover::ReportIfUnreachable() {
     if (std::exchange(hasCheckedIfReachable_, true)) return;
+    const Vec3 miss = path_.corners.empty() ? Vec3() : target_ - path_.corners.back();
     // With no mesh at all it walks straight and hopes; with a mesh, a target far from it is out of reach.
-    const bool isUnreachable = path_.corners.empty() ? AIUtil::IsPositionOnNavMesh(object().position())
-                                                     : Distance(path_.corners.back(), target_) > kReach;
+    const bool isOffMesh = path_.corners.empty() && AIUtil::IsPositionOnNavMesh(object().position());
+    const bool isUnreachable = isOffMesh || Length(Flat(miss)) > kReach || std::abs(miss.y) > kVerticalReach;
     if (isUnreachable) Message(Msg::OnPositionUnreachable, Vec3(ordered_));
 }
 

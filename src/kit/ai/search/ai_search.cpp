@@ -171,8 +171,9 @@ bool AISearch::CanInspect(const SearchPoint& point) const {
     const Vec3 spot = point.Position + kUp * VerifyHeight;
     const float distance = Distance(object().position(), spot);
     const float limit = std::min(point.Visibility, SearchPointData::VerifyDistance);
-    // Standing on it is enough, however high above it the searcher looks.
-    if (Distance(object().position(), point.Position) < kSamePoint) return true;
+    // Standing at it is enough, however high the searcher looks or the point hangs.
+    const Vec3 offset = point.Position - object().position();
+    if (Length(Flat(offset)) < kSamePoint && std::abs(offset.y) < actor_->RelativeStandingTopPosition().y) return true;
     if (distance >= limit || (point.RequiresReaching && distance >= kReached)) return false;
     return distance < kUnderfoot || AIUtil::IsInSight(*actor_, spot, limit, FieldOfView);
 }

@@ -1,0 +1,31 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/core/world.h"
+#include "kit/actors/actor.h"
+#include "kit/health/character_health.h"
+#include "kit/motor/character_motor.h"
+#include "support/game/fight_arena.h"
+
+namespace zv {
+namespace {
+
+/// A whole frame, without drawing, of two teams who cannot be hurt fighting among bunkers.
+void TeamFight(benchmark::State& state) {
+    World world;
+    FightArena arena;
+    for (int i = 0; i < 16; ++i) {
+        arena.AddWall(Vec3(i % 4 - 1.5f, 0, i / 4 - 1.5f) * 8.0f, {3, i % 3 == 0 ? 2.4f : 1.0f, 1.2f});
+    }
+    arena.BakeNavigation();
+    for (int i = 0; i < state.range(0); ++i) {
+        const bool north = i % 2 == 1;
+        Object& fighter = arena.AddRival({i / 2 * 2 - 7, 0, north ? 9 : -9}, north ? 180 : 0)->object();
+        fighter.Get<Kelvro::Actor>()->Side = north ? 2 : 0;
+        fighter.Get<Kelvro::CharacterHealth>()->IsTakingDamage = false;
+    }
+    for (auto _ : state) world.Step(1.0f / 60);
+}
+BENCHMARK(TeamFight)->Arg(8)->Arg(16)->Iterations(3600)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,75 @@
+#include "kit/ai/extras/transition_move_path.h"
+
+#include "foundation/settings/shooting_constants.h"
+#include "kit/ai/parts/ai_aim.h"
+#include "kit/ai/parts/ai_movement.h"
+
+namespace zv {
+namespace {
+
+constexpr float kLaneWidth = 5;
+constexpr float kArrivalRadius = 0.1f;
+
+}  // namespace
+
+void TransitionMovePath::OnEnable() {
+    if (runOnStart) startTransitionPath();
+}
+
+void TransitionMovePath::startTransitionPath() {
+    SetPointsYAxis();
+    ShootingConstants::setAutoFire(false);
+    movement_ = object().Get<Kelvro::AIMovement>();
+    aim_ = object().GetOrAdd<Kelvro::AIAim>();
+    startMovement_ = true;
+    SetPlayerMovement();
+}
+
+void TransitionMovePath::SetPointsYAxis() {
+    for (const Track* track : {&leftTrack, &middleTrack, &rightTrack}) {
+        for (const Ref<Object>& point : *track)
+            point->SetPosition(Flat(point->position()) + kUp * object().position().y);
+    }
+}
+
+void TransitionMovePath::SetPlayerMovement() {
+    if (!movement_ || currentDestinationIndex_ >= waypointArray().size()) return;
+    const Vec3 destination = waypointArray()[currentDestinationIndex_]->position();
+    movement_->ToRunTo(destination);
+    if (currentDestinationIndex_ == 0) return;
+    aim_->ToFaceWalkDirection();
+    aim_->ToAimAt(destination);
+}
+
+void TransitionMovePath::OnUpdate() {
+    if (!startMovement_ || currentDestinationIndex_ >= waypointArray().size()) return;
+    if (Distance(object().position(), waypointArray()[currentDestinationIndex_]->position()) >= kArrivalRadius) return;
+    startMovement_ = currentDestinationIndex_ + 1 < waypointArray().size();
+    if (!startMovement_) return;
+    ++currentDestinationIndex_;
+    SetPlayerMovement();
+}
+
+void TransitionMovePath::ChangeTrack(int index) {
+    if (index == currentTrack_ || std::abs(index) != 1) return;
+    currentTrack_ += index;
+    object().SetPosition(object().position() + object().right() * (index * kLaneWidth));
+    SetPlayerMovement();
+}
+
+Sequence TransitionMovePath::StartMovement(float wait) {
+    co_await Seconds(wait);
+    startTransitionPath();
+}
+
+Sequence TransitionMovePath::StopMovement(float wait) {
+    co_await Seconds(wait);
+    startMovement_ = false;
+    if (movement_) movement_->SetEnabled(false);
+}
+
+const TransitionMovePath::Track& TransitionMovePath::waypointArray() const {
+    return currentTrack_ < 0 ? leftTrack : currentTrack_ > 0 ? rightTrack : middleTrack;
+}
+
+}  // namespace zv
