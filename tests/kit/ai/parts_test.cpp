@@ -1,3 +1,4 @@
+#include "engine/effects/line.h"
 #include "kit/ai/ai_test.h"
 #include "kit/ai/parts/ai_aim.h"
 #include "kit/ai/parts/ai_cover.h"
@@ -143,6 +144,17 @@ TEST_F(AIParts, SightHeedsRangeAngleAndWallsAndReportsADeathOnce) {
     other->Die();
     RunFor(1);
     EXPECT_EQ(deaths->count, 1);
+}
+
+TEST_F(AIParts, DebugLinesLastOneFrame) {
+    const Ref<AISight> sight = AddWith<AISight>({})->object().Get<AISight>();
+    const std::size_t others = FindAll<Line>().size();
+    sight->DebugFOV = true;
+    Step(10);
+    EXPECT_EQ(FindAll<Line>().size(), others + 2);
+    sight->DebugFOV = false;
+    Step();
+    EXPECT_EQ(FindAll<Line>().size(), others);
 }
 
 TEST_F(AIParts, APatrolJoinsItsRouteAtTheNearestPointPausesAndGoesRound) {
