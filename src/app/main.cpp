@@ -41,10 +41,14 @@ void Play(const Options& options) {
 int main(int argc, char** argv) {
     const std::variant<zv::Options, int> parsed = zv::ParseOptions(argc, argv);
     if (const int* status = std::get_if<int>(&parsed)) return *status;
-    try {
-        zv::Play(std::get<zv::Options>(parsed));
-    } catch (const std::exception& error) {
-        zv::Log::Error("{}", error.what());
-        return 1;
-    }
+    const zv::Options& options = std::get<zv::Options>(parsed);
+
+    bool hadError = false;
+    const zv::LogSink console([&](const zv::LogEntry& entry) {
+        hadError |= entry.isError();
+        if (entry.type != zv::LogType::Message || options.world.testing)
+            fmt::print(stderr, "{}\n", zv::Log::Describe(entry));
+    });
+    zv::Guarded(nullptr, [&] { zv::Play(options); });
+    return hadError ? 1 : 0;
 }

@@ -21,7 +21,7 @@ void Episode::SetIsLocked(bool isLocked) const {
 }
 
 int Episode::LatestUnlockedLevel() const {
-    return Preferences::GetInt(ProgressKey(modeCode));
+    return std::clamp(Preferences::GetInt(ProgressKey(modeCode)), 0, levelCount());
 }
 
 void Episode::SetLatestUnlockedLevel(int level) const {

@@ -18,7 +18,7 @@ float CountEnemyMarkers(const Level& level) {
 
 int LevelInventory::LastStoryEpisodePlayed() const {
     if (!Preferences::Has(kLastEpisodeKey)) storyEpisodes.at(0).SetIsLocked(false);
-    return Preferences::GetInt(kLastEpisodeKey);
+    return std::clamp(Preferences::GetInt(kLastEpisodeKey), 0, static_cast<int>(storyEpisodes.size()) - 1);
 }
 
 void LevelInventory::SetLastStoryEpisodePlayed(int episodeNo) const {

@@ -91,7 +91,8 @@ ActivityState GetActivityHomeMenu() {
 }
 
 int GetDragonLevelPref() {
-    return Preferences::GetInt(kDragonLevelKey);
+    const int last = static_cast<int>(ActivitiesManager::instance->dragonLevels.size()) - 1;
+    return std::clamp(Preferences::GetInt(kDragonLevelKey), 0, last);
 }
 
 void SetDragonLevelToNext() {

@@ -1,6 +1,7 @@
 #include "foundation/settings/ad_constants.h"
 
 #include "engine/platform/device.h"
+#include "foundation/settings/saved_count.h"
 #include "foundation/settings/saved_flag.h"
 #include "services/adverts/ad_controller.h"
 
@@ -49,11 +50,11 @@ bool shouldDisplayCPMenu() {
 }
 
 void CountGameSession() {
-    Preferences::SetInt(kLaunchesKey, Preferences::GetInt(kLaunchesKey) + 1);
+    Preferences::SetInt(kLaunchesKey, SavedCount(kLaunchesKey) + 1);
 }
 
 bool CanShowFirstAppOpen() {
-    return *firstAppOpenSession != 0 && Preferences::GetInt(kLaunchesKey) % *firstAppOpenSession == 0;
+    return *firstAppOpenSession != 0 && SavedCount(kLaunchesKey) % *firstAppOpenSession == 0;
 }
 
 std::string Colorize(std::string_view text, std::string_view color, bool bold) {

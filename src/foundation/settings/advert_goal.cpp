@@ -2,6 +2,7 @@
 
 #include "engine/platform/preferences.h"
 #include "foundation/data_holder.h"
+#include "foundation/settings/saved_count.h"
 
 namespace zv {
 
@@ -17,7 +18,7 @@ const AdvertGoal kAllCharactersGoal{"WatchedAdsForAllCharactersUnlocking", "MaxA
                                     &Tunables::adsCountForUnlockingAllCharacters, 6};
 
 int AdvertGoal::Watched() const {
-    return Preferences::GetInt(watchedKey);
+    return SavedCount(watchedKey);
 }
 
 void AdvertGoal::SetWatched(int count) const {

@@ -5,6 +5,7 @@
 #include "foundation/modes/mode_manager.h"
 #include "foundation/screens/popups_manager.h"
 #include "foundation/screens/scene_and_menu_manager.h"
+#include "foundation/settings/saved_count.h"
 #include "foundation/settings/saved_flag.h"
 
 namespace zv::GameConstants {
@@ -38,7 +39,7 @@ std::string_view StateLabel(ModeKind kind) {
 }  // namespace
 
 int GetTotalCoins() {
-    return Preferences::GetInt(kCoinsKey);
+    return SavedCount(kCoinsKey);
 }
 
 void AddCoins(int coins) {
@@ -77,7 +78,7 @@ int GetUserNoOfTimesGamePlayed() {
 }
 
 void IncreaseUserNoOfTimesGamePlayed() {
-    Preferences::SetInt(kPlayCountKey, std::max(GetUserNoOfTimesGamePlayed(), 0) + 1);
+    Preferences::SetInt(kPlayCountKey, SavedCount(kPlayCountKey) + 1);
 }
 
 int GetLastOpenedScene() {

@@ -106,7 +106,7 @@ bool IsLastStoryMode() {
 }
 
 int LatestAdvancedModePlayed() {
-    return Preferences::GetInt(kLatestModeKey);
+    return std::clamp(Preferences::GetInt(kLatestModeKey), 0, kTeamMode);
 }
 void SetLatestAdvancedModePlayed(int mode) {
     Preferences::SetInt(kLatestModeKey, mode);

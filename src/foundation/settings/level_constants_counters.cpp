@@ -1,5 +1,6 @@
 #include "foundation/data_holder.h"
 #include "foundation/settings/level_constants.h"
+#include "foundation/settings/saved_count.h"
 #include "foundation/settings/saved_flag.h"
 
 // The announcements, counters and statistics kept beside the campaign's progress.
@@ -78,7 +79,7 @@ void IncreaseLevelWonCountForAdsButtonDisplay() {
 }
 
 int GetLevelWonCountForAdsButtonDisplay() {
-    return Preferences::GetInt(kLevelsWonKey);
+    return SavedCount(kLevelsWonKey);
 }
 
 void IncreaseRewardedClaimCounter() {
@@ -87,7 +88,7 @@ void IncreaseRewardedClaimCounter() {
 }
 
 int GetRewardedClaimCounter() {
-    return std::max(Preferences::GetInt(kClaimCounterKey), 0);
+    return SavedCount(kClaimCounterKey);
 }
 
 bool ShouldShowRewardedClaimButton() {
@@ -125,11 +126,11 @@ MultiplayerMissionStats GetMultiplayerMissionStats() {
 }
 
 int GetMultiplayerWinKillCount() {
-    if (Preferences::GetInt(kKillTargetKey) <= 0) {
+    if (SavedCount(kKillTargetKey) <= 0) {
         SetMultiplayerWinKillCount(
             DataHolder::TunableOr(&Tunables::multiplayerInitialWinKillCount, kKillTargetWithoutHub));
     }
-    return Preferences::GetInt(kKillTargetKey);
+    return SavedCount(kKillTargetKey);
 }
 
 void SetMultiplayerWinKillCount(int val) {

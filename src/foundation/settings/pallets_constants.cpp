@@ -2,6 +2,7 @@
 
 #include "engine/platform/preferences.h"
 #include "foundation/data_holder.h"
+#include "foundation/settings/saved_count.h"
 
 namespace zv::Vantor::PalletsSystem::PalletsConstants {
 namespace {
@@ -15,7 +16,7 @@ constexpr int kInitialWithoutHub = 10;
 
 int GetCurrentPalletsCount() {
     const int saved = Preferences::GetInt(kCountKey, kNotSet);
-    if (saved >= 0) return saved;
+    if (saved >= 0) return SavedCount(kCountKey);
     const int initial = DataHolder::TunableOr(&Tunables::initialPalletsCount, kInitialWithoutHub);
     SetCurrentPalletsCount(initial);
     return initial;
@@ -40,7 +41,7 @@ void ConsumePallet() {
 }
 
 int GetWatchedAdsForPalletsBuying() {
-    return Preferences::GetInt(kWatchedAdsKey);
+    return SavedCount(kWatchedAdsKey);
 }
 void SetWatchedAdsForPalletsBuying(int adsCount) {
     Preferences::SetInt(kWatchedAdsKey, adsCount);
