@@ -1,0 +1,111 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "combat/enemies/wall_stopper.h"
+#include "combat/player/player_generator.h"
+#include "engine/core/behaviour.h"
+
+namespace zv {
+class CameraBrain;
+class VirtualCamera;
+}  // namespace zv
+
+// The small components that a cover level's scene and templates carry.
+namespace zv::DrumelCoverSystem {
+
+/// Marks a component of a later layer as part of the body that a character keeps when it becomes the cover player.
+class KeptByCoverPlayer {
+public:
+    virtual ~KeptByCoverPlayer() = default;
+};
+
+/// Turns the spawned character into the cover player: it keeps its body and takes every other part from the source.
+class CharacterSetupForCover : public Behaviour<CharacterSetupForCover> {
+public:
+    Ref<Object> sourceObject;
+    Ref<Object> targetObject;
+    /// If set, makes the source to fit the character. Handles are copied as they are, so parts that point at a
+    /// character's own guns or sights cannot come from a source that serves everyone.
+    std::function<Ref<Object>(const Object& character)> fitSource;
+
+    /// The character must not have woken yet.
+    void Convert(Object& character);
+    void RemoveTargetObjectComponents();
+    void SetupCharacter();
+    static Ref<Component> CopyComponent(const Component& original, Object& destination) {
+        return destination.AddCopy(original);
+    }
+    /// The motor, the animator, the physics, the inventory and what keeps that tidy.
+    static bool IsBody(Ref<Component> part);
+};
+
+struct InstantiateObjects {
+    Ref<Object> objectToInstantiate;
+    /// Otherwise the copy stands where its template does.
+    bool customizePosition = false;
+    Vec3 position;
+    Vec3 rotation;
+};
+
+/// On a level's template: things that the level adds to the scene, or does without.
+class CoverLevelHolder : public Behaviour<CoverLevelHolder> {
+public:
+    /// Looked up when the level is built, which is before its surroundings have been loaded.
+    std::vector<std::string> hideObjectNames;
+    /// In a dragon level their children stop the fire.
+    std::vector<InstantiateObjects> objectsToInstantiateForThisLevel;
+    std::vector<Ref<Object>> clones;
+
+    void hideObjects() const;
+
+private:
+    void OnEnable() override { hideObjects(); }
+    void OnStart() override { StartSequence(Furnish()); }
+    Sequence Furnish();
+};
+
+/// On an intro's timeline: fades it out and asks for the level's set-up, in place of the cutscene's hold time.
+class InitialPosition : public Behaviour<InitialPosition> {
+public:
+    Ref<Object> Fader;
+    Ref<CameraBrain> BrainCamera;
+    Ref<VirtualCamera> CurrentCamera;
+    Ref<Object> faderClone;
+
+    void EnableFader();
+    void DisableFader();
+    void EndCutScene();
+    void InitialPosition_stopped() { EndCutScene(); }
+
+private:
+    void OnCreate() override;
+    void NoteCamera();
+};
+
+/// On a character: what a cutscene shows or hides in its hands.
+class CoverCutSceneGunHolder : public Behaviour<CoverCutSceneGunHolder>, public Characters::PuppetPart {
+public:
+    Ref<Object> gun;
+    Ref<Object> vfx;
+    Ref<Object> GrenadeRight;
+    Ref<Object> GrenadeLeft;
+
+    void HideGrenades() const;
+    /// Makes the gun a prop, shows it and returns it.
+    Ref<Object> ShowGunAsProp() const;
+};
+
+/// Marks the timeline of a cover level's intro.
+class CoverIntroCutScene : public Behaviour<CoverIntroCutScene> {};
+
+/// Notices a fighter who is stuck, and leaves it be: its route knows where it should go.
+class WallStopperCoverSystem : public Behaviour<WallStopperCoverSystem, Vantor::StuckWatcher> {
+private:
+    void Unstick(Kelvro::Mover&) override {}
+};
+using WallStopperForNonStaticEnemy = WallStopperCoverSystem;
+
+}  // namespace zv::DrumelCoverSystem
