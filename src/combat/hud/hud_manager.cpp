@@ -12,6 +12,7 @@
 #include "foundation/settings/pallets_constants.h"
 #include "foundation/util/helper_methods.h"
 #include "kit/camera/crosshair.h"
+#include "story/helpers/level_helper_buttons_manager.h"
 #include "story/level/count_down_timmer.h"
 
 namespace zv::Vantor {
@@ -34,11 +35,7 @@ void HudManager::OnEnable() {
 }
 
 void HudManager::setupStoryHud(float time, int totalNumberOfEnemies) {
-    if (countDownTimmer) {
-        countDownTimmer->time = time;
-        countDownTimmer->minutes = static_cast<int>(time) / 60;
-        countDownTimmer->seconds = static_cast<int>(time) % 60;
-    }
+    if (countDownTimmer) countDownTimmer->setupTimmer(time);
     if (enemyCounter) enemyCounter->setupEnemyCounter(totalNumberOfEnemies);
 }
 
@@ -76,7 +73,7 @@ void HudManager::doStain() {
 }
 
 void HudManager::setupHealthPowerUp(bool offered) {
-    if (playerHealthBar && playerHealthBar->btnHealthKit) playerHealthBar->btnHealthKit->SetActive(offered);
+    if (const auto helpers = object().Get<LevelHelperButtonsManager>()) helpers->setupHealthPowerUp(offered);
 }
 
 void HudManager::SetPalletsFillPercentage(float fillAmount) {

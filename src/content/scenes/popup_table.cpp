@@ -1,3 +1,4 @@
+#include "content/hud/level_helpers.h"
 #include "content/scenes/tables.h"
 
 namespace zv::content {
@@ -6,6 +7,7 @@ using VantorUI::PopupStates;
 
 VantorUI::PopupTable GamePopups() {
     VantorUI::PopupTable popups;
+    popups[PopupStates::PowerUpsPopup] = BuildPowerUpPopup;
     return popups;
 }
 

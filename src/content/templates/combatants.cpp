@@ -7,6 +7,7 @@
 #include "combat/player/weapon_changer.h"
 #include "content/fighters/fighter_models.h"
 #include "content/guns/gun_models.h"
+#include "content/hud/level_helpers.h"
 #include "content/templates/fighters.h"
 #include "content/theme/style.h"
 #include "devtools/setup/shooting_character_setup.h"
@@ -150,6 +151,7 @@ Ref<Object> BuildPlayer(CharacterName character) {
     thrower.shouldTakeWeaponAfterThrowing = false;
     HoldChosenWeapon(*player);
     ListGunModels(*player);
+    AddSpeedLook(*player);
     return player;
 }
 
@@ -165,6 +167,7 @@ Ref<Object> BuildEnemy(const std::vector<WEAPONMESH>& weapons) {
     enemy->Add<Vantor::CustomAI>();
     enemy->Add<Vantor::WeaponChangerForNpc>();
     AddHealthBar(*enemy);
+    AddFrozenLook(*enemy);
     return enemy;
 }
 

@@ -4,17 +4,16 @@
 
 #include "engine/core/behaviour.h"
 #include "foundation/data_holder.h"
+#include "services/analytics/event_kinds.h"
 
+namespace zv::Kelvro {
+class CharacterMotor;
+}
 namespace zv::ui {
 class Image;
 }
 
 namespace zv::Vantor {
-
-class PowerUpStateSetter;
-
-/// Nothing starts `Firerate` or `Damage`.
-NAMED_ENUM(HelperButtonState, Freeze, Firerate, Speed, Damage, NONE, HEALTH)
 
 struct HelperButtonInfo {
     HelperButtonState buttonState = HelperButtonState::Damage;
@@ -69,24 +68,24 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDisable() override;
     HelperButtonInfo* FindButton(HelperButtonState state);
     bool TakeFreeUse(HelperButtonState state);
     void AskForAdvert(AdsRewards reward) const;
     void Begin(HelperButtonState state, const char* banner);
+    void ShowRunning(const HelperButtonInfo& info, bool running);
     Sequence StartPowerupTimer(HelperButtonState state);
     void EndPowerUp();
-    void ShowOtherButtons(HelperButtonState except, bool shown);
     void Offer(const HelperButtonInfo& info);
     static void SetupPowerupButtonVideoAdUI(const HelperButtonInfo& info);
     void SetupPowerupInfoUI(const char* text) const;
     void ChangeCurrentPowerUpEffectsState(bool active);
-    static void ResetPowerupAbilities(HelperButtonState state);
+    void ResetPowerupAbilities(HelperButtonState state);
     void ReplaceClaimedAcitveButton(HelperButtonState claimedButtonState);
     HelperButtonInfo* NextUnclaimedButton();
     void disableFinger() const;
 
-    std::vector<Ref<PowerUpStateSetter>> currentPowerUpEffects_;
+    /// The player may be swapped for a trial character before its speed runs out.
+    Ref<Kelvro::CharacterMotor> hastened_;
     SequenceId timer_{};
 };
 

@@ -1,0 +1,43 @@
+#include "content/scenes/level_scene.h"
+
+#include "combat/hud/hud_manager.h"
+#include "combat/waves/npc_manager.h"
+#include "content/hud/level_helpers.h"
+#include "content/maze/tutorial.h"
+#include "content/scenes/tables.h"
+#include "content/templates/combat_parts.h"
+#include "content/theme/theme.h"
+#include "foundation/campaign/level_manager.h"
+#include "story/level/level_mode.h"
+
+namespace zv::content {
+namespace {
+
+Ref<Object> AddCoverScreen() {
+    using namespace theme;
+    const Ref<Object> cover = NewObject("CoverScreen");
+    const Page page = Screen("Curtain", Backdrop::Purple, cover);
+    const Node splat = Splat(page.body, kMagenta, 420).Enters(Enter::Pop);
+    Title(splat, "GET READY!", 88).Turned(4).Enters(Enter::Stamp, 0.1f);
+    return cover;
+}
+
+}  // namespace
+
+HudParts BuildLevelScene(Vantor::LevelMode& mode, LevelFeatures features) {
+    mode.levelManager = mode.object().Add<LevelSystem::LevelManager>();
+    mode.coverScreen = AddCoverScreen();
+    mode.gameplay = NewObject("Gameplay");
+    AddCombat(mode, mode.gameplay);
+    if (features.waves) mode.npcManager = AddWaveSpawner(mode);
+
+    const HudParts hud = BuildHud(mode.gameplay);
+    mode.hudmanager = hud.manager;
+    if (features.countdown) AddCountdown(hud);
+    if (features.helpers) AddLevelHelpers(hud);
+    if (features.tutorial) AddTutorial(mode, hud);
+    if (features.menus) AddMenus(LevelMenus());
+    return hud;
+}
+
+}  // namespace zv::content

@@ -1,0 +1,56 @@
+#include "story/level/level_controller.h"
+
+#include "foundation/campaign/episode.h"
+#include "foundation/data_holder.h"
+#include "foundation/modes/mode_manager.h"
+#include "foundation/settings/level_constants.h"
+
+namespace zv::Vantor {
+
+void LevelController::OnCreate() {
+    const Ref<DataHolder> hub = DataHolder::instance;
+    if (!hub || !hub->currentEpisode || enemyTeamAI.empty()) return;
+    const LevelDifficultyData* remote =
+        hub->FindDifficulty(hub->currentEpisode->name, LevelSystem::LevelConstants::GetCurrentLevel0Based());
+    if (!remote) return;
+
+    const auto markers = std::exchange(enemyTeamAI, {});
+    const int count = static_cast<int>(remote->NPC_No);
+    for (int i = 0; i < count; ++i) enemyTeamAI.push_back(markers[i % markers.size()]);
+    Log::Warning("The remote difficulty sets {} enemies", count);
+}
+
+void LevelController::OnEnable() {
+    const Ref<DataHolder> hub = DataHolder::instance;
+    if (!hub || hub->tiralBoughtForMultiplayerNo >= hub->levelPlayedNo) return;
+    hub->SetIsTrailWeaponInProgress(false);
+    hub->currentTrailWeapon = nullptr;
+    hub->isTrailCharacterInProgress = false;
+    hub->currentTrailCharacter = nullptr;
+}
+
+void LevelController::OnDisable() {
+    if (DataHolder::instance) ++DataHolder::instance->levelPlayedNo;
+}
+
+void LevelController::hideObjects() const {
+    for (const std::string& name : hideObjectNames) {
+        if (const Ref<Object> scenery = FindNamed(name)) scenery->SetActive(false);
+    }
+}
+
+void LevelController::setupLevel() {
+    hideObjects();
+    StartSequence(PlaceDragonTargets());
+}
+
+Sequence LevelController::PlaceDragonTargets() {
+    co_await EndOfFrame();
+    if (!IsDragonLevelRunning()) co_return;
+    for (const Ref<Object>& target : dragonTargetObjects) {
+        target->SetActive(true);
+        Instantiate(target);
+    }
+}
+
+}  // namespace zv::Vantor
