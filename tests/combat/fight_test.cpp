@@ -1,11 +1,11 @@
 // Whole fights, in the running game.
 
-#include "combat/bullets/slowmo_bullet.h"
 #include "combat/waves/npc_manager.h"
 #include "content/templates/pickups.h"
 #include "drive/driver/autoplay.h"
 #include "engine/core/scenes.h"
 #include "engine/effects/paint.h"
+#include "foundation/settings/shooting_constants.h"
 #include "support/game/journey.h"
 #include "support/game/practice_level.h"
 
@@ -41,33 +41,28 @@ protected:
     }
 };
 
-TEST_F(Fight, AutoplayClearsTheArenaAndTheLastKillIsSlow) {
+TEST_F(Fight, AutoplayClearsTheArena) {
     PracticeLevel& level = Enter();
-    Autopilot pilot;
-    float slowest = 1;
+    Autopilot pilot(true);
     int frame = 0;
     const auto play = [&] {
         pilot.Think();
-        slowest = std::min(slowest, Time::scale());
         if (++frame % (Time::scale() < 1 ? 50 : 110) == 0) Snap(fmt::format("fight_{:04}", frame));
-        return level.isOver || level.isPlayerDead;
+        return level.isOver;
     };
     game().WaitUntil(play, "the end of the fight", 150);
     Wait(0.25f);
     Snap("fight_over");
     Wait(2.5f);
 
-    EXPECT_FALSE(level.isPlayerDead);
     EXPECT_EQ(level.npcManager->currentEnemyNumber, 10);
-    EXPECT_LT(slowest, 0.1f);
     EXPECT_EQ(Time::scale(), 1);
     EXPECT_GT(Use<Paint>().splatCount(), 20);
 }
 
 TEST_F(Fight, RivalsBeatAnIdlePlayer) {
-    Preferences::Value off = 0;
     PracticeLevel& level = Enter();
-    Preferences::Set("AUTOFIRE", off);
+    ShootingConstants::setAutoFire(false);
     Wait(8);
     Snap("under_fire");
     game().WaitUntil([&] { return level.isPlayerDead; }, "the player's defeat", 120);

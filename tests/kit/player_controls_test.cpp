@@ -114,7 +114,7 @@ TEST_P(EitherHandsTest, CrouchesJumpsAndZooms) {
     EXPECT_LT(Length(Travel({0, 1}, 1)), 2) << "walks while zoomed";
     Tap("Zoom");
     RunFor(1);
-    EXPECT_FALSE(motor.IsZooming() || motor.canPlayerGetHit || lens().fieldOfView < 59);
+    EXPECT_FALSE(motor.IsZooming() || motor.canPlayerGetHit || lens().fieldOfView < camera.States.Aim.FOV - 1);
 }
 
 TEST_P(EitherHandsTest, FiresAtOnceAndReloadsWhenDryOrAsked) {
@@ -167,7 +167,7 @@ TEST_P(EitherHandsTest, TheCameraNeverPassesThroughAWall) {
         pad.Look(swing);
         Step();
         const Vec3 eye = camera.object().position();
-        ASSERT_FALSE(CastLine(motor.Top(), eye, Layers::Geometry)) << "frame " << frame;
+        ASSERT_FALSE(CastLine(motor.Top() + kUp * 0.5f, eye, Layers::Geometry)) << "frame " << frame;
         for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)}) {
             ASSERT_FALSE(CastLine(eye, lens().ViewportRay(corner).origin, Layers::Geometry)) << "frame " << frame;
         }
@@ -283,7 +283,7 @@ TEST_F(PlayerTest, WhoeverStepsInFrontOfTheCameraFades) {
     Object& mate = arena.AddPuppet(camera.object().PointToWorld({0, -1, 1.5f}))->object();
     mate.Get<CharacterMotor>()->SetEnabled(false);
     RunFor(1);
-    EXPECT_LT(mate.GetInTree<Model>()->opacity, 0.2f);
+    EXPECT_LT(mate.GetInTree<Model>()->opacity, 0.4f);
     mate.SetPosition({5, 0, 5});
     RunFor(1);
     EXPECT_EQ(mate.GetInTree<Model>()->opacity, 1);

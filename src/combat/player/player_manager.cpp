@@ -17,6 +17,8 @@ using namespace Kelvro;
 
 constexpr float kFatalDamage = 3000;
 constexpr float kRespawnWalkSeconds = 0.2f;
+/// From above the shoulder, this puts the crosshair at chest height at fighting range.
+constexpr float kStartPitch = 3;
 
 /// The player turns to where the camera looks, so a spawn point's heading holds only if the camera takes it too.
 void TurnCamera(Quat rotation) {
@@ -24,7 +26,7 @@ void TurnCamera(Quat rotation) {
     const Ref<Object> rig = RunningMode()->gameplayCamera;
     if (const Ref<ThirdPersonCamera> camera = rig ? rig->Get<ThirdPersonCamera>() : nullptr) {
         camera->Horizontal = Yaw(rotation * kForward);
-        camera->Vertical = 0;
+        camera->Vertical = kStartPitch;
     }
 }
 

@@ -58,7 +58,9 @@ void AddControls(HudParts& hud, Node panel) {
     controls->reload = reload;
     const Node use = TouchButton(group, Symbol::Swap, "Use", 80).At(kBottomRight, {-364, 30}).Key("E").Hidden();
     controls->changeWeapon = use;
-    controls->weaponImage = use.child(0).Fill(8);
+    use.child(0).Sized(30, 30).At(kBottom, {0, 6});
+    Shape(use, Flat(kPale, kRound), {84, 42}).At(kCentre, {0, 16});
+    controls->weaponImage = Picture(use, Symbol::Marker, 0).Sized(76, 38).At(kCentre, {0, 16});
     controls->grenade = HudButton(group, Symbol::Grenade, HANDLER(hud.manager, onGrenadeBtn), 76)
                             .Named("Grenade")
                             .At(kBottomRight, {-228, 264})
@@ -69,7 +71,7 @@ void AddControls(HudParts& hud, Node panel) {
 Node AddRadar(Node slot, HudManager& manager) {
     const ui::Sprite rim = ui::Sprite::Shape({{.top = Faded(kInk, 0.7f), .radius = 22, .rim = 7},
                                               {.top = kWhite, .bottom = kPale, .radius = 20, .inset = 2, .rim = 3.5f}});
-    const Node radar = Shape(slot, Flat(Faded(kInk, 0.55f), 22), {}).Named("Radar").Fill();
+    const Node radar = Shape(slot, Flat(Faded(kInk, 0.78f), 22), {}).Named("Radar").Fill();
     const Ref<MapCanvasController> map = manager.mapCanvasController = radar.Add<MapCanvasController>();
     map->radius = kMapSize / 2 - 8;
     map->rivalColor = kRed;

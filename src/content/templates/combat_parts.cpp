@@ -20,6 +20,7 @@
 #include "content/templates/play_camera.h"
 #include "content/templates/shared_template.h"
 #include "engine/core/pools.h"
+#include "engine/effects/line.h"
 #include "engine/render/camera.h"
 #include "foundation/audio/sound_components.h"
 #include "kit/camera/crosshair.h"
@@ -123,6 +124,7 @@ Ref<Object> BuildSlowBullet(float side) {
     const Ref<Object> ball = BuildPaintBall();
     ball->SetParent(root, Keep::LocalPose);
     ball->SetLocalScale(Vec3(1.6f));
+    ball->Get<Trail>()->seconds = 0.025f;
     ball->Get<PaintDecal>()->scale = Vec3(0.6f);
     ball->Add<PaintShufller>()->RandomSprites = AllSplats();
     const Ref<Slowmo::SlowmoBulletFollower> follower = ball->Add<Slowmo::SlowmoBulletFollower>();
@@ -143,8 +145,8 @@ Ref<Object> BuildSlowBullet(float side) {
     camera.layers &= ~(Kelvro::Layers::Scope | MaskOf(Kelvro::Layers::kMarkerLayer));
     Slowmo::SlowmoChaseCamera& chase = *eye->Add<Slowmo::SlowmoChaseCamera>();
     chase.bullet = follower;
-    chase.startOffset.x *= side;
-    chase.endOffset.x *= side;
+    chase.startOffset = {0.4f * side, 0.2f, -1.1f};
+    chase.endOffset = {1.9f * side, 0.4f, -3.4f};
     return root;
 }
 

@@ -35,8 +35,11 @@ using EditorSetup::CharacterType;
 constexpr float kWalkInSeconds = 0.4f;
 constexpr float kGrenadeWindUp = 0.5f;
 
+/// Cuts a rival out of crowds, banners and hedges, like a sticker.
+constexpr Model::Outline kRivalOutline{kWhite, 0.03f};
+
 // The bar over a rival's head, in centimetres.
-constexpr Vec2 kBarSize{84, 15};
+constexpr Vec2 kBarSize{92, 18};
 constexpr float kBarRim = 2.5f;
 constexpr float kBarHeight = 2.28f;
 
@@ -98,6 +101,7 @@ void AddHealthBar(Object& rival) {
 
     CharacterHealth& health = *rival.Get<CharacterHealth>();
     health.healthCanvas = bar;
+    AddPill(bar, "Rim", kWhite, kWhite, -kBarRim);
     AddPill(bar, "Track", theme::kInk, theme::kInk, 0);
     health.healthFill = AddPill(bar, "Fill", Rgb(0xff7a80), Rgb(0xff2440), kBarRim);
 }
@@ -166,6 +170,7 @@ Ref<Object> BuildEnemy(const std::vector<WEAPONMESH>& weapons) {
     SetUpForLevels(enemy, CharacterType::NPC);
     enemy->Add<Vantor::CustomAI>();
     enemy->Add<Vantor::WeaponChangerForNpc>();
+    for (const auto& part : enemy->GetAllInTree<SkinnedModel>(Inactive::Include)) part->outline = kRivalOutline;
     AddHealthBar(*enemy);
     AddFrozenLook(*enemy);
     return enemy;

@@ -19,14 +19,18 @@ using namespace Kelvro;
 constexpr int kSightOrder = -100;
 /// Nearer than the camera ever gets to a wall.
 constexpr float kNearPlane = 0.06f;
+/// Narrow enough for a rival across the field to be read on a phone.
+constexpr float kFieldOfView = 52;
+/// Of what gets in the way, the player included.
+constexpr float kGhostOpacity = 0.3f;
 
 /// Our fighters have big heads and carry hoppers, so the camera stands well back and to the side of them.
 CameraStates OverTheShoulder() {
     CameraStates states;
-    states.Default = {{0.7f, 0.3f, -3.5f}, {0, 1.8f, 0}};
-    states.Aim = {{0.8f, 0.3f, -3.2f}, {0, 1.8f, 0}};
+    states.Default = {{0.8f, 0.4f, -4}, {0, 1.8f, 0}, kFieldOfView};
+    states.Aim = {{0.88f, 0.4f, -3.7f}, {0, 1.8f, 0}, kFieldOfView};
     states.Melee = {{0.5f, 0.2f, -4}, {0, 1.8f, 0}};
-    states.Crouch = {{0.8f, 0.3f, -2.9f}, {0, 1.45f, 0}};
+    states.Crouch = {{0.88f, 0.4f, -3.4f}, {0, 1.45f, 0}, kFieldOfView};
     states.LowCover = {{0.85f, 0.25f, -3}, {0, 1.7f, 0}};
     states.LowCoverGrenade = {{0.7f, 0.2f, -3}, {0, 1.8f, 0}};
     states.TallCover = {{0.8f, 0, -2.8f}, {0, 1.7f, 0}};
@@ -34,7 +38,7 @@ CameraStates OverTheShoulder() {
     states.Corner = {{1.35f, 0, -2.8f}, {0, 1.7f, 0}};
     states.Climb = states.Aim;
     states.Dead = {{0, 0.6f, -3.8f}, {0, 0.7f, 0}};
-    states.Zoom = {{0.8f, 0.55f, -2.9f}, {}, 48, Pivot::rightShoulder};
+    states.Zoom = {{0.8f, 0.65f, -3.2f}, {}, 44, Pivot::rightShoulder};
     states.LowCornerZoom = {{1.3f, 0, -2.5f}, {0, 1.4f, 0}, 48};
     states.TallCornerZoom = {{1.3f, 0, -2.5f}, {0, 1.7f, 0}, 48};
     return states;
@@ -43,7 +47,7 @@ CameraStates OverTheShoulder() {
 CrosshairSettings Mark(const std::string& picture) {
     CrosshairSettings settings;
     settings.Sprites = {ui::Sprite::Picture(picture)};
-    settings.Scale = 1.3f;
+    settings.Scale = 1;
     settings.LowAngle = 3.5f;
     settings.HighAngle = 7;
     settings.Adaptation = 5;
@@ -70,7 +74,7 @@ Ref<ThirdPersonCamera> BuildPlayCamera() {
     lens.nearPlane = kNearPlane;
     lens.layers &= ~Layers::Scope;
     root->Add<AudioListener>();
-    root->Add<CameraObjectFader>();
+    root->Add<CameraObjectFader>()->Transparency = kGhostOpacity;
 
     const Ref<ThirdPersonCamera> camera = root->Add<ThirdPersonCamera>();
     camera->States = OverTheShoulder();

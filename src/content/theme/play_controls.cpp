@@ -109,13 +109,14 @@ Node Stain(Node parent, Color color) {
         Vec2 offset;
         float size;
     };
-    constexpr Blot kBlots[] = {{kTopLeft, {70, -60}, 420},    {kBottomRight, {-60, 50}, 460},
-                               {kTopRight, {-130, -10}, 300}, {kBottomLeft, {220, -10}, 280},
-                               {kMiddleRight, {0, 70}, 190},  {kMiddleLeft, {10, -70}, 170}};
-    const Node stain = Curtain(parent, Backdrop::None).Named("Stain").Hidden().Flashes(Enter::Fade, 0.55f);
+    // Under fire it is up most of the time, so it keeps to the rim.
+    constexpr Blot kBlots[] = {{kTopLeft, {10, -200}, 230},   {kBottomRight, {-10, 130}, 250},
+                               {kTopRight, {-20, -110}, 240}, {kBottomLeft, {30, 20}, 280},
+                               {kTop, {240, 20}, 170},        {kBottom, {170, -20}, 190}};
+    const Node stain = Curtain(parent, Backdrop::None).Named("Stain").Hidden().Flashes(Enter::Fade, 0.3f);
     int variant = 0;
     for (const Blot& blot : kBlots)
-        Splat(stain, Faded(color, 0.85f), blot.size, variant++).Over(blot.point, blot.offset);
+        Splat(stain, Faded(color, 0.75f), blot.size, variant++).Over(blot.point, blot.offset);
     return stain.ChildrenEnter(Enter::Pop, 0, 0.015f);
 }
 

@@ -19,6 +19,8 @@ constexpr float kAimDistance = 10;
 constexpr float kSteepestPitch = 85;
 
 constexpr float kObstacleRadius = 0.1f;
+/// A wall pushes the camera towards a point this far above the head, so that it still sees past the helmet.
+constexpr float kHeadroom = 0.5f;
 constexpr float kObstacleRate = 6;
 constexpr float kScopeObstacleRate = 20;
 
@@ -32,7 +34,7 @@ constexpr float kFadeReach = 100;
 constexpr float kFadeMinDistance = 0.1f;
 constexpr float kFadeBackOff = 0.2f;
 /// Pushed this near by a wall, the camera sees little but the back of a helmet.
-constexpr float kCrowdingDistance = 0.9f;
+constexpr float kCrowdingDistance = 1.25f;
 
 Ref<ThirdPersonCamera> MainPlayCamera() {
     const Ref<Camera> main = CameraManager::Main();
@@ -141,7 +143,7 @@ void ThirdPersonCamera::Place() {
 }
 
 Vec3 ThirdPersonCamera::checkObstacles(Vec3 camera) const {
-    const Vec3 head = motorPosition_ + kUp * Target->StandingHeight();
+    const Vec3 head = motorPosition_ + kUp * (Target->StandingHeight() + kHeadroom);
     const Vec3 direction = Normalized(camera - head);
     const float length = Distance(camera, head) + kObstacleRadius;
     const Vec3 side = Normalized(Cross(kUp, direction)) * kObstacleRadius;

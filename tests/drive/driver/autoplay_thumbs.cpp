@@ -15,6 +15,9 @@ constexpr float kSwipeReach = 0.4f;
 /// Canvas units swiped in a frame for each degree still to turn, and at most.
 constexpr Vec2 kSwipeGain{1.3f, 2.4f};
 constexpr float kFastestSwipe = 40;
+/// A swipe lags by about this many frames, so a mark that drifts sideways is led. More degrees a frame is a new mark.
+constexpr float kLeadFrames = 3.2f;
+constexpr float kFastestDrift = 3;
 
 float PixelsPerUnit(const ui::Control& control) {
     return control.frame().canvas()->scale();
@@ -55,7 +58,9 @@ float Thumbs::AimAt(Vec3 point) {
     if (!camera) return kInfinity;
     const Vec3 view = camera->object().forward();
     const Vec3 wanted = point - camera->object().position();
-    Turn({DeltaAngle(Yaw(view), Yaw(wanted)), Angle(kUp, view) - Angle(kUp, wanted)});
+    const float drift = DeltaAngle(std::exchange(aimedYaw_, Yaw(wanted)), Yaw(wanted));
+    const float lead = std::abs(drift) < kFastestDrift ? drift * kLeadFrames : 0;
+    Turn({DeltaAngle(Yaw(view), Yaw(wanted)) + lead, Angle(kUp, view) - Angle(kUp, wanted)});
     return Angle(view, wanted);
 }
 

@@ -56,6 +56,7 @@ private:
     std::optional<Vec2> tilt_;
     std::optional<Vec2> turn_;
     std::set<std::string> wanted_;
+    float aimedYaw_ = 0;
     Finger stick_{.id = kFirstId};
     Finger pad_{.id = kFirstId + 1};
     std::map<std::string, Finger> buttons_;

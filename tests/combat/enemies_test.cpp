@@ -1,0 +1,171 @@
+// Waves, profiles and suits.
+
+#include "combat/combat_test.h"
+#include "combat/enemies/custom_ai.h"
+#include "combat/hud/hud_widgets.h"
+#include "combat/looks/npc_customization.h"
+#include "combat/looks/ragdoll.h"
+#include "content/places/stadium.h"
+#include "engine/animation/humanoid.h"
+#include "engine/render/material.h"
+#include "engine/render/model.h"
+#include "engine/ui/text.h"
+#include "kit/ai/parts/ai_fire.h"
+#include "kit/ai/parts/ai_movement.h"
+#include "kit/cover/cover.h"
+
+namespace zv {
+namespace {
+
+using namespace Kelvro;
+using namespace Vantor;
+
+class EnemiesTest : public CombatTest {
+protected:
+    void AddMarkers(int count, Profile profile = Profile::STATICAI) {
+        for (int i = 0; i < count; ++i) level().AddMarker({i % 10 * 3 - 14, 0, 18 + i / 10 * 2}, profile);
+    }
+
+    /// The level's one enemy, facing a player who cannot be hurt.
+    Object& Meet(Profile profile, Vec3 position) {
+        level().AddMarker(position, profile);
+        level().Begin();
+        HealthOf(player()).IsTakingDamage = false;
+        Step(3);
+        return *PracticeLevel::Enemies().front();
+    }
+
+    static int Alive() { return static_cast<int>(PracticeLevel::Enemies().size()); }
+    static TexturePtr SuitOf(const Object& figure) {
+        return figure.FindDescendant("NPCBODY3")->Get<Model>()->material->texture;
+    }
+};
+
+TEST_F(EnemiesTest, BatchesGrowToSevenAndTheLastKillEndsTheLevel) {
+    Open();
+    AddMarkers(24);
+    level().Begin(6);
+    HealthOf(player()).IsTakingDamage = false;
+    RunFor(0.5f);
+    EXPECT_EQ(Alive(), 2) << "they come in pairs";
+    RunFor(2);
+    EXPECT_EQ(Alive(), 4);
+
+    for (const int batch : {6, 7, 7, 4}) {
+        EXPECT_FALSE(level().isOver);
+        RunFor(6.5f);
+        ASSERT_EQ(Alive(), batch);
+        level().killAllAliveEnemies();
+    }
+    Step(2);
+    EXPECT_TRUE(level().isOver);
+    EXPECT_EQ(hud().enemyCounter->currentNumber->text, "24");
+}
+
+TEST_F(EnemiesTest, AnEnemyGetsItsMarkersGunAndSuitAndNoGrenades) {
+    Open().AddMarker(Ahead(15), Profile::BASIC, WEAPONMESH::SHOTGUN);
+    level().Begin();
+    RunFor(3);
+    const Object& enemy = *PracticeLevel::Enemies().front();
+    EXPECT_EQ(MotorOf(enemy).EquippedWeapon().weaponMesh, WEAPONMESH::SHOTGUN);
+    EXPECT_FALSE(MotorOf(enemy).Grenade.Left || MotorOf(enemy).Grenade.Right);
+    const auto& packs = level().zavozOderNPCCustomization->weaponPacks;
+    EXPECT_EQ(SuitOf(enemy), std::ranges::find(packs, WEAPONMESH::SHOTGUN, &ZavozoderNpcWeaponSuit::weapon)->suit);
+}
+
+TEST_F(EnemiesTest, AnEnemyWhoArrivesDuringAFreezeStaysFrozen) {
+    struct Freezer : Behaviour<Freezer>, EnemyFreezer {
+        bool isFreezingEnemies() const override { return true; }
+    };
+    Open();
+    EnemyFreezer::current = NewObject("Freezer")->Add<Freezer>();
+    const Object& enemy = Meet(Profile::ATTACKER, Ahead(15));
+    RunFor(8);
+    EXPECT_LT(Distance(enemy.position(), Ahead(15)), 0.1f);
+    EXPECT_FALSE(enemy.Get<AIFire>()->enabled());
+}
+
+TEST_F(EnemiesTest, EverySecondMazeEnemyStandsStillAndShoots) {
+    DataHolder::instance->enableStaticEnemiesInMaze = true;
+    DataHolder::instance->staticEnemiesRatioWithTotalEnemiesInMaze = 2;
+    DataHolder::instance->mazeLevelCurrentNPCNumber = 1;
+    Open(ModeKind::Maze);
+    const Object& enemy = Meet(Profile::ATTACKER, Ahead(12));
+    RunFor(1.5f);
+    const Vec3 spot = enemy.position();
+    HealthOf(player()).IsTakingDamage = true;
+    RunFor(8);
+    EXPECT_EQ(enemy.Get<CustomAI>()->characterType, Profile::STATICAI);
+    EXPECT_LT(Distance(enemy.position(), spot), 0.5f);
+    EXPECT_LT(HealthOf(player()).Fraction(), 1);
+}
+
+TEST_F(EnemiesTest, AnEnemyWhoFallsOutOfTheWorldIsPutBack) {
+    Open();
+    Object& enemy = Meet(Profile::STATICAI, Ahead(30));
+    RunFor(0.5f);
+    enemy.SetPosition({0, -50, 500});
+    RunFor(6);
+    EXPECT_LT(Distance(enemy.position(), Ahead(30)), 5);
+}
+
+struct ProfileCase {
+    LevelSystem::CHARACTERTYPE profile;
+    bool takesCover;
+    /// The nearest that it comes to the player lies between these.
+    float least, most;
+};
+
+class Profiles : public EnemiesTest, public testing::WithParamInterface<ProfileCase> {};
+
+TEST_P(Profiles, FightInTheirOwnWay) {
+    const ProfileCase& expected = GetParam();
+    Ref<Object> field = NewObject("Bunkers");
+    for (const Vec3 place : {Ahead(16), Ahead(9, 5), Ahead(11, -6)}) {
+        content::AddBunker(field, content::Bunker::Brick, place);
+    }
+    Open();
+    const Object& enemy = Meet(expected.profile, Ahead(16.4f + content::BunkerSize(content::Bunker::Brick).z / 2));
+    HealthOf(player()).IsTakingDamage = true;
+    HealthOf(player()).Health = HealthOf(player()).MaxHealth = 3000;
+
+    float nearest = kInfinity;
+    bool tookCover = false;
+    for (int look = 0; look < 100; ++look) {
+        RunFor(0.25f);
+        nearest = std::min(nearest, Distance(enemy.position(), player().position()));
+        tookCover |= look > 8 && MotorOf(enemy).IsInCover();
+    }
+    EXPECT_GT(nearest, expected.least);
+    EXPECT_LT(nearest, expected.most);
+    EXPECT_TRUE(tookCover || !expected.takesCover);
+    EXPECT_LT(HealthOf(player()).Fraction(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Profiles,
+                         testing::Values(ProfileCase{LevelSystem::CHARACTERTYPE::HOLDPOSITION, true, 15, 18},
+                                         ProfileCase{LevelSystem::CHARACTERTYPE::DEFENDER, true, 0, 14},
+                                         ProfileCase{LevelSystem::CHARACTERTYPE::ATTACKER, false, 0, 10},
+                                         ProfileCase{LevelSystem::CHARACTERTYPE::BASIC, false, 0, 10},
+                                         ProfileCase{LevelSystem::CHARACTERTYPE::BASICCROUCH, false, 0, 12},
+                                         ProfileCase{LevelSystem::CHARACTERTYPE::RUNNER, false, 6, 18},
+                                         ProfileCase{LevelSystem::CHARACTERTYPE::OFF, false, 0, 18}),
+                         [](const auto& info) { return std::string(ToText(info.param.profile)); });
+
+TEST_F(EnemiesTest, ARagdollWearsTheSuitAndFallsTheWayItIsPushed) {
+    Open();
+    Object& enemy = Meet(Profile::STATICAI, Ahead(12));
+    const Vec3 spot = enemy.position();
+    level().ragDolCreator->generateRagdol(enemy, kRight);
+    const Object& ragdoll = *level().ragDolCreator->holder;
+    EXPECT_EQ(SuitOf(ragdoll), SuitOf(enemy));
+    EXPECT_GT(Distance(enemy.position(), spot), 100);
+
+    RunFor(3);
+    const Vec3 head = FindBone(ragdoll, Bone::Head)->position() - spot;
+    EXPECT_THAT(head.x, testing::AllOf(testing::Gt(0.5f), testing::Lt(6)));
+    EXPECT_THAT(head.y, testing::AllOf(testing::Gt(0), testing::Lt(0.8f)));
+}
+
+}  // namespace
+}  // namespace zv

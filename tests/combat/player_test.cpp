@@ -1,0 +1,248 @@
+// The player: spawning, weapons, damage rules, controls and the HUD.
+
+#include "combat/combat_test.h"
+#include "combat/controls/auto_fire.h"
+#include "combat/controls/player_controls_manager.h"
+#include "combat/hud/hud_widgets.h"
+#include "combat/hud/map.h"
+#include "combat/looks/player_starting_direction_setter.h"
+#include "combat/player/player_generator.h"
+#include "combat/player/weapon_changer.h"
+#include "combat/properties/character_properties_holder.h"
+#include "engine/animation/animator.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "foundation/catalogue/character_inventory.h"
+#include "foundation/catalogue/weapon_inventory.h"
+#include "foundation/settings/character_constant.h"
+#include "kit/actors/actor.h"
+#include "kit/control/third_person_controller.h"
+
+namespace zv {
+namespace {
+
+using namespace Kelvro;
+using namespace Vantor;
+using StoryTutorial::TutorialStates;
+using testing::UnorderedElementsAre;
+
+class PlayerTest : public CombatTest {
+protected:
+    WEAPONMESH InHand() { return MotorOf(player()).EquippedWeapon().weaponMesh; }
+
+    std::vector<std::string> ShownControls() {
+        std::vector<std::string> names;
+        for (const Object* control : level().hud.controls->children()) {
+            if (control->activeSelf()) names.push_back(control->name());
+        }
+        return names;
+    }
+};
+
+TEST_F(PlayerTest, IsReplacedOnlyWhenTheChoiceChangesAndATrialComesFirst) {
+    Characters::CharacterConstant::selectedCharacterState = CharacterName::MIA;
+    Characters::PlayerGenerator& generator = *Open().playerGenerator;
+    const Ref<Object> first = player();
+    EXPECT_FALSE(first->activeSelf());
+
+    DataHolder::instance->isTrailCharacterInProgress = true;
+    generator.setupPlayer();
+    EXPECT_EQ(level().player(), first) << "a trial without a character is none";
+
+    DataHolder::instance->currentTrailCharacter =
+        DataHolder::instance->characterInventory->GetCharacter(CharacterName::NINJA);
+    generator.setupPlayer();
+    Step();
+    EXPECT_FALSE(first);
+    EXPECT_EQ(generator.selectedCharacterName, CharacterName::NINJA);
+    EXPECT_EQ(level().gameplayCamera->Get<ThirdPersonCamera>()->Target, player().Get<CharacterMotor>());
+    EXPECT_EQ(hud().mapCanvasController->playerTransform, level().player());
+}
+
+TEST_F(PlayerTest, EveryCharacterMakesAHarmlessPuppet) {
+    Open();
+    for (const CharacterName name : AllValues<CharacterName>()) {
+        const Ref<Object> puppet = level().playerGenerator->generateCharacterForCutscene(name);
+        puppet->SetActive(true);
+        Step(2);
+        EXPECT_TRUE(puppet->Get<Animator>());
+        EXPECT_FALSE(puppet->Get<CharacterMotor>() || puppet->Get<Collider>() || puppet->Get<Actor>());
+    }
+}
+
+TEST_F(PlayerTest, CanHoldEveryWeaponOfTheCatalogue) {
+    Open().Begin();
+    RunFor(1.2f);
+    DataHolder& hub = *DataHolder::instance;
+    EXPECT_EQ(InHand(), hub.weaponInventory->GetSelectedWeapon()->weaponType);
+
+    hub.isTrailWeaponInProgress = true;
+    for (const Weapons::ShootingWeapon& weapon : hub.weaponInventory->weapons) {
+        hub.currentTrailWeapon = &weapon;
+        hub.weaponInventory->ChangeActiveWeapon();
+        EXPECT_TRUE(RunUntil([&] { return InHand() == weapon.weaponType; }, 3)) << weapon.weaponGameName;
+    }
+}
+
+TEST_F(PlayerTest, CyclingSkipsGunsThatAreNotOwnedAndWraps) {
+    Open().Begin();
+    RunFor(1.2f);
+    const WEAPONMESH starter = InHand();
+    level().playerManager->doBossWeapon();
+    RunFor(2);
+    for (const WEAPONMESH expected : {starter, WEAPONMESH::MACHINEGUN, starter}) {
+        Input::SetButton("Use", true);
+        Step(3);
+        Input::SetButton("Use", false);
+        RunFor(2);
+        EXPECT_EQ(InHand(), expected);
+    }
+}
+
+TEST_F(PlayerTest, DamageComesFromTheLevelButNotDuringTheTutorial) {
+    Open().level.enemyDamage = 7;
+    level().Begin();
+    CharacterPropertiesHolder& rules = *level().characterProperties;
+    rules.playerWeaponsProperties = {{WeaponType::Rifle, 3}, {WeaponType::Rifle, 9}};
+    EXPECT_EQ(rules.getDamage(WeaponType::Rifle, kPlayerSide), 9);
+    EXPECT_EQ(rules.getDamage(WeaponType::Sniper, kPlayerSide), 1);
+    EXPECT_EQ(HealthOf(player()).MaxHealth, rules.playerHealth);
+
+    const auto damageOfNewEnemy = [&] { return MotorOf(AddDummy(Ahead(9))).Weapon.Gun()->Damage; };
+    level().lesson = TutorialStates::Shoot;
+    EXPECT_EQ(damageOfNewEnemy(), 0);
+    level().lesson = TutorialStates::Off;
+    EXPECT_EQ(damageOfNewEnemy(), 7);
+    EXPECT_EQ(HealthOf(AddDummy(Ahead(12))).Health, level().level.enemyHealth);
+}
+
+TEST_F(PlayerTest, AutoFireShootsAtRivalsOnly) {
+    Open(ModeKind::TeamMatch).Begin();
+    hud().autoFireController->onAutoFire();
+    const Object& mate = AddDummy(Ahead(10, -5));
+    mate.Get<Actor>()->Side = kPlayerSide;
+    const Object& rival = AddDummy(Ahead(10, 5));
+    HealthOf(rival).Health = HealthOf(rival).MaxHealth = 1000;
+    const bool& isFiring = player().Get<ThirdPersonController>()->FireInput;
+    RunFor(1.5f);
+
+    AimAt(mate.position() + kUp);
+    EXPECT_FALSE(isFiring);
+    AimAt(rival.position() + kUp);
+    RunFor(1);
+    EXPECT_LT(HealthOf(rival).Health, 1000);
+    hud().autoFireController->onAutoFire();
+    Step(5);
+    EXPECT_FALSE(isFiring);
+
+    hud().autoFireController->onAutoFire();
+    AimAt(Ahead(30) + kUp * 9.0f);
+    EXPECT_FALSE(isFiring);
+}
+
+TEST_F(PlayerTest, SightingARivalEndsTheSwipeLesson) {
+    Open().lesson = TutorialStates::SwipeTutorial;
+    level().Begin();
+    const Object& rival = AddDummy(Ahead(10, 6));
+    RunFor(1.5f);
+    EXPECT_EQ(level().lesson, TutorialStates::SwipeTutorial);
+    AimAt(rival.position() + kUp);
+    EXPECT_EQ(level().lesson, TutorialStates::Shoot);
+}
+
+TEST_F(PlayerTest, ControlsFollowTheLessonTheWeaponAndTheMode) {
+    Open();
+    PlayerControlsManager& controls = *hud().playerControlsManager;
+    controls.forTutorialState(level().lesson = TutorialStates::SwipeTutorial);
+    controls.setupControls();
+    EXPECT_THAT(ShownControls(), UnorderedElementsAre("SwipePad"));
+
+    controls.forTutorialState(level().lesson = TutorialStates::Off);
+    controls.showMeeleControls = true;
+    controls.setupControls();
+    EXPECT_THAT(ShownControls(), UnorderedElementsAre("SwipePad", "Joystick", "Fire", "Fire2", "Jump", "Use"));
+
+    level().posesAs = ModeKind::Cover;
+    controls.showMeeleControls = false;
+    controls.ForLastKill();
+    controls.setupControls();
+    EXPECT_THAT(ShownControls(), testing::IsEmpty());
+    controls.setupControls();
+    EXPECT_THAT(ShownControls(), UnorderedElementsAre("Fire", "Fire2", "Reload"));
+}
+
+TEST_F(PlayerTest, TheGrenadeButtonThrowsOnceAndComesBack) {
+    Open().Begin();
+    RunFor(1.5f);
+    int throws = 0;
+    hud().onGrenadeBtn();
+    hud().onGrenadeBtn();
+    bool wasThrowing = false;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            const bool isThrowing = MotorOf(player()).IsThrowingGrenade();
+            throws += isThrowing && !std::exchange(wasThrowing, isThrowing);
+            return hud().playerControlsManager->grenade->activeSelf();
+        },
+        5));
+    EXPECT_EQ(throws, 1);
+}
+
+TEST_F(PlayerTest, TheHealthOfferNeedsLowHealthAndAnAdvert) {
+    Open();
+    RunFor(3);
+    PlayerHealthBar& bar = *hud().playerHealthBar;
+    bar.btnHealthKit = NewObject("Offer");
+    for (const auto& [fill, offered] : {std::pair{0.5f, false}, {0.49f, true}, {0.8f, false}}) {
+        bar.updatePlayerHealthBar(fill);
+        EXPECT_EQ(bar.btnHealthKit->activeSelf(), offered) << fill;
+    }
+}
+
+TEST_F(PlayerTest, RespawningWaitsForTheCountInRealTime) {
+    Open(ModeKind::TeamMatch).isPlayerDead = true;
+    RespawanSplash& splash = *hud().respawanSplash;
+    Time::SetScale(0);
+    splash.doRespawnSplash();
+    RunFor(1.9f);
+    splash.doRevive();
+    EXPECT_TRUE(level().isPlayerDead);
+    EXPECT_EQ(splash.countDownText->text, "2");
+    RunFor(0.2f);
+    splash.doRevive();
+    EXPECT_FALSE(level().isPlayerDead || splash.blocker->activeSelf());
+}
+
+TEST_F(PlayerTest, TheMapTurnsWithTheViewAndKeepsFarRivalsOnItsRim) {
+    Open().Begin();
+    Object& rival = AddDummy(Ahead(40));
+    const MapCanvasController& map = *hud().mapCanvasController;
+    const auto blip = [&] { return map.blipTemplate->parent()->child(1); };
+    AimAt(Ahead(0, 500));
+    const Vec2 place = blip()->Get<ui::Frame>()->position;
+    EXPECT_NEAR(place.x, -map.radius, 8);
+    EXPECT_NEAR(place.y, 0, 3);
+
+    Kill(rival);
+    Step(2);
+    EXPECT_FALSE(blip()->activeSelf());
+}
+
+TEST_F(PlayerTest, TheCameraStartsFacingTheFarthestWall) {
+    Open().Begin();
+    for (const Ref<Object>& fence : FindAllTagged("Wall")) fence->SetTag("");
+    for (const auto& [place, size] :
+         {std::pair{Ahead(3), Vec3(30, 9, 1)}, {Ahead(0, 5), Vec3(1, 9, 30)}, {Ahead(0, -12), Vec3(1, 9, 30)}}) {
+        const Ref<Object> wall = NewObject("Wall", {}, place);
+        wall->SetTag("Wall");
+        wall->Add<BoxCollider>(size);
+    }
+    level().gameplayCamera->Get<Characters::PlayerStartingDirectionSetter>()->SetEnabled(true);
+    RunFor(0.5f);
+    EXPECT_NEAR(Repeat(level().gameplayCamera->Get<ThirdPersonCamera>()->Horizontal, 360), 270, 0.1f);
+}
+
+}  // namespace
+}  // namespace zv

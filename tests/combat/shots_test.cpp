@@ -1,0 +1,163 @@
+// Paint, barrels, pickups and the last kill.
+
+#include "combat/bullets/bullet_add_ons.h"
+#include "combat/bullets/slowmo_bullet.h"
+#include "combat/combat_test.h"
+#include "combat/pickups/health_kit.h"
+#include "combat/pickups/pickable_manager.h"
+#include "combat/pickups/weapon_pickable.h"
+#include "content/templates/pickups.h"
+#include "engine/core/pools.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "foundation/catalogue/weapon_inventory.h"
+#include "kit/weapons/projectile.h"
+
+namespace zv {
+namespace {
+
+using namespace Kelvro;
+using namespace Pickables;
+
+class ShotsTest : public CombatTest {
+protected:
+    void Begin(ModeKind kind = ModeKind::Story) {
+        Open(kind).Begin();
+        RunFor(1.5f);
+    }
+
+    void ShootOnceAt(Vec3 point) {
+        AimAt(point);
+        const Ref<BaseGun> gun = MotorOf(player()).EquippedWeapon().Gun();
+        gun->Error = 0;
+        Input::SetButton("Fire", true);
+        const int loaded = gun->LoadedBulletsLeft();
+        EXPECT_TRUE(RunUntil([&] { return gun->HasJustFired() || gun->LoadedBulletsLeft() < loaded; }, 2));
+        Input::SetButton("Fire", false);
+        Step();
+    }
+
+    /// A ball that drops onto the field there.
+    void DropBall(Vec3 spot) {
+        const Ref<Object> ball = Pools::Take("Bullet");
+        ball->SetPose(spot + kUp * 3.0f, LookRotation(-kUp, kForward));
+        ball->Get<Projectile>()->Load({.Position = spot});
+        ball->SetActive(true);
+        RunFor(1.3f);
+    }
+};
+
+TEST_F(ShotsTest, EverySecondBallPaintsAndEveryBallOfADragonLevel) {
+    Begin();
+    for (int i = 0; i < 6; ++i) DropBall(Ahead(5, 2.0f * i));
+    EXPECT_EQ(Use<Paint>().splatCount(), 3);
+
+    level().posesAs = ModeKind::Cover;
+    level().isDragonMode = true;
+    for (int i = 0; i < 4; ++i) DropBall(Ahead(12, 3.0f * i));
+    EXPECT_EQ(Use<Paint>().splatCount(), 7);
+}
+
+TEST_F(ShotsTest, AShotBarrelKnocksOutEveryRivalInReachAndSparesThePlayer) {
+    Begin();
+    const Ref<Object> barrel = Instantiate(content::BuildBarrel(), Ahead(5), Quat());
+    const Ref<Object> near[] = {AddDummy(Ahead(8, -2)), AddDummy(Ahead(5, 4)), AddDummy(Ahead(7, 2))};
+    const Object& far = AddDummy(Ahead(5, -4.7f));
+    ShootOnceAt(barrel->position() + kUp * 0.6f);
+    RunFor(0.5f);
+
+    EXPECT_FALSE(barrel);
+    for (const Ref<Object>& rival : near) EXPECT_TRUE(HealthOf(*rival).isKilledByPlayer && !MotorOf(*rival).IsAlive);
+    EXPECT_EQ(HealthOf(far).Fraction(), 1);
+    EXPECT_EQ(HealthOf(player()).Fraction(), 1);
+}
+
+TEST_F(ShotsTest, AHealthKitHealsOnceAndOnlyThePlayer) {
+    Begin();
+    const Ref<Object> kit = Instantiate(content::BuildHealthKit(), Ahead(8), Quat());
+    kit->Get<HealthKit>()->percentage = 10;
+    Object& rival = AddDummy(Ahead(8));
+    RunFor(0.5f);
+    ASSERT_TRUE(kit);
+    rival.SetActive(false);
+
+    HealthOf(player()).Deal(HealthOf(player()).MaxHealth / 2);
+    player().SetPosition(Ahead(8));
+    RunFor(0.5f);
+    EXPECT_FLOAT_EQ(HealthOf(player()).Fraction(), 0.6f);
+    EXPECT_FALSE(kit);
+}
+
+TEST_F(ShotsTest, EverySecondOfferDropsAndOneWeaponLiesAboutAtATime) {
+    Begin();
+    PickableManager& pickups = *level().pickableManager;
+    for (int offer = 0; offer < 5; ++offer) pickups.generatePickable(Ahead(9), false, true, 5);
+    RunFor(2.9f);
+    EXPECT_EQ(FindAll<HealthKit>().size(), 0u);
+    RunFor(0.2f);
+    EXPECT_EQ(FindAll<HealthKit>().size(), 3u);
+
+    for (int offer = 0; offer < 4; ++offer) {
+        pickups.generatePickable(Ahead(9), true, false, 0);
+        RunFor(3.1f);
+    }
+    ASSERT_EQ(FindAll<WeaponPickable>().size(), 1u);
+    EXPECT_NE(Find<WeaponPickable>()->currentWeaponIndex, 0);
+}
+
+TEST_F(ShotsTest, AWeaponPickupWithOneVariantOrNoneDoesNotHang) {
+    for (const std::size_t variants : {1, 0}) {
+        const Ref<Object> pickup = content::BuildWeaponPickup();
+        pickup->Get<WeaponPickable>()->weapons.resize(variants);
+        EXPECT_EQ(Place(pickup)->Get<WeaponPickable>()->currentWeaponIndex, 0);
+    }
+}
+
+TEST_F(ShotsTest, TheAdvertPickupLendsALockedGun) {
+    Begin();
+    const auto offer = Instantiate(content::BuildAdvertPickup(), player().position(), Quat())->Get<WeaponPickableAD>();
+    offer->onPlayerHitMe.Wire(HANDLER(offer, Listener_UnlockSelectedWeapon));
+    RunFor(2.5f);
+    const Weapons::ShootingWeapon* lent = DataHolder::instance->currentTrailWeapon;
+    ASSERT_TRUE(lent && lent->IsLocked());
+    EXPECT_EQ(MotorOf(player()).EquippedWeapon().weaponMesh, lent->weaponType);
+    EXPECT_FALSE(offer);
+}
+
+TEST_F(ShotsTest, OnlyAShotAtADistantRivalBecomesTheSlowBullet) {
+    Begin();
+    SlowMotion& slowMotion = *SlowMotion::current;
+    slowMotion.shouldDoSlowmoBullet = true;
+    Object& rival = AddDummy(Ahead(5.5f));
+    ShootOnceAt(Ahead(20, 8));
+    ShootOnceAt(rival.position() + kUp);
+    RunFor(0.5f);
+    EXPECT_FALSE(slowMotion.isSlowmoBeingPlayed);
+    EXPECT_LT(HealthOf(rival).Fraction(), 1);
+
+    rival.SetPosition(Ahead(15));
+    const Object& bystander = AddDummy(Ahead(25, 9));
+    ShootOnceAt(rival.position() + kUp);
+    EXPECT_LT(Time::scale(), 0.2f);
+    EXPECT_FALSE(hud().hudPanel->activeSelf());
+    EXPECT_NE(Camera::Main(), level().gameplayCamera->Get<Camera>());
+
+    EXPECT_TRUE(RunUntil([&] { return !MotorOf(rival).IsAlive && !MotorOf(bystander).IsAlive; }, 6));
+    RunFor(0.2f);
+    EXPECT_EQ(Time::scale(), 1);
+    RunFor(2.2f);
+    EXPECT_EQ(Camera::Main(), level().gameplayCamera->Get<Camera>());
+}
+
+TEST_F(ShotsTest, LeavingTheLevelInMidFlightRestoresTime) {
+    Begin();
+    SlowMotion::current->shouldDoSlowmoBullet = true;
+    ShootOnceAt(AddDummy(Ahead(15)).position() + kUp);
+    ASSERT_LT(Time::scale(), 1);
+    Destroy(Vantor::Slowmo::SlowmoBulletFollowerManager::instance->slowmoBulletHolder);
+    Step();
+    EXPECT_EQ(Time::scale(), 1);
+}
+
+}  // namespace
+}  // namespace zv
