@@ -1,5 +1,6 @@
 #include "content/scenes/scenes.h"
 
+#include "content/maze/maze_scenes.h"
 #include "content/scenes/start_up_scenes.h"
 #include "content/scenes/tables.h"
 #include "content/sounds/sounds.h"
@@ -22,6 +23,8 @@ struct SceneEntry {
 /// Every scene after the two of the launch. One line each.
 constexpr SceneEntry kScenes[] = {
     {"UIScene", BuildUIScene},
+    {"Maze", BuildMazeScene},
+    {"MazeEnv", BuildMazeEnvScene},
 };
 
 Sequence RestartWithManagers(SceneEntry scene) {

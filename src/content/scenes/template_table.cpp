@@ -1,3 +1,4 @@
+#include "content/maze/maze_scenes.h"
 #include "content/scenes/tables.h"
 #include "content/screens/service_screens.h"
 #include "engine/core/scenes.h"
@@ -5,6 +6,7 @@
 namespace zv::content {
 
 void DefineTemplates() {
+    DefineMazeLevels();
     DefineTemplate("InAppLoadingMenu", BuildInAppLoadingMenu);
     DefineTemplate("NativeAndroidRateDialogMenu", BuildRateDialog);
 }

@@ -29,6 +29,7 @@ bool MayRespawn() {
 }  // namespace
 
 Autopilot::Autopilot(bool immortal) : immortal_(immortal) {
+    styles_.push_back(MakePupil());
     styles_.push_back(MakeHunter());
 }
 

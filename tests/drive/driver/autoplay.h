@@ -21,6 +21,8 @@ public:
     virtual void Play(Thumbs& thumbs, Object& player) = 0;
 };
 
+/// Does as the tutorial says.
+std::unique_ptr<PlayStyle> MakePupil();
 /// Walks to the nearest enemy and shoots it. It suits any level, so it is asked last.
 std::unique_ptr<PlayStyle> MakeHunter();
 

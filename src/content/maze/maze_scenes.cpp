@@ -1,0 +1,318 @@
+#include "content/maze/maze_scenes.h"
+
+#include "combat/waves/npc_manager.h"
+#include "content/effects/effects.h"
+#include "content/maze/tutorial.h"
+#include "content/modelling/meshing.h"
+#include "content/modelling/painter.h"
+#include "content/modelling/primitives.h"
+#include "content/places/maze_pieces.h"
+#include "content/scenes/level_scene.h"
+#include "content/theme/theme.h"
+#include "engine/core/scenes.h"
+#include "engine/effects/line.h"
+#include "engine/navigation/nav_surface.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/model.h"
+#include "engine/render/texture.h"
+#include "foundation/campaign/level_ai.h"
+#include "foundation/campaign/level_manager.h"
+#include "foundation/settings/tutorial_constants.h"
+#include "kit/ai/search/zone.h"
+#include "kit/common/layers.h"
+#include "kit/motor/character_motor.h"
+#include "modes/maze/maze_manager.h"
+#include "modes/maze/maze_spawner.h"
+#include "story/level/level_controller.h"
+
+namespace zv::content {
+namespace {
+
+using namespace Maze;
+using namespace LevelSystem;
+namespace Layers = Kelvro::Layers;
+
+// The map is a drawing that floats high over the maze, face up, where only its own camera looks. The levels' marker
+// heights and fields of view go with these.
+constexpr float kMapHeight = 200;
+constexpr float kMapCameraHeight = 300;
+constexpr Size kMapPixels{256, 256};
+constexpr float kMapLineWidth = 0.8f;
+
+struct Rival {
+    CHARACTERTYPE type;
+    WEAPONMESH weapon;
+};
+
+struct MazePlan {
+    MazeGenerationAlgorithm algorithm;
+    /// In the order they come.
+    std::vector<Rival> rivals;
+};
+
+/// Bushy mazes with short ways come first; the winding ones stay small enough to be crossed in time.
+std::vector<MazePlan> Plans() {
+    using enum MazeGenerationAlgorithm;
+    using enum CHARACTERTYPE;
+    constexpr Rival rookie{BASIC, WEAPONMESH::PISTOL};
+    constexpr Rival rifle{BASIC, WEAPONMESH::RIFLE};
+    constexpr Rival lurker{BASICCROUCH, WEAPONMESH::UMP45};
+    constexpr Rival runner{RUNNER, WEAPONMESH::PISTOL};
+    constexpr Rival raider{ATTACKER, WEAPONMESH::AK47};
+    constexpr Rival brawler{ATTACKER, WEAPONMESH::SHOTGUN};
+    constexpr Rival sniper{HOLDPOSITION, WEAPONMESH::SNIPER};
+    return {
+        {RandomTree, {rookie, rookie, rookie}},
+        {RandomTree, {rookie, rookie, rifle, rookie}},
+        {RecursiveDivision, {rookie, rifle, rookie, rifle, runner}},
+        {PureRecursive, {rifle, rookie, runner, rifle, lurker, raider}},
+        {RandomTree, {rifle, runner, lurker, rifle, brawler, rookie}},
+        {RecursiveTree, {runner, rifle, raider, lurker, rifle, runner, brawler}},
+        {OldestTree, {rifle, sniper, runner, raider, lurker, rifle, brawler, sniper}},
+        {RecursiveDivision, {raider, rifle, lurker, runner, brawler, rifle, sniper, raider, runner}},
+        {RandomTree, {rifle, brawler, runner, lurker, raider, sniper, rifle, runner, raider, brawler}},
+        {RecursiveDivision, {raider, lurker, runner, sniper, brawler, rifle, raider, runner, lurker, raider, brawler}},
+        {RandomTree, {runner, raider, sniper, brawler, lurker, raider, rifle, runner, brawler, raider, lurker, raider}},
+        {RandomTree,
+         {raider, brawler, runner, sniper, raider, lurker, brawler, runner, raider, rifle, sniper, raider, brawler,
+          runner, raider}},
+    };
+}
+
+/// The markers have no places of their own: the maze hands those out.
+Ref<Object> BuildLevelHolder(const std::string& name, const MazePlan& plan) {
+    const Ref<Object> root = NewTemplate(name);
+    Vantor::LevelController& level = *root->Add<Vantor::LevelController>();
+    level.playerAI = NewObject("Player start", root)->Add<LevelAI>();
+    level.playerAI->characterType = CHARACTERTYPE::PLAYER;
+    for (const Rival& rival : plan.rivals) {
+        LevelAI& marker = *level.enemyTeamAI.emplace_back(NewObject("Rival start", root)->Add<LevelAI>());
+        marker.characterType = rival.type;
+        marker.weaponMesh = rival.weapon;
+    }
+    return root;
+}
+
+void ShowOnMap(Object& piece, const Shape& shape) {
+    static const MaterialPtr kInk = NewMaterial({.name = "Map", .shading = Shading::Unlit});
+    piece.SetLayer(Layers::kMarkerLayer);
+    piece.Add<Model>(ToMesh(shape), kInk)->castsShadow = false;
+}
+
+/// Only the side that faces -z, with a dark rim behind it.
+Shape MapSymbol(const std::vector<Vec2>& outline, Color color) {
+    const Shape face = Extrude(outline, 0.02f).Clipped({0, 0, -0.009f}, -kForward);
+    return face.Painted(color).At({0, 0, -0.1f}) + face.Scaled(1.3f).Painted(theme::kInk);
+}
+
+Ref<Object> BuildPlayerIndicator() {
+    const Ref<Object> arrow = NewTemplate("Player on the map");
+    ShowOnMap(*arrow, MapSymbol({{0, 0.55f}, {0.42f, -0.45f}, {0, -0.22f}, {-0.42f, -0.45f}}, theme::kLime));
+    return arrow;
+}
+
+void MarkRivalsOnMap(Vantor::NPCManager& spawner) {
+    const Ref<Object> dot = NewTemplate("Rival on the map");
+    dot->SetLocalRotation(Euler(90, 0, 0));
+    ShowOnMap(*dot, MapSymbol(StarOutline(8, 0.4f, 0.4f), theme::kRed));
+    dot->Add<MazeMapIndicatorScaleSetter>();
+    dot->Add<QuardCollissionmanager>();
+    spawner.spawned.Wire({spawner, [dot](Ref<Object> rival) {
+                              const Ref<Object> marker = Instantiate(dot, rival);
+                              rival->Get<Kelvro::CharacterMotor>()->Died.Add(marker, [marker] { Destroy(marker); });
+                          }});
+}
+
+Ref<Object> BuildHint() {
+    static const TexturePtr kChevron = PaintTexture({64, 32}, Rgb(0xffdf3d, 0), [](Painter& painter) {
+        painter.Polygon({{2, 0}, {34, 0}, {58, 16}, {34, 32}, {2, 32}, {24, 16}}, Rgb(0x7a3c00));
+        painter.Polygon({{10, 2}, {33, 2}, {53, 16}, {33, 30}, {10, 30}, {29, 16}}, theme::kGold);
+    });
+    const Ref<Object> hint = NewTemplate("Hint");
+    hint->SetLayer(Layers::kMarkerLayer);
+    hint->Add<Line>();
+    NavmeshPathDraw& draw = *hint->Add<NavmeshPathDraw>();
+    draw.groundLayers = Layers::Geometry;
+    draw.OffsetFromGround = kUp * 0.05f;
+    draw.OffsetSpeed = 3;
+    draw.lineMaterial = NewMaterial({.name = "Hint",
+                                     .shading = Shading::Unlit,
+                                     .blend = Blend::Alpha,
+                                     .texture = kChevron,
+                                     .tiling = {2.5f, 1},
+                                     .twoSided = true});
+    hint->Add<HintTargetDetection>();
+    return hint;
+}
+
+Ref<Object> AddMapCamera(TexturePtr picture) {
+    const Ref<Object> eye = NewObject("Map camera", {}, kUp * kMapCameraHeight);
+    eye->SetLocalRotation(Euler(90, 0, 0));
+    eye->SetActive(false);
+    Camera& camera = *eye->Add<Camera>();
+    camera.target = std::move(picture);
+    camera.framesPerDraw = 3;
+    camera.layers = MaskOf(Layers::kMarkerLayer);
+    camera.background = Camera::Background::Color;
+    camera.backgroundColor = Rgb(0x2c2470);
+    camera.nearPlane = kMapCameraHeight - kMapHeight - 10;
+    camera.farPlane = kMapCameraHeight - kMapHeight + 10;
+    return eye;
+}
+
+Ref<Object> BuildWall(const MazeLook& look) {
+    const Ref<Object> wall = BuildMazeWall(look);
+    const float length = 1 + (kMapLineWidth + kMazeGap) / kMazeCell;
+    ShowOnMap(*NewObject("On the map", wall, {0, kMapHeight, kMazeGap / 2}),
+              Floor({length, kMapLineWidth}).Painted(theme::kPale));
+    return wall;
+}
+
+/// A compass rose in the floor of a dead end. The maze puts its root a metre up.
+Ref<Object> BuildGoal() {
+    static const MeshPtr kMesh =
+        ToMesh((Cylinder(1.05f, 0.02f, 24).Painted(0xf6ecd2) + Cylinder(0.92f, 0.03f, 24).Painted(0x5b4b9e) +
+                Extrude(StarOutline(5, 0.8f, 0.36f), 0.05f).Turned({90, 0, 0}).Painted(0xf5c84a)));
+    const Ref<Object> goal = NewTemplate("Goal");
+    NewObject("Inlay", goal, -kUp)->Add<Model>(kMesh, Matte())->castsShadow = false;
+    return goal;
+}
+
+Ref<Object> AddSearchZone() {
+    const Ref<Object> zone = NewObject("Search zone", NewObject("Search zones"), kUp);
+    zone->SetActive(false);
+    zone->SetLayer(Layers::kZonesLayer);
+    zone->Add<BoxCollider>(Vec3(3, 2, 3))->SetTrigger(true);
+    zone->Add<Kelvro::SearchZone>();
+    return zone;
+}
+
+/// Marks the two outer walls behind the start, so that the camera never opens facing one of them.
+void AddBorders() {
+    constexpr float kOutside = -kMazeCell / 2 - 0.15f;
+    constexpr float kLength = 120;
+    const Ref<Object> edge = NewObject("Borders");
+    edge->SetLayer(Layers::kZonesLayer);
+    edge->Add<RigidBody>()->isKinematic = true;
+    edge->Add<BoxCollider>(Vec3(0.2f, 1, kLength), Vec3(kOutside, 1, 0))->SetTrigger(true);
+    edge->Add<BoxCollider>(Vec3(kLength, 1, 0.2f), Vec3(0, 1, kOutside))->SetTrigger(true);
+    edge->Add<borders>();
+}
+
+std::vector<CutScenewallManager::WallTexture> Looks() {
+    std::vector<CutScenewallManager::WallTexture> looks;
+    for (const MazeLook& look : MazeLooks()) {
+        looks.push_back({{look.walls.begin(), look.walls.end()},
+                         look.floor,
+                         look.skies,
+                         [&look] { return BuildMazePillar(look); },
+                         [&look](Ref<Object> parent, const Bounds& area) { AddMazeSurroundings(parent, look, area); }});
+    }
+    return looks;
+}
+
+/// A board on legs, facing -x.
+void AddTarget(Ref<Object> yard, Vec3 position, float height) {
+    constexpr float kRadius = 0.85f;
+    Shape board;
+    for (int ring = 0; ring < 4; ++ring) {
+        const float share = static_cast<float>(ring);
+        board += Cylinder(kRadius * (1 - share / 4), 0.12f + 0.02f * share, 24).Painted(ring % 2 ? 0xe8413c : 0xfff6e4);
+    }
+    board += Torus(kRadius, 0.08f, 24).Painted(0x3b3470);
+    const Shape legs = Rod({0.6f, 0, 0.25f}, {0.2f, height, 0.1f}, 0.06f).Paired().Painted(0x9a6a3a);
+    const Ref<Object> target =
+        AddShape(yard, "Target", board.Turned({90, 0, 0}).At(kUp * height) + legs, Vinyl(), position);
+    target->SetLocalRotation(AngleAxis(90, kUp));
+    target->Add<BoxCollider>(Vec3(2 * kRadius, 2 * kRadius, 0.18f), kUp * height);
+}
+
+/// The course's two lanes, and a wider range at their end.
+Ref<Object> AddTutorialYard() {
+    static constexpr const char* kPlan[] = {"...##", "#####", "#..##", "#...."};
+    constexpr int kRows = std::size(kPlan);
+    constexpr int kColumns = 5;
+    constexpr float kPitch = kMazeCell + kMazeGap;
+    const auto isOpen = [](int row, int column) {
+        return row >= 0 && row < kRows && column >= 0 && column < kColumns && kPlan[kRows - 1 - row][column] == '#';
+    };
+    const auto centre = [](int row, int column) { return Vec3(column, 0, row) * kPitch; };
+
+    const MazeLook& look = MazeLooks().front();
+    const Ref<Object> yard = NewObject("Tutorial yard");
+    yard->SetActive(false);
+    CutScenewallManager& dresser = *yard->Add<CutScenewallManager>();
+    dresser.wall = Looks();
+    const Ref<Object> floor = BuildMazeFloor(look), wall = BuildMazeWall(look), pillar = BuildMazePillar(look);
+    floor->SetLocalScale({kMazeCell, 1, kMazeCell});
+    wall->SetLocalScale({kMazeCell, 1, 1});
+    const Vec3 half{kMazeCell / 2, 0, kMazeCell / 2};
+
+    for (int row = 0; row <= kRows; ++row) {
+        for (int column = 0; column <= kColumns; ++column) {
+            const int openAtCorner =
+                isOpen(row, column) + isOpen(row - 1, column) + isOpen(row, column - 1) + isOpen(row - 1, column - 1);
+            if (openAtCorner % 4 != 0) Instantiate(pillar, centre(row, column) - half, {}, yard);
+            if (!isOpen(row, column)) continue;
+            dresser.Floor.push_back(Instantiate(floor, centre(row, column), {}, yard)->Get<Model>());
+            for (const Direction side : kSides) {
+                const CellToVisit next = CellToVisit{row, column}.Neighbour(side);
+                if (isOpen(next.Row, next.Column)) continue;
+                const Vec3 outward(next.Column - column, 0, next.Row - row);
+                const Vec3 place = centre(row, column) + outward * half;
+                dresser.m_Renderer.push_back(Instantiate(wall, place, LookRotation(outward), yard)->Get<Model>());
+            }
+        }
+    }
+    AddTarget(yard, kTutorialFiringLine + Vec3(7.5f, 0, -0.8f), 1.45f);
+    AddTarget(yard, kTutorialFiringLine + Vec3(9.5f, 0, 2.4f), 1.9f);
+    AddTarget(yard, kTutorialFiringLine + Vec3(10, 0, -3.8f), 1.7f);
+    AddMazeSurroundings(yard, look, {-half, centre(kRows - 1, kColumns - 1) + half});
+    return yard;
+}
+
+}  // namespace
+
+void DefineMazeLevels() {
+    int number = 0;
+    for (const MazePlan& plan : Plans()) {
+        const std::string name = fmt::format("MazeLevel{}", ++number);
+        DefineTemplate(name, [name, plan] { return BuildLevelHolder(name, plan); });
+    }
+}
+
+void BuildMazeScene() {
+    const Ref<MazeManager> manager = NewObject("MazeManager")->Add<MazeManager>();
+    const HudParts hud = BuildLevelScene(*manager, {.tutorial = true});
+    manager->hint = BuildHint();
+    manager->playerMapIndicator = BuildPlayerIndicator();
+    MarkRivalsOnMap(*manager->npcManager.As<Vantor::NPCManager>());
+
+    hud.radar.Hidden();
+    const TexturePtr picture = Texture::Target(kMapPixels);
+    manager->map = theme::FramedPicture(hud.map, ui::Sprite::FromTexture(picture), {}, 14).Named("MazeMap").Fill(-4);
+    manager->mapPicture = picture;
+}
+
+void BuildMazeEnvScene() {
+    const MazeManager& manager = *MazeManager::instance;
+    MazeSpawner& maze = *NewObject("Maze")->Add<MazeSpawner>();
+    const std::vector<MazePlan> plans = Plans();
+    maze.Algorithm = plans[manager.levelManager->currentLevelNumber % plans.size()].algorithm;
+    maze.FullRandom = true;
+    maze.Walls = Looks();
+    maze.Floor = BuildMazeFloor(MazeLooks().front());
+    maze.Wall = BuildWall(MazeLooks().front());
+    maze.GoalTemplate = BuildGoal();
+    maze.searchZone = AddSearchZone();
+    maze.navMeshSurface = NewObject("Navigation");
+    maze.navMeshSurface->Add<NavSurface>()->settings.layers = Layers::Geometry;
+    maze.minimapCam = AddMapCamera(manager.mapPicture);
+    if (!StoryTutorial::TutorialConstants::IsStoryTutorialPlayed()) maze.mazeTutorial = AddTutorialYard();
+    AddBorders();
+}
+
+}  // namespace zv::content
