@@ -1,10 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include "combat/waves/npc_manager.h"
 #include "engine/core/world.h"
 #include "kit/actors/actor.h"
 #include "kit/health/character_health.h"
 #include "kit/motor/character_motor.h"
 #include "support/game/fight_arena.h"
+#include "support/game/practice_level.h"
 
 namespace zv {
 namespace {
@@ -26,6 +28,22 @@ void TeamFight(benchmark::State& state) {
     for (auto _ : state) world.Step(1.0f / 60);
 }
 BENCHMARK(TeamFight)->Arg(8)->Arg(16)->Iterations(3600)->Unit(benchmark::kMicrosecond);
+
+/// The same for a level: the player with HUD and paint, against one batch of rivals of mixed profiles.
+void LevelFight(benchmark::State& state) {
+    using enum LevelSystem::CHARACTERTYPE;
+    constexpr LevelSystem::CHARACTERTYPE kProfiles[] = {BASIC, ATTACKER, DEFENDER, BASICCROUCH, RUNNER};
+    World world;
+    PracticeLevel& level = PracticeLevel::Build(ModeKind::Story, true);
+    const int rivals = static_cast<int>(state.range(0)) - 1;
+    for (int i = 0; i < rivals; ++i) level.AddMarker({2 * i - rivals, 0, 20}, kProfiles[i % std::size(kProfiles)]);
+    level.level.enemyHealth = 1e6f;
+    level.level.enemyDamage = 0;
+    level.Begin(rivals);
+    while (level.npcManager->aliveNPC < rivals) world.Step(1.0f / 60);
+    for (auto _ : state) world.Step(1.0f / 60);
+}
+BENCHMARK(LevelFight)->Arg(8)->Arg(16)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zv

@@ -5,7 +5,9 @@
 #include "drive/driver/autoplay.h"
 #include "engine/core/scenes.h"
 #include "engine/effects/paint.h"
+#include "engine/physics/queries.h"
 #include "foundation/settings/shooting_constants.h"
+#include "kit/common/layers.h"
 #include "support/game/journey.h"
 #include "support/game/practice_level.h"
 
@@ -13,6 +15,14 @@ namespace zv::drive {
 namespace {
 
 using enum LevelSystem::CHARACTERTYPE;
+
+bool IsAnyRivalInsideABunker() {
+    return std::ranges::any_of(PracticeLevel::Enemies(), [](const Ref<Object>& rival) {
+        std::vector<Ref<Collider>> solids;
+        OverlapSphere(solids, rival->position() + kUp * 0.6f, 0.1f, Kelvro::Layers::Geometry);
+        return !solids.empty();
+    });
+}
 
 class Fight : public Journey {
 protected:
@@ -47,6 +57,7 @@ TEST_F(Fight, AutoplayClearsTheArena) {
     int frame = 0;
     const auto play = [&] {
         pilot.Think();
+        EXPECT_FALSE(IsAnyRivalInsideABunker()) << "frame " << frame;
         if (++frame % (Time::scale() < 1 ? 50 : 110) == 0) Snap(fmt::format("fight_{:04}", frame));
         return level.isOver;
     };

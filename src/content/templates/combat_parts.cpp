@@ -14,6 +14,7 @@
 #include "combat/waves/npc_manager.h"
 #include "content/effects/effects.h"
 #include "content/fighters/fighter_models.h"
+#include "content/sounds/sound_lists.h"
 #include "content/templates/combatants.h"
 #include "content/templates/guns.h"
 #include "content/templates/pickups.h"
@@ -35,12 +36,6 @@ using namespace Vantor;
 using Kelvro::WeaponType;
 
 constexpr int kBulletsInFlight = 32;
-
-std::vector<Sound> Sounds(std::initializer_list<const char*> names) {
-    std::vector<Sound> sounds;
-    for (const char* name : names) sounds.push_back(LoadSound(name));
-    return sounds;
-}
 
 Ref<Characters::PlayerGenerator> AddGenerator(Object& host) {
     const auto generator = host.Add<Characters::PlayerGenerator>();
@@ -64,11 +59,11 @@ Ref<CharacterPropertiesHolder> AddDamageRules(Object& host) {
 
 Ref<GameplaySoundManager> AddSounds(Object& host) {
     const Ref<GameplaySoundManager> sounds = host.Add<GameplaySoundManager>();
-    sounds->enemyKills = Sounds({"kill1", "kill2", "kill3"});
-    sounds->enemyKillsRepeatingSound = Sounds({"kill4", "kill5"});
-    sounds->headshoots = Sounds({"headshot1", "headshot2"});
-    sounds->go = Sounds({"go1", "go2"});
-    sounds->radio = Sounds({"radio1", "radio2", "radio3"});
+    sounds->enemyKills = LoadSounds({"kill1", "kill2", "kill3"});
+    sounds->enemyKillsRepeatingSound = LoadSounds({"kill4", "kill5"});
+    sounds->headshoots = LoadSounds({"headshot1", "headshot2"});
+    sounds->go = LoadSounds({"go1", "go2"});
+    sounds->radio = LoadSounds({"radio1", "radio2", "radio3"});
     return sounds;
 }
 

@@ -4,6 +4,7 @@
 #include "content/effects/effects.h"
 #include "content/fighters/fighter_models.h"
 #include "content/rig/rig.h"
+#include "content/sounds/sound_lists.h"
 #include "content/templates/grenades.h"
 #include "content/templates/guns.h"
 #include "content/templates/play_camera.h"
@@ -33,12 +34,6 @@ constexpr float kHeadShotDamage = 2;
 // At its own size, and in the middle of the fist, a grenade would vanish in the glove.
 constexpr Vec3 kGrenadeInHand{0, 0.07f, 0.08f};
 constexpr float kGrenadeScale = 1.5f;
-
-std::vector<Sound> Sounds(std::initializer_list<const char*> names) {
-    std::vector<Sound> sounds;
-    for (const char* name : names) sounds.push_back(LoadSound(name));
-    return sounds;
-}
 
 void SetUpCharacter(Object& bench, Ref<Object> fighter, CharacterType type) {
     fighter->Add<Animator>();
@@ -118,14 +113,14 @@ void AddFeedback(Object& fighter) {
     effects.Resurrection = SharedTemplate("Revival", BuildHeal);
 
     CharacterSounds& sounds = *fighter.Get<CharacterSounds>();
-    sounds.Footstep = Sounds({"footstep1", "footstep2", "footstep3", "footstep4"});
-    sounds.Jump = Sounds({"jump"});
-    sounds.Land = Sounds({"land"});
-    sounds.Block = Sounds({"punch"});
-    sounds.Hurt = Sounds({"hurt1", "hurt2", "hurt3"});
-    sounds.Hit = Sounds({"bodyHit"});
-    sounds.BigHit = Sounds({"headHit"});
-    sounds.Death = Sounds({"death1", "death2"});
+    sounds.Footstep = LoadSounds({"footstep1", "footstep2", "footstep3", "footstep4"});
+    sounds.Jump = LoadSounds({"jump"});
+    sounds.Land = LoadSounds({"land"});
+    sounds.Block = LoadSounds({"punch"});
+    sounds.Hurt = LoadSounds({"hurt1", "hurt2", "hurt3"});
+    sounds.Hit = LoadSounds({"bodyHit"});
+    sounds.BigHit = LoadSounds({"headHit"});
+    sounds.Death = LoadSounds({"death1", "death2"});
 }
 
 Ref<Object> MakeFighter(Ref<Object> model, CharacterType type, const std::vector<WEAPONMESH>& weapons) {
