@@ -35,7 +35,12 @@ constexpr float kPaintEndsAfter = 0.3f;
 constexpr float kLeavesAfter = 2;
 
 /// How far the chase camera keeps from walls.
-constexpr float kCameraClearance = 0.25f;
+constexpr float kCameraClearance = 0.45f;
+
+Vec3 StopShortOfWalls(Vec3 from, Vec3 step) {
+    const std::optional<RayHit> wall = CastRay(from, step, Length(step) + kCameraClearance, Layers::Geometry);
+    return from + (wall ? ClampLength(step, std::max(wall->distance - kCameraClearance, 0.0f)) : step);
+}
 
 void HoldFire(ThirdPersonInput& input) {
     input.controller()->FireInput = false;
@@ -172,11 +177,11 @@ void SlowmoChaseCamera::OnLateUpdate() {
     const Vec3 target = bullet->targetPos;
     const float swing =
         SmoothStep(1 - Distance(ball, target) / std::min(Distance(flight.position(), target), swingDistance));
-    Vec3 eye = ball + Euler(0, Yaw(flight.forward()), 0) * Lerp(startOffset, endOffset, swing);
-    if (const std::optional<RayHit> wall = CastLine(ball, eye, Layers::Geometry)) {
-        eye = wall->point + wall->normal * kCameraClearance;
-    }
-    object().SetPosition(eye);
+    const Vec3 offset = Lerp(startOffset, endOffset, swing);
+    const Quat heading = Euler(0, Yaw(flight.forward()), 0);
+    // Back first and then aside, so that a corridor costs it the swing but not the distance.
+    const Vec3 behind = StopShortOfWalls(ball, heading * Vec3(0, offset.y, offset.z));
+    object().SetPosition(StopShortOfWalls(behind, heading * kRight * offset.x));
     object().LookAt(Lerp(ball + flight.forward() * lookAhead, target, swing));
 }
 

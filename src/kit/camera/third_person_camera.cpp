@@ -21,6 +21,8 @@ constexpr float kSteepestPitch = 85;
 constexpr float kObstacleRadius = 0.1f;
 /// A wall pushes the camera towards a point this far above the head, so that it still sees past the helmet.
 constexpr float kHeadroom = 0.5f;
+/// It starts to give up its place over the shoulder when a wall on that side is this near.
+constexpr float kShoulderRoom = 0.7f;
 constexpr float kObstacleRate = 6;
 constexpr float kScopeObstacleRate = 20;
 
@@ -39,6 +41,16 @@ constexpr float kCrowdingDistance = 1.25f;
 Ref<ThirdPersonCamera> MainPlayCamera() {
     const Ref<Camera> main = CameraManager::Main();
     return main ? main->object().Get<ThirdPersonCamera>() : nullptr;
+}
+
+/// The move towards the character's back that keeps a wall alongside from pushing the camera into its helmet.
+Vec3 SlideFromWall(const CharacterMotor& motor, const Ray& view) {
+    const Vec3 head = motor.Top() + kUp * kHeadroom;
+    const Vec3 right = Normalized(Cross(kUp, view.direction));
+    const Vec3 shoulder = right * Dot(view.origin - head, right);
+    const Vec3 reach = head + shoulder + Normalized(shoulder) * kShoulderRoom;
+    const Vec3 wall = Util::GetClosestStaticHit(head, reach, 0, motor.object());
+    return ClampLength(wall - reach, Length(shoulder));
 }
 
 /// The push that frees the lens from an edge which has slipped between the obstacle rays.
@@ -131,7 +143,8 @@ void ThirdPersonCamera::Place() {
         Target->InputLayer(Layers::Scope);
         obstacleFix_ = Util::Lerp(obstacleFix_, Vec3(0), kScopeObstacleRate);
     } else if (Target && AvoidObstacles && !(IgnoreObstaclesWhenZooming && IsZooming())) {
-        obstacleFix_ = Util::Lerp(obstacleFix_, checkObstacles(view.origin), kObstacleRate);
+        const Vec3 slide = SlideFromWall(*Target, view);
+        obstacleFix_ = Util::Lerp(obstacleFix_, slide + checkObstacles(view.origin + slide), kObstacleRate);
         // Easing is for backing out again; on the way in it would show the inside of the wall.
         obstacleFix_ += checkObstacles(view.origin + obstacleFix_);
         obstacleFix_ += Clearance(view.origin + obstacleFix_);

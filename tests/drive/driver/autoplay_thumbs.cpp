@@ -19,6 +19,9 @@ constexpr float kFastestSwipe = 40;
 constexpr float kLeadFrames = 3.2f;
 constexpr float kFastestDrift = 3;
 
+/// A touch may queue behind the same finger's release before it reaches its control.
+constexpr int kPatienceFrames = 3;
+
 float PixelsPerUnit(const ui::Control& control) {
     return control.frame().canvas()->scale();
 }
@@ -28,10 +31,11 @@ float PixelsPerUnit(const ui::Control& control) {
 bool Thumbs::Finger::Touch(Ref<ui::Control> target, Vec2 point) {
     if (place && control && control->held()) return true;
     if (place) {
-        Lift();
+        if (++framesWaited > kPatienceFrames) Lift();
     } else if (target && ui::TargetAt(point).control == target) {
         control = target;
         place = point;
+        framesWaited = 0;
         Input::FeedTouch(id, Input::TouchPhase::Began, point);
     }
     return false;

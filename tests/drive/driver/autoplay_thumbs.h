@@ -39,6 +39,7 @@ private:
         int id = 0;
         Ref<ui::Control> control;
         std::optional<Vec2> place;
+        int framesWaited = 0;
 
         /// Lands on the control, or stays on it. False when it cannot.
         bool Touch(Ref<ui::Control> target, Vec2 point);
