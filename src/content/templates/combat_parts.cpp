@@ -47,7 +47,7 @@ Ref<Characters::PlayerGenerator> AddGenerator(Object& host) {
 
 Ref<CharacterPropertiesHolder> AddDamageRules(Object& host) {
     const Ref<CharacterPropertiesHolder> rules = host.Add<CharacterPropertiesHolder>();
-    rules->playerHealth = 500;
+    rules->playerHealth = 800;
     rules->playerGrenadeDamage = 150;
     // A shotgun's is for each of its balls.
     rules->playerWeaponsProperties = {{WeaponType::Pistol, 20}, {WeaponType::Rifle, 15}, {WeaponType::Shotgun, 13},
