@@ -3,6 +3,7 @@
 #include "content/scenes/tables.h"
 #include "content/screens/house_adverts.h"
 #include "content/screens/service_screens.h"
+#include "content/screens/shop/reward_popups.h"
 #include "engine/core/scenes.h"
 #include "engine/render/camera.h"
 #include "foundation/audio/sound_manager.h"
@@ -64,7 +65,7 @@ void AddScreens(Object& root) {
     camera->order = 100;
     camera->background = Camera::Background::Keep;
     camera->studioLighting = true;
-    camera->fieldOfView = 30;
+    camera->fieldOfView = 60;
     camera->nearPlane = 0.5f;
     camera->farPlane = 30;
     eye->Add<VantorUI::CanvasCameraManager>()->UICamera = eye;
@@ -109,6 +110,7 @@ void BuildPersistentManagers() {
         AddScreens(*root);
         AddAdverts(*root);
         AddReporting(*root);
+        AddDailyRewards(*root);
     } catch (const DataError&) {
         World::current().RequestQuit();
         throw;

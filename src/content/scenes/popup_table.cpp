@@ -1,5 +1,6 @@
 #include "content/hud/level_helpers.h"
 #include "content/scenes/tables.h"
+#include "content/screens/shop/reward_popups.h"
 
 namespace zv::content {
 
@@ -8,6 +9,11 @@ using VantorUI::PopupStates;
 VantorUI::PopupTable GamePopups() {
     VantorUI::PopupTable popups;
     popups[PopupStates::PowerUpsPopup] = BuildPowerUpPopup;
+    popups[PopupStates::DailyReward] = BuildDailyRewardPopup;
+    popups[PopupStates::DailyRewardClaimed] = BuildDailyRewardClaimedPopup;
+    popups[PopupStates::CoinsWon] = BuildCoinsWonPopup;
+    popups[PopupStates::PalletsWon] = BuildPalletsWonPopup;
+    popups[PopupStates::BuyPallets] = BuildBuyPalletsPopup;
     return popups;
 }
 

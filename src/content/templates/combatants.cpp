@@ -24,6 +24,7 @@
 #include "kit/motor/character_motor.h"
 #include "kit/weapons/base_gun.h"
 #include "kit/weapons/character_inventory.h"
+#include "shop/pallets/pallets.h"
 
 namespace zv::content {
 namespace {
@@ -153,6 +154,7 @@ Ref<Object> BuildPlayer(CharacterName character) {
     Vantor::GreandeThower& thrower = *player->Get<Vantor::GreandeThower>();
     thrower.timeDealyInThrowing = kGrenadeWindUp;
     thrower.shouldTakeWeaponAfterThrowing = false;
+    player->Add<Vantor::PalletsSystem::PalletsSetup>();
     HoldChosenWeapon(*player);
     ListGunModels(*player);
     AddSpeedLook(*player);

@@ -119,14 +119,17 @@ Reward GetUpdatedReward(int rewardIndex) {
     return RewardAt(rewardIndex);
 }
 
+std::optional<WeaponPrefName> GetDayWeapon(int day) {
+    return kCalendar.at(day - 1).weapon;
+}
+
 bool IsDayRewardNeeded(int day) {
-    const auto weapon = kCalendar.at(day - 1).weapon;
+    const auto weapon = GetDayWeapon(day);
     return weapon && DataHolder::instance->weaponInventory->IsWeaponLocked(*weapon);
 }
 
 void UnlockDayReward(int day) {
-    if (const auto weapon = kCalendar.at(day - 1).weapon)
-        DataHolder::instance->weaponInventory->UnlockWeapon(*weapon, true);
+    if (const auto weapon = GetDayWeapon(day)) DataHolder::instance->weaponInventory->UnlockWeapon(*weapon, true);
 }
 
 std::string GetLastRewardClaimTime() {

@@ -6,6 +6,7 @@
 
 #include "engine/core/enum_names.h"
 #include "engine/core/time.h"
+#include "foundation/catalogue/weapon_kinds.h"
 
 namespace zv::Characters {
 struct ShootingCharacter;
@@ -64,6 +65,8 @@ Reward GetCurrentClaimedReward();
 void UpdateRewardsIfNeeded();
 Reward GetUpdatedReward(int rewardIndex);
 
+/// Empty for a day that gives no weapon.
+std::optional<WeaponPrefName> GetDayWeapon(int day);
 /// Whether that day gives a weapon that is still locked.
 bool IsDayRewardNeeded(int day);
 /// Unlocks and equips that day's weapon, if it has one.

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/audio/audio.h"
+#include "engine/core/behaviour.h"
+#include "engine/render/resources.h"
+#include "engine/ui/sprite.h"
+
+namespace zv::ui {
+class Image;
+}
+
+// The small components round the preview models: what their clips call, and what reacts to the player.
+namespace zv::VantorUI {
+
+class CanvasCameraManager;
+
+/// Tosses a knife from hand to hand.
+class NinjaAnimationController : public Behaviour<NinjaAnimationController> {
+public:
+    Ref<Object> rightHandKnife;
+    Ref<Object> leftHandKnife;
+
+    void StartKnifePosition() { HoldInRightHand(true); }
+    void SwitchKnifePosition() { HoldInRightHand(false); }
+
+private:
+    void HoldInRightHand(bool right);
+};
+
+/// Lets off a smoke grenade in each hand.
+class RobotAnimationController : public Behaviour<RobotAnimationController> {
+public:
+    Ref<Object> leftSmoke;
+    Ref<Object> rightSmoke;
+    Ref<Object> rightSmokeEffect;
+    Ref<Object> leftSmokeEffect;
+
+    void ActiveSmokeGrenades();
+    void ActiveSmokeGrenadesEffect();
+    void DeactiveSmokeGrenades();
+
+private:
+    void OnEnable() override { DeactiveSmokeGrenades(); }
+};
+
+/// Blows three bubbles.
+class WilliamAnimationController : public Behaviour<WilliamAnimationController> {
+public:
+    struct Bubble {
+        Ref<Object> object;
+        /// Local, because layout moves the whole stand after the model has been switched on.
+        Vec3 position;
+        Vec3 scale;
+    };
+
+    std::array<Bubble, 3> bubbles;
+
+    void ActiveBubble1() { bubbles[0].object->SetActive(true); }
+    void ActiveBubble2() { bubbles[1].object->SetActive(true); }
+    void ActiveBubble3() { bubbles[2].object->SetActive(true); }
+    void bubble1Burst() { Burst(bubbles[0]); }
+    void bubble2Burst() { Burst(bubbles[1]); }
+    void bubble3Burst() { Burst(bubbles[2]); }
+
+private:
+    void OnEnable() override;
+    static void Burst(const Bubble& bubble);
+};
+
+/// The sounds of a gun that is tried out in the showroom.
+class WeaponSelectionSoundsController : public Behaviour<WeaponSelectionSoundsController> {
+public:
+    Sound PistolFireSound;
+    Sound RifleFireSound;
+    Sound ShotGunFireSound;
+    Sound SniperFireSound;
+    Sound GunReloadSound;
+
+    void PistolFireSoundEffect();
+    void RifleFireSoundEffect();
+    void ShotGunFireSoundEffect();
+    void SniperFireSoundEffect();
+    void GunReloadSoundEffect();
+    /// Whichever of the four suits the gun on show.
+    void FireSoundEffect();
+};
+
+/// While the player holds the gun's preview, the view widens and the gun shows off.
+class WeaponZoomController : public Behaviour<WeaponZoomController> {
+public:
+    Ref<CanvasCameraManager> UICamera;
+    /// Is put back where it was.
+    Ref<Object> weapons;
+    Ref<Object> bgImage;
+    /// Its animator plays while pressed.
+    Ref<Object> weapon;
+    bool pointerDown = false;
+    Vec3 origin;
+
+    void OnPointerDown();
+    void OnPointerUp();
+
+private:
+    void OnEnable() override;
+    void Zoom(bool pressed);
+};
+
+/// Shows the portrait of the hub's current character.
+class CharacterImageController : public Behaviour<CharacterImageController> {
+public:
+    Ref<ui::Image> characterImage;
+    /// At least ten; the first stands for everyone who has none of their own.
+    std::vector<ui::Sprite> characterSprites;
+
+private:
+    void OnEnable() override;
+};
+
+/// On the holder of the character menu: switches its first two children, the menu and the models, with it.
+class CharacterSelectionMenusEnabler : public Behaviour<CharacterSelectionMenusEnabler> {
+private:
+    void OnEnable() override { SwitchParts(true); }
+    void OnDisable() override { SwitchParts(false); }
+    void SwitchParts(bool on);
+};
+
+/// A material for each family of guns.
+struct CustomMaterials {
+    MaterialPtr Pistol;
+    MaterialPtr Rifle;
+    MaterialPtr Shotgun;
+    MaterialPtr Sniper;
+};
+
+/// The textures of a burning-away look.
+struct BurningEffectMaterials {
+    TexturePtr BurnRamp;
+    TexturePtr DissolveGuide;
+    TexturePtr Pixel;
+    TexturePtr Ramp;
+};
+
+}  // namespace zv::VantorUI
