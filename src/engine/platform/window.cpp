@@ -87,3 +87,10 @@ void Window::Present() {
 }
 
 }  // namespace zv
+
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded to the end. Unloaded, what its own globals hold would be reported as our leak.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif

@@ -43,6 +43,9 @@ struct Lamp : Behaviour<Lamp> {
 
 class AnimatorTest : public EngineTest {
 protected:
+    // The recorders write into `calls` once more as the world ends.
+    ~AnimatorTest() override { Restart(); }
+
     void Use(ControllerPlan plan) { animator->SetController(AnimatorController::Create(std::move(plan))); }
     void Use(Motion motion, ControllerPlan plan = {}) {
         plan.layers.emplace_back().Add("Only", std::move(motion));
