@@ -45,6 +45,8 @@ void Start() {
 }
 
 void Dispatch() {
+    // A home activity may have been left for the level list, without passing the home menu again.
+    ActivitiesManager::instance->isActivityPlayedFromMainMenu = false;
     switch (CurrentModeType()) {
         case MODETYPE::DRAGON: return ActivitiesManager::instance->StartActivity(ActivityState::Dragon);
         case MODETYPE::FLAGCAPTURE: return ActivitiesManager::instance->StartActivity(ActivityState::FlagCapture);
@@ -58,6 +60,11 @@ void Replay() {
                             : LevelConstants::IsCurrentLevelCoverMission() ? GameScene::COVER
                                                                            : GameScene::STORY;
     SceneAndMenuManager::OpenSceneAfterLoadingScreen(scene);
+}
+
+void LeaveFor(MenuState frontMenu) {
+    LevelConstants::SetWinCheckForTrialEnabled(false);
+    SceneAndMenuManager::OpenUISceneWithState(frontMenu, true);
 }
 
 void ReplayActivity() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/screens/screen_kinds.h"
+
 /// How the menus start the hub's `currentLevel`, once the current mode and level have been set.
 
 namespace zv::VantorUI::LevelStart {
@@ -13,5 +15,7 @@ void Dispatch();
 void Replay();
 /// Starts the activity that was played last again.
 void ReplayActivity();
+/// Ends a level without starting another: opens that menu after the loading screen.
+void LeaveFor(MenuState frontMenu);
 
 }  // namespace zv::VantorUI::LevelStart
