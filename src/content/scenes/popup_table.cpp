@@ -1,5 +1,6 @@
 #include "content/hud/level_helpers.h"
 #include "content/scenes/tables.h"
+#include "content/screens/menus/menu_screens.h"
 #include "content/screens/shop/reward_popups.h"
 
 namespace zv::content {
@@ -8,6 +9,10 @@ using VantorUI::PopupStates;
 
 VantorUI::PopupTable GamePopups() {
     VantorUI::PopupTable popups;
+    popups[PopupStates::RateUs] = BuildRateUsPopup;
+    popups[PopupStates::Activity] = BuildActivityPopup;
+    popups[PopupStates::Unlocked] = BuildUnlockedPopup;
+    popups[PopupStates::UnlockAllLevels] = BuildLevelsUnlockedPopup;
     popups[PopupStates::PowerUpsPopup] = BuildPowerUpPopup;
     popups[PopupStates::DailyReward] = BuildDailyRewardPopup;
     popups[PopupStates::DailyRewardClaimed] = BuildDailyRewardClaimedPopup;

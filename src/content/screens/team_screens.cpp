@@ -99,7 +99,8 @@ ScoreParts ScoreCard(Node body, const TeamLook& team) {
     const Node panel = Panel(body, {480, 410}).At(kCentre, {team.side * 330, -4}).Enters(team.entrance);
     TeamPhoto(panel, team, 400).At(kTop, {0, -46});
     Tag(panel, team.name, team.tone, 56).Over(kTop);
-    const Node mark = Group(panel, "Winner").Sized(170, 170).Over(team.isGreen ? kBottomLeft : kBottomRight, {team.side * -50, 86});
+    const Node mark =
+        Group(panel, "Winner").Sized(170, 170).Over(team.isGreen ? kBottomLeft : kBottomRight, {team.side * -50, 86});
     Rays(mark, 260).At(kCentre);
     Picture(mark, Art::Trophy, 150).At(kCentre).Bob();
     return {Title(Well(panel, {220, 116}).At(kBottom, {0, 28}), "0", 96).Fill(8), mark};
@@ -159,7 +160,10 @@ Ref<Object> BuildTeamPauseMenu() {
     const auto menu = page.root.Add<MultiplayerPauseMenuController>();
     SplatBorder(page.body);
     const Node column = Column(Dialog(page.body, "Paused", {620, 400}).body, 22).Fill();
-    Button(column, Symbol::Play, "Resume", Tone::Lime, HANDLER(menu, btnResumeOnClick)).Sized(500, 104).Key("Return").Pulse(0.03f);
+    Button(column, Symbol::Play, "Resume", Tone::Lime, HANDLER(menu, btnResumeOnClick))
+        .Sized(500, 104)
+        .Key("Return")
+        .Pulse(0.03f);
     Button(column, Symbol::Exit, "Leave match", Tone::Red, HANDLER(menu, btnLeaveRoomOnClick)).Sized(500, 84);
     return page.root;
 }
@@ -189,7 +193,10 @@ Ref<Object> BuildTeamGameOverMenu() {
     const OfferParts offer = CountedOffer(buttons, "Unlock everything", HANDLER(menu, btnUnlockEverythingOnClick));
     menu->ButtonUnlockEverything = offer.button.Sized(400, 92);
     menu->AdsForUnlockingEverything = offer.counter;
-    Button(buttons, Symbol::Retry, "Rematch", Tone::Lime, HANDLER(menu, btnRematchOnClick)).Sized(320, 92).Key("Return").Pulse();
+    Button(buttons, Symbol::Retry, "Rematch", Tone::Lime, HANDLER(menu, btnRematchOnClick))
+        .Sized(320, 92)
+        .Key("Return")
+        .Pulse();
     buttons.ChildrenEnter(Enter::FromBottom, 0.3f);
     return page.root;
 }

@@ -32,8 +32,8 @@ public:
     CommonSprites sprites;
     Ref<ui::ScrollView> ScrollRect;
     Ref<Object> testingButtons;
-    /// Copied for each level. The boss marker is child 0 of its child 0; its other children are "Level" (the boss icon),
-    /// "Stars" and "LockedOrNo" (number, lock, advert badge). Its `ui::Sway` marks the current level.
+    /// Copied for each level. The boss marker is child 0 of its child 0; its other children are "Level" (the boss
+    /// icon), "Stars" and "LockedOrNo" (number, lock, advert badge). Its `ui::Sway` marks the current level.
     Ref<Object> tempButton;
 
     void btnLevelOnClick(int levelNo);

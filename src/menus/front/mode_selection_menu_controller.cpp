@@ -95,12 +95,12 @@ void ModeSelectionMenuController::ExplainLock(int mode) {
     const bool isTeamCard = mode == kTeamMode;
     RurevurozEvadiziza::SendLockedModeClickedAnalytics(isTeamCard ? "Multiplayer Episode" : EpisodeOf(mode).name);
     SoundManager::playsound(LoadSound("denied"));
-    PluginCallBackManager::doToast(isTeamCard
-                                       ? fmt::format("COMPLETE {} LEVELS OF ANY ARENA TO UNLOCK THIS MODE",
-                                                     hub.winsRequiredForMultiplayerModeUnlocking)
-                                       : fmt::format("COMPLETE {}  LEVELS OF {} TO UNLOCK THIS MODE",
-                                                     hub.winsRequiredForNextModeUnlocking, EpisodeOf(mode - 1).episodeName),
-                                   object());
+    PluginCallBackManager::doToast(
+        isTeamCard ? fmt::format("COMPLETE {} LEVELS OF ANY ARENA TO UNLOCK THIS MODE",
+                                 hub.winsRequiredForMultiplayerModeUnlocking)
+                   : fmt::format("COMPLETE {}  LEVELS OF {} TO UNLOCK THIS MODE", hub.winsRequiredForNextModeUnlocking,
+                                 EpisodeOf(mode - 1).episodeName),
+        object());
 }
 
 void ModeSelectionMenuController::OpenStoryMode() {

@@ -35,8 +35,9 @@ void GiveStartingItems() {
 
 void RegisterInvitations() {
     namespace Text = NotificationMessage;
-    for (const std::string_view text : {Text::DailyReward, Text::General, Text::MultiplayerMission, Text::MultiplayerMode,
-                                        Text::NormalMission, Text::RedSectorHuntMode, Text::SnowHuntMode}) {
+    for (const std::string_view text :
+         {Text::DailyReward, Text::General, Text::MultiplayerMission, Text::MultiplayerMode, Text::NormalMission,
+          Text::RedSectorHuntMode, Text::SnowHuntMode}) {
         CommonFunctionality::SetNotificationMessage(text, false);
     }
 }

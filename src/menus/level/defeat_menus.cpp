@@ -1,5 +1,6 @@
 #include "menus/level/defeat_menus.h"
 
+#include "combat/hud/hud_manager.h"
 #include "engine/ui/image.h"
 #include "foundation/audio/sound_manager.h"
 #include "foundation/catalogue/character_inventory.h"
@@ -10,7 +11,6 @@
 #include "foundation/settings/game_constants.h"
 #include "foundation/settings/level_constants.h"
 #include "foundation/settings/pallets_constants.h"
-#include "combat/hud/hud_manager.h"
 #include "menus/common/level_start.h"
 #include "menus/level/pause_menus.h"
 #include "services/adverts/ad_controller.h"

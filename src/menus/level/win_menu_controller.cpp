@@ -45,13 +45,12 @@ struct Announcement {
 constexpr Announcement kTeamMatches{"TEAM VS TEAM MODE IS NOW UNLOCKED", ActionButtonStates::TryMultiplayerMode,
                                     UnlockedObjectImageState::MultiplayerMode};
 /// By the story episode that leads to the arena.
-constexpr Announcement kNextArenas[] = {
-    {"BUBBLE ARENA IS NOW UNLOCKED", ActionButtonStates::TryBubbleMode, UnlockedObjectImageState::BubbleMode,
-     LevelConstants::SetBubbleArenaUnlocked},
-    {"COVER ARENA IS NOW UNLOCKED", ActionButtonStates::TryCoverMode, UnlockedObjectImageState::CoverMode,
-     LevelConstants::SetCoverArenaUnlocked},
-    {"MAZE ARENA IS NOW UNLOCKED", ActionButtonStates::TryMazeMode, UnlockedObjectImageState::MazeMode,
-     LevelConstants::SetMazeArenaUnlocked}};
+constexpr Announcement kNextArenas[] = {{"BUBBLE ARENA IS NOW UNLOCKED", ActionButtonStates::TryBubbleMode,
+                                         UnlockedObjectImageState::BubbleMode, LevelConstants::SetBubbleArenaUnlocked},
+                                        {"COVER ARENA IS NOW UNLOCKED", ActionButtonStates::TryCoverMode,
+                                         UnlockedObjectImageState::CoverMode, LevelConstants::SetCoverArenaUnlocked},
+                                        {"MAZE ARENA IS NOW UNLOCKED", ActionButtonStates::TryMazeMode,
+                                         UnlockedObjectImageState::MazeMode, LevelConstants::SetMazeArenaUnlocked}};
 
 void Announce(const Announcement& news) {
     if (news.markAnnounced) news.markAnnounced();

@@ -21,8 +21,8 @@ public:
     /// The summary's two buttons; the second shows only after a failure.
     Ref<Object> btnContinueOrRetry;
     Ref<Object> btnContinue;
-    /// Children: 0 the advert claim, whose child 1 is its text; 1 the plain claim that stands in for it; 2 the holder of
-    /// `btnClaim`, which goes beside the advert claim.
+    /// Children: 0 the advert claim, whose child 1 is its text; 1 the plain claim that stands in for it; 2 the holder
+    /// of `btnClaim`, which goes beside the advert claim.
     Ref<Object> btnRewardedClaim;
     Ref<Object> btnClaim;
     Ref<Object> btnHome;

@@ -12,7 +12,8 @@ struct ShootingWeapon;
 
 namespace zv::VantorUI {
 
-NAMED_ENUM(UnlockedObjectImageState, MultiplayerMode, Characters, Weapons, WeaponUnlock, BubbleMode, CoverMode, MazeMode)
+NAMED_ENUM(UnlockedObjectImageState, MultiplayerMode, Characters, Weapons, WeaponUnlock, BubbleMode, CoverMode,
+           MazeMode)
 NAMED_ENUM(ActionButtonStates, CloseMenu, TryMultiplayerMode, UnlockCharacter, UnlockWeapon,
            WeaponUnlockAndRetryActivity, TryBubbleMode, TryCoverMode, TryMazeMode)
 

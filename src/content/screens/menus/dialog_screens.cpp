@@ -80,7 +80,8 @@ Ref<Object> BuildSettingsMenu() {
     menu->ButtonVibration = Setting(column, Symbol::Vibrate, "Vibration", HANDLER(menu, btnVibrationOnClick));
     const Node offers = Row(column, 24);
     menu->ButtonUnlockAllLevels = offers;
-    menu->AdsForLevelsUnlocking = CountedOffer(offers, "All arenas", HANDLER(menu, btnUnlockAllArenasOnClick), 296).counter;
+    menu->AdsForLevelsUnlocking =
+        CountedOffer(offers, "All arenas", HANDLER(menu, btnUnlockAllArenasOnClick), 296).counter;
     menu->lblAllLevelsCount = CountedOffer(offers, "All levels", HANDLER(menu, btnUnlockAllLevelsOnClick), 296).counter;
     Button(column, Symbol::Shield, "Privacy policy", Tone::Blue, HANDLER(menu, btnPrivacyPolicyOnClick)).Sized(420, 76);
     return page.root;
@@ -154,7 +155,10 @@ Ref<Object> BuildLevelsUnlockedPopup() {
     const DialogParts dialog = Dialog(page.body, "CONGRATULATIONS!", {840, 630});
     Picture(Showcase(dialog.body), Art::Trophy, 230).At(kCentre).Bob();
     popup->UnlockMsg = Label(dialog.body, "", 34).Across(kBottom, 50, 10, 104);
-    Button(dialog.body, "CONTINUE", Tone::Lime, HANDLER(popup, btnCloseOnClick)).At(kBottom, {0, 4}).Key("Return").Pulse();
+    Button(dialog.body, "CONTINUE", Tone::Lime, HANDLER(popup, btnCloseOnClick))
+        .At(kBottom, {0, 4})
+        .Key("Return")
+        .Pulse();
     return page.root;
 }
 

@@ -120,7 +120,8 @@ Ref<Object> BuildHomeMenu() {
     HomeCorner(page.body, menu);
     HomeTiles(page.body, menu);
     HomeActions(page.body, menu);
-    const Node level = Button(InFrontOfModels(page.body), Art::Trophy, "", Tone::Magenta, HANDLER(menu, Listener_ModesButton));
+    const Node level =
+        Button(InFrontOfModels(page.body), Art::Trophy, "", Tone::Magenta, HANDLER(menu, Listener_ModesButton));
     menu->currentLevelText = level.Sized(300, 72).At(kCentre, {0, -298}).Enters(Enter::FromBottom, 0.2f);
     return page.root;
 }

@@ -3,6 +3,7 @@
 #include "content/screens/menus/menu_screens.h"
 #include "content/screens/shop/gift_meter.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "foundation/modes/mode_manager.h"
 #include "foundation/settings/level_constants.h"
 #include "menus/level/defeat_menus.h"
@@ -33,7 +34,8 @@ std::string LevelName() {
 
 /// A full page with the wallet, a ribbon and the level's name.
 Page ResultPage(std::string name, bool isWon) {
-    const Page page = Sounding(Screen(std::move(name), isWon ? Backdrop::Purple : Backdrop::Night), isWon ? "reward" : "whoosh");
+    const Page page =
+        Sounding(Screen(std::move(name), isWon ? Backdrop::Purple : Backdrop::Night), isWon ? "reward" : "whoosh");
     const auto adverts = page.root.Add<AdsCaller>();
     adverts->shouldShowBannerAds = adverts->shouldHideBannerAds = true;
     Tag(page.body, LevelName(), Tone::Blue, 56).At(kTopLeft, {24, -26}).Enters(Enter::FromTop);
@@ -82,9 +84,12 @@ Node MainButton(Node parent, std::string text, Handler<> onClick) {
 void ClaimButtons(Node row, Ref<WinMenuController> menu) {
     const Node panel = Row(row, 22).Named("ClaimPanel");
     menu->btnRewardedClaim = panel;
-    AdvertButton(panel, "CLAIM 2X", HANDLER(menu, btnRewardedClaimOnClick, 2)).Sized(kButton.x, kButton.y).Enters(Enter::Pop);
+    AdvertButton(panel, "CLAIM 2X", HANDLER(menu, btnRewardedClaimOnClick, 2))
+        .Sized(kButton.x, kButton.y)
+        .Enters(Enter::Pop);
     MainButton(panel, "CLAIM", HANDLER(menu, btnClaimOnClick));
-    menu->btnClaim = MainButton(Group(panel, "Slot").Sized(kButton.x, kButton.y), "CLAIM", HANDLER(menu, btnClaimOnClick));
+    menu->btnClaim =
+        MainButton(Group(panel, "Slot").Sized(kButton.x, kButton.y), "CLAIM", HANDLER(menu, btnClaimOnClick));
     for (Object* child : panel->children()) child->SetActive(false);
 }
 
@@ -100,7 +105,8 @@ ControllerPtr WinPanelController() {
     StateMachine machine;
     machine.Add("Waiting");
     for (const char* state : {"Simple", "IsTrial"}) {
-        machine.Add(state, AnimationClip(state, 2).Call(kClaimButtonsDelay, &WinMenuController::SetClaimButtons).Share());
+        machine.Add(state,
+                    AnimationClip(state, 2).Call(kClaimButtonsDelay, &WinMenuController::SetClaimButtons).Share());
         machine.LinkFromAny(state, {On(state)}).Fade(0);
     }
     return AnimatorController::Create({.layers = {machine}});
@@ -138,7 +144,7 @@ Ref<Object> BuildWinMenu() {
     const bool isSummary = ActivitiesManager::instance->isActivityPlayedFromMainMenu;
     const bool isWon = !(isSummary && ActivitiesManager::instance->isActivityFailed);
     const Page page = ResultPage("WinMenu", isWon);
-    const auto animator = page.root.Add<Animator>(WinPanelController());
+    const auto animator = page.root->Add<Animator>(WinPanelController());
     animator->realTime = true;
     const auto menu = page.root.Add<WinMenuController>();
     menu->WinAnimator = animator;
@@ -148,9 +154,11 @@ Ref<Object> BuildWinMenu() {
     ResultHero(page, results, isWon);
     Statistics(results, menu);
     const Node buttons = ButtonRow(page.body);
-    menu->btnHome = IconButton(buttons, Symbol::Home, Tone::Blue, HANDLER(menu, btnHomeOnClick), kButton.y).Enters(Enter::Pop);
+    menu->btnHome =
+        IconButton(buttons, Symbol::Home, Tone::Blue, HANDLER(menu, btnHomeOnClick), kButton.y).Enters(Enter::Pop);
     if (isSummary) {
-        menu->btnContinue = Button(buttons, "CONTINUE", Tone::Blue, HANDLER(menu, btnNextOnClick)).Sized(kButton.x, kButton.y);
+        menu->btnContinue =
+            Button(buttons, "CONTINUE", Tone::Blue, HANDLER(menu, btnNextOnClick)).Sized(kButton.x, kButton.y);
         menu->btnContinueOrRetry = MainButton(buttons, "", HANDLER(menu, btnRetryOnClick)).Hidden();
     } else {
         ClaimButtons(buttons, menu);
@@ -170,7 +178,8 @@ Ref<Object> BuildDefeatMenu() {
     menu->SaveMeObject = revive;
     const float seconds = DefeatMenuController::kAutomaticReviveSeconds;
     const auto drain = [seconds](Object& ring, float time) { ring.Get<ui::Image>()->SetFill(1 - time / seconds); };
-    ReviveDial(column)->Add<Animator>(AnimatorController::Playing(AnimationClip("Drain", seconds).Drive("", drain).Share()));
+    ReviveDial(column)->Add<Animator>(
+        AnimatorController::Playing(AnimationClip("Drain", seconds).Drive("", drain).Share()));
     AdvertButton(column, "Save me", HANDLER(menu, OnSaveMe));
 
     const Node buttons = ButtonRow(page.body);
@@ -204,7 +213,10 @@ Ref<Object> BuildPauseMenu() {
     Tag(dialog.panel, LevelName(), Tone::Blue, 44).Over(kTop, {0, 14});
 
     const Node column = Column(dialog.body, 22).Fill();
-    Button(column, Symbol::Play, "Resume", Tone::Lime, HANDLER(menu, btnResumeOnClick)).Sized(500, 104).Key("Return").Pulse(0.03f);
+    Button(column, Symbol::Play, "Resume", Tone::Lime, HANDLER(menu, btnResumeOnClick))
+        .Sized(500, 104)
+        .Key("Return")
+        .Pulse(0.03f);
     const Node tiles = Row(column, 16);
     const float width = menu->isFromActivity ? 242 : 156;
     TileButton(tiles, Symbol::Home, "Home", Tone::Blue, HANDLER(menu, btnHomeOnClick)).Sized(width, 132);

@@ -14,6 +14,8 @@
 #include "content/props/serpents.h"
 #include "content/theme/screens.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/render/material.h"
 #include "engine/render/model.h"
 #include "engine/render/photograph.h"
 #include "foundation/screens/canvas_cameras.h"
@@ -151,8 +153,9 @@ void RoofTopIsland(Ref<Object> root) {
 
 void FlagRunIsland(Ref<Object> root) {
     Island(root, 0xe2644a, 0x8f3a3a);
-    const Shape hurdle = Rod({0.6f, 0, 0}, {0.6f, 0.75f, 0}, 0.05f).Paired().Painted(0x3a4fd0) +
-                         RoundedBox({1.4f, 0.24f, 0.12f}, 0.05f).At({0, 0.75f, 0}).Banded(kRight, -0.25f, 0.25f, kPaintOrange);
+    const Shape hurdle =
+        Rod({0.6f, 0, 0}, {0.6f, 0.75f, 0}, 0.05f).Paired().Painted(0x3a4fd0) +
+        RoundedBox({1.4f, 0.24f, 0.12f}, 0.05f).At({0, 0.75f, 0}).Banded(kRight, -0.25f, 0.25f, kPaintOrange);
     AddShape(root, "Hurdle", hurdle.Turned({0, -25, 0}).At({1.05f, 0, -0.7f}));
     BuildFlagModel(Spot(root, {-1.3f, 0, -0.6f}), kPaintLime);
     Hero(Spot(root, {0.1f, 0.1f, 0.7f}, -35, 1.15f), CharacterName::LISA, Stride(kSprint, Hold::Rifle, 0, 0.4f));

@@ -25,7 +25,8 @@ void SplatBorder(Node body) {
                           {kTopRight, {-130, -70}, kOrange, 230}, {kBottomLeft, {130, 70}, kCyan, 240},
                           {kMiddleLeft, {60, -40}, kOrange, 110}, {kMiddleRight, {-70, 60}, kMagenta, 120}};
     const Node wall = Group(body, "Splats");
-    for (const Shot& shot : shots) Splat(wall, shot.paint, shot.size, wall->childCount()).Over(shot.corner, shot.offset);
+    for (const Shot& shot : shots)
+        Splat(wall, shot.paint, shot.size, wall->childCount()).Over(shot.corner, shot.offset);
     wall.ChildrenEnter(Enter::Stamp, 0.05f);
 }
 
