@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/model.h"
+#include "foundation/modes/mode_manager.h"
 #include "kit/actors/actor.h"
 #include "kit/camera/character_camera.h"
 #include "kit/common/layers.h"
@@ -185,7 +186,8 @@ void CharacterMotor::UpdateAlive() {
     MoveAndRotate();
 
     UpdateMirror();
-    if (IsOnScreen()) UpdateIK();
+    // A gun fires only once the arms point it, and a team match is fought out of the player's sight too.
+    if (IsOnScreen() || IsRunning(ModeKind::TeamMatch)) UpdateIK();
     if (const Ref<BaseGun> gun = hands_.held.Gun()) gun->UpdateManually();
     UpdateTimers();
     NotifyCoverChange();

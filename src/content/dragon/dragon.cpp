@@ -1,0 +1,227 @@
+#include "content/dragon/dragon.h"
+
+#include "combat/hud/map.h"
+#include "content/effects/effects.h"
+#include "content/modelling/meshing.h"
+#include "content/modelling/primitives.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/effects/particle_emitter.h"
+#include "engine/physics/collider.h"
+#include "engine/render/model.h"
+#include "kit/actors/actor.h"
+#include "kit/health/body_part_health.h"
+#include "kit/health/character_health.h"
+#include "modes/dragon/ai_waypoints_for_dragon.h"
+#include "modes/dragon/dragon_parts.h"
+
+namespace zv::content {
+namespace {
+
+using namespace DragonMode;
+using enum Ease;
+
+constexpr float kHealth = 7000;
+constexpr float kDamageTaken = 1.5f;
+constexpr float kHiddenDepth = 8.5f;
+/// Where the fire is aimed: the chest of a player who stands up to shoot.
+constexpr Vec3 kFireMark{0, 1.45f, kDragonRange};
+constexpr float kRiseSeconds = 1.7f;
+/// The player needs that long to reach the first cover.
+constexpr float kEntranceSeconds = 4.5f;
+
+// How it stands while it watches the player.
+constexpr float kRestBow = 10, kRestGaze = 16, kRestJaw = 7;
+
+SerpentAct Rising() {
+    return {.depth = {{0, kHiddenDepth}, {0.55f, 0, OutBack}},
+            .lean = {{0.4f, 0}, {1.1f, -12, InOutSine}, {kRiseSeconds, 0, InOutSine}},
+            .bow = {{0.4f, -8}, {1.1f, -18, InOutSine}, {kRiseSeconds, kRestBow, InOutSine}},
+            .gaze = {{0, -70}, {0.6f, -30}, {1.1f, -25}, {kRiseSeconds, kRestGaze, InOutSine}},
+            .turn = {{0.6f, 0}, {0.8f, 12}, {1, -12}, {1.2f, 0}},
+            .jaw = {{0.3f, 0}, {0.6f, 48, OutQuad}, {1.2f, 44}, {kRiseSeconds, kRestJaw, InOutSine}},
+            .wriggle = {{0, 9}, {kRiseSeconds, 4}},
+            .waves = 2,
+            .dust = {{0, 3}, {0.5f, 2}, {0.7f, 0}}};
+}
+
+AnimationClip Roaring(AnimationClip clip) {
+    clip.Call(0.02f, &DragonSounds::PlayFootStepSound).Call(0.3f, &DragonSounds::PlayWingFlapSound);
+    return clip.Call(0.5f, &DragonSounds::PlayBreathSound);
+}
+
+ClipPtr EntranceClip() {
+    SerpentAct act = Rising();
+    act.waves = 3;
+    return Roaring(BakeSerpent("Entrance", kEntranceSeconds, act))
+        .Call(kEntranceSeconds - 0.1f, &DragonLevelManager::EnableDragonWaypoints)
+        .Share();
+}
+
+ClipPtr HurtClip() {
+    const SerpentAct act{.lean = {{0, -2}, {0.15f, -8, OutQuad}, {0.9f, -2, InOutSine}},
+                         .bow = {{0, 6}, {0.15f, -6, OutQuad}, {0.9f, 6, InOutSine}},
+                         .gaze = {{0, 10}, {0.15f, -12, OutQuad}, {0.9f, 10, InOutSine}},
+                         .turn = {{0, 0}, {0.2f, 16}, {0.45f, -14}, {0.7f, 6}, {0.9f, 0}},
+                         .jaw = {{0, 14}, {0.15f, 34}, {0.9f, 14}},
+                         .wriggle = {{0, 6}}};
+    return BakeSerpent("Hurt", 0.9f, act).Loop().Call(0.05f, &DragonSounds::PlayDragonHurtSound).Share();
+}
+
+ClipPtr GloatClip() {
+    const SerpentAct act{.lean = {{0, -6}},
+                         .bow = {{0, -10}},
+                         .gaze = {{0, -30}, {0.2f, -42}, {0.4f, -30}, {0.6f, -42}, {0.8f, -30}, {1, -42}, {1.2f, -30}},
+                         .jaw = {{0, 12}, {0.2f, 42}, {0.4f, 12}, {0.6f, 42}, {0.8f, 12}, {1, 42}, {1.2f, 12}},
+                         .wriggle = {{0, 11}}};
+    return BakeSerpent("Gloat", 1.2f, act).Loop().Call(0.1f, &DragonSounds::PlayWingFlapShortSound).Share();
+}
+
+/// A last roar, a fall like a tree's, and back down its hole to leave room for the prize.
+ClipPtr DefeatClip() {
+    const SerpentAct act{.depth = {{1.9f, 0}, {2.6f, kHiddenDepth, InQuad}},
+                         .lean = {{0, 0}, {0.5f, -16, OutQuad}, {1.1f, 14}},
+                         .bow = {{0, 0}, {0.5f, -20, OutQuad}, {1.3f, 24}},
+                         .keel = {{0.6f, 0}, {1.6f, 84, OutBounce}},
+                         .gaze = {{0, 0}, {0.5f, -60, OutQuad}, {1.3f, 30}},
+                         .jaw = {{0, 10}, {0.3f, 52}, {1.2f, 30}},
+                         .wriggle = {{0, 15}, {0.7f, 12}, {1.2f, 1}},
+                         .waves = 7,
+                         .hole = {{2.4f, 1}, {2.8f, 0.01f}},
+                         .dust = {{0.9f, 0}, {1, 3}, {1.3f, 0}, {1.9f, 0}, {2, 2}, {2.5f, 0}}};
+    return BakeSerpent("Defeat", 2.8f, act)
+        .Call(0.02f, &DragonSounds::PlayDragonDyingSound)
+        .Call(0.97f, &DragonSounds::PlayFootStepSound)
+        .Share();
+}
+
+ControllerPtr DragonController() {
+    StateMachine moods;
+    moods.Add("Entrance", EntranceClip());
+    moods.Add("Idle", DragonIdleClip());
+    moods.Add("Fire", DragonFireClip());
+    moods.Add("Hurt", HurtClip());
+    moods.Add("Dive", DragonDiveClip());
+    moods.Add("Rise", DragonRiseClip().Share());
+    moods.Add("Gloat", GloatClip());
+    moods.Add("Defeat", DefeatClip());
+    moods.LinkFromAny("Defeat", {If("isLost")});
+    moods.Link({"Idle", "Fire", "Hurt", "Rise", "Gloat"}, "Dive", {If("hide")});
+    moods.Link({"Dive"}, "Rise", {Unless("hide")}).Fade(0);
+    moods.Link({"Idle", "Fire", "Hurt"}, "Gloat", {If("isWon")}).Fade(0.3f);
+    moods.Link({"Gloat"}, "Idle", {Unless("isWon")}).Fade(0.3f);
+    moods.Link({"Idle", "Hurt", "Rise"}, "Fire", {If("fire")});
+    moods.Link({"Fire"}, "Idle", {Unless("fire")}).Fade(0.4f);
+    moods.Link({"Idle"}, "Hurt", {If("isHurt")});
+    moods.Link({"Hurt"}, "Idle", {Unless("isHurt")}).After(1).Fade(0.3f);
+    moods.Link({"Entrance", "Rise"}, "Idle").After(1).Fade(0.3f);
+    return AnimatorController::Create({.layers = {moods}});
+}
+
+void AddHitBox(Ref<Object> bone, Vec3 size, Vec3 centre) {
+    const Ref<Object> box = NewObject("HitBox", bone);
+    box->Add<BoxCollider>(size, centre)->SetTrigger(true);
+    box->Add<Kelvro::BodyPartHealth>();
+}
+
+void AddHitBoxes(const SerpentModel& model) {
+    constexpr int kHoodBone = 6;
+    for (const Ref<Object>& bone : model.spine) AddHitBox(bone, {1.35f, 1, 1.2f}, kUp * 0.4f);
+    AddHitBox(model.spine[kHoodBone], {3, 2.6f, 0.6f}, {0, 0, 0.1f});
+    AddHitBox(model.head, {1.7f, 1.3f, 2.1f}, {0, 0, 0.6f});
+}
+
+Shape WarningSign() {
+    const auto plate = [](float size, float depth) {
+        return Extrude({{-size, -size * 0.62f}, {size, -size * 0.62f}, {0, size * 1.15f}}, depth, 0.05f);
+    };
+    const Shape mark = Capsule({0, 0.02f, 0}, {0, 0.5f, 0}, 0.08f, 0.13f) + Ball(0.12f, 8).At({0, -0.3f, 0});
+    return plate(0.95f, 0.24f) + (plate(1.2f, 0.14f) + mark.At({0, 0, 0.12f})).Painted(0x1a1245);
+}
+
+void AddWarning(Object& dragon) {
+    static const MeshPtr kSign = ToMesh(WarningSign());
+    static const ControllerPtr kThrob =
+        AnimatorController::Playing(AnimationClip("Throb", 0.5f)
+                                        .Loop()
+                                        .Scale("", {{0, Vec3(0.9f)}, {0.12f, Vec3(1.3f), OutQuad}, {0.5f, Vec3(0.9f)}})
+                                        .Share());
+    AttackIndicatorController& warning = *dragon.Add<AttackIndicatorController>();
+    warning.idleMaterial = NewMaterial({.shading = Shading::Unlit, .color = Rgb(0xffd21f)});
+    warning.alertMaterial = NewMaterial({.shading = Shading::Unlit, .color = Rgb(0xff3838)});
+    const Ref<Model> sign = AddModel(dragon, "Warning", kSign, warning.idleMaterial, {-3.1f, 5.2f, 1});
+    sign->castsShadow = false;
+    warning.indicator = sign->object();
+    warning.indicator->Add<Animator>(kThrob);
+}
+
+}  // namespace
+
+AnimationClip DragonRiseClip() {
+    return Roaring(BakeSerpent("Rise", kRiseSeconds, Rising()));
+}
+
+ClipPtr DragonIdleClip() {
+    const SerpentAct act{.bow = {{0, kRestBow}, {1.4f, 18, InOutSine}, {2.8f, kRestBow, InOutSine}},
+                         .gaze = {{0, kRestGaze}},
+                         .turn = {{0, 0}, {0.7f, 7, InOutSine}, {2.1f, -7, InOutSine}, {2.8f, 0, InOutSine}},
+                         .jaw = {{1.5f, kRestJaw}, {1.7f, 22}, {2, 18}, {2.2f, kRestJaw}}};
+    return BakeSerpent("Idle", 2.8f, act).Loop().Call(1.5f, &DragonSounds::PlaySnakeHissSound).Share();
+}
+
+ClipPtr DragonFireClip() {
+    const SerpentAct act{.lean = {{0, 6}},
+                         .bow = {{0, 24}},
+                         .gaze = {{0, 8}},
+                         .turn = {{0, 0}, {0.2f, 3}, {0.6f, -3}, {0.8f, 0}},
+                         .jaw = {{0, 46}, {0.4f, 52}, {0.8f, 46}},
+                         .wriggle = {{0, 2}}};
+    return BakeSerpent("Fire", 0.8f, act)
+        .Loop()
+        .Drive("Fire",
+               [](Object& jet, float) { jet.LookAt(jet.GetUpward<DragonFire>()->object().PointToWorld(kFireMark)); })
+        .Call(0.4f, &DragonSounds::PlayFireWhooshesSound)
+        .Share();
+}
+
+ClipPtr DragonDiveClip() {
+    const SerpentAct act{.depth = {{0.1f, 0}, {0.9f, kHiddenDepth, InBack}},
+                         .bow = {{0, kRestBow}, {0.4f, -8}},
+                         .gaze = {{0, kRestGaze}, {0.5f, -70}},
+                         .wriggle = {{0, 4}, {0.4f, 10}},
+                         .waves = 2,
+                         .hole = {{0.8f, 1}, {1, 0.75f}},
+                         .dust = {{0.3f, 0}, {0.5f, 2.5f}, {1, 1.2f}}};
+    return BakeSerpent("Dive", 1, act).Call(0.05f, &DragonSounds::PlayWingFlapShortSound).Share();
+}
+
+SerpentModel AddDragonBody(Ref<Object> root) {
+    const SerpentModel model = BuildSerpentBossModel(root);
+    AddBurrow(root, 1.25f);
+    AddSerpentSounds(*root);
+    const Ref<Object> jet = BuildFireBreath(kDragonRange - 1.5f);
+    jet->SetParent(model.mouth, Keep::LocalPose);
+    jet->SetTag(std::string(kFireTag));
+    root->Add<DragonFire>()->fire = jet->Get<ParticleEmitter>();
+    return model;
+}
+
+Ref<Object> AddDragon() {
+    static const ControllerPtr kController = DragonController();
+    const Ref<Object> dragon = NewObject("Dragon");
+    dragon->SetActive(false);
+    dragon->SetTag(std::string(kDragonTag));
+    AddHitBoxes(AddDragonBody(dragon));
+    AddWarning(*dragon);
+    dragon->Add<Animator>(kController);
+    dragon->Add<Kelvro::Actor>();
+    dragon->Add<Vantor::MapMarker>();
+    Kelvro::CharacterHealth& health = *dragon->Add<Kelvro::CharacterHealth>();
+    health.Health = health.MaxHealth = kHealth;
+    health.DamageMultiplier = kDamageTaken;
+    dragon->Add<AIWaypointsForDragon>()->SetEnabled(false);
+    dragon->Add<DragonLevelManager>();
+    return dragon;
+}
+
+}  // namespace zv::content

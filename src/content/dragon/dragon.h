@@ -1,0 +1,31 @@
+#pragma once
+
+#include "content/set_pieces/serpent_acting.h"
+
+// The boss fight with the fire-breathing cobra.
+namespace zv::content {
+
+/// From each of the dragon's stops to the player's cover: its fire is aimed that far.
+inline constexpr float kDragonRange = 12;
+
+/// The body with its burrow and its "Fire", for the fight and for the cutscene.
+SerpentModel AddDragonBody(Ref<Object> root);
+/// A new root of the scene, switched off, with neither a route nor a health bar.
+Ref<Object> AddDragon();
+
+/// Bursts out of the ground and roars.
+AnimationClip DragonRiseClip();
+ClipPtr DragonIdleClip();
+/// Keeps the "Fire" on its mark, but does not light it.
+ClipPtr DragonFireClip();
+/// Goes under, and stays there throwing up earth.
+ClipPtr DragonDiveClip();
+
+/// A template, switched off, for a fight that starts at that place and heading, with the dragon at `lair`.
+Ref<Object> BuildDragonIntro(Vec3 playerPosition, float heading, Vec3 lair);
+
+void BuildDragonScene();
+/// The template "DragonLevel", from content/levels/dragon.json.
+Ref<Object> BuildDragonLevel();
+
+}  // namespace zv::content
