@@ -12,7 +12,6 @@
 #include "foundation/settings/pallets_constants.h"
 #include "foundation/util/helper_methods.h"
 #include "kit/camera/crosshair.h"
-#include "modes/team/team_manager.h"
 #include "story/helpers/level_helper_buttons_manager.h"
 #include "story/level/count_down_timmer.h"
 
@@ -40,9 +39,7 @@ void HudManager::setupStoryHud(float time, int totalNumberOfEnemies) {
     if (enemyCounter) enemyCounter->setupEnemyCounter(totalNumberOfEnemies);
 }
 
-void HudManager::setupMultiplayerHud() {
-    if (multiplayerFooter) multiplayerFooter->updateFooter();
-}
+void HudManager::setupMultiplayerHud() {}
 
 void HudManager::EnableCrossHair(bool enabled) {
     const Ref<ModeManager> mode = RunningMode();
