@@ -5,6 +5,7 @@
 #include "content/hud/level_helpers.h"
 #include "content/maze/tutorial.h"
 #include "content/scenes/tables.h"
+#include "content/screens/shop/stores.h"
 #include "content/templates/combat_parts.h"
 #include "content/theme/theme.h"
 #include "foundation/campaign/level_manager.h"
@@ -36,6 +37,7 @@ HudParts BuildLevelScene(Vantor::LevelMode& mode, LevelFeatures features) {
     if (features.countdown) AddCountdown(hud);
     if (features.helpers) AddLevelHelpers(hud);
     if (features.tutorial) AddTutorial(mode, hud);
+    AddTrialShops(hud, mode.kind());
     if (features.menus) AddMenus(LevelMenus());
     return hud;
 }

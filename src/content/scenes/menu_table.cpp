@@ -1,6 +1,9 @@
 #include "content/scenes/tables.h"
 #include "content/screens/loading_screen.h"
 #include "content/screens/menus/menu_screens.h"
+#include "content/screens/shop/gift_meter.h"
+#include "content/screens/shop/showrooms.h"
+#include "content/screens/shop/stores.h"
 #include "content/screens/team_screens.h"
 
 namespace zv::content {
@@ -20,6 +23,10 @@ VantorUI::MenuTable UISceneMenus() {
     menus[MenuState::UI_MultiplayerTeamScreen] = BuildTeamLineUp;
     menus[MenuState::UI_MultiplayerMapLoadingScreen] = BuildTeamMapLoading;
     menus[MenuState::UI_LoadingScreen] = BuildLoadingScreen;
+    menus[MenuState::UI_WeaponSelection] = BuildWeaponSelectionMenu;
+    menus[MenuState::UI_WeaponUnlocked] = BuildWeaponUnlockedMenu;
+    menus[MenuState::UI_CharacterSelection] = BuildCharacterSelectionMenu;
+    menus[MenuState::UI_WeaponHeroShop] = BuildHeroShop;
     return menus;
 }
 
@@ -31,6 +38,7 @@ VantorUI::MenuTable LevelMenus() {
     menus[MenuState::Story_DefeatSplash] = BuildDefeatSplash;
     menus[MenuState::Story_Defeat] = BuildDefeatMenu;
     menus[MenuState::Story_Revive] = BuildReviveMenu;
+    menus[MenuState::Story_Gift] = BuildGiftMenu;
     return menus;
 }
 

@@ -2,6 +2,7 @@
 #include "content/scenes/tables.h"
 #include "content/screens/menus/menu_screens.h"
 #include "content/screens/shop/reward_popups.h"
+#include "content/screens/shop/stores.h"
 
 namespace zv::content {
 
@@ -19,6 +20,12 @@ VantorUI::PopupTable GamePopups() {
     popups[PopupStates::CoinsWon] = BuildCoinsWonPopup;
     popups[PopupStates::PalletsWon] = BuildPalletsWonPopup;
     popups[PopupStates::BuyPallets] = BuildBuyPalletsPopup;
+    popups[PopupStates::GameplayTimeReward] = BuildPlayTimePopup;
+    popups[PopupStates::Offer] = BuildOfferPopup;
+    popups[PopupStates::UnlockAllWeapons] = BuildAllWeaponsUnlockedPopup;
+    popups[PopupStates::UnlockEverything] = BuildEverythingUnlockedPopup;
+    popups[PopupStates::WeaponTrailShop] = BuildWeaponTrialShop;
+    popups[PopupStates::CharacterTrailShop] = BuildCharacterTrialShop;
     return popups;
 }
 

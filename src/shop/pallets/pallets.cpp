@@ -13,6 +13,7 @@
 #include "services/adverts/plugin_call_back_manager.h"
 #include "services/adverts/reward_receivers.h"
 #include "services/analytics/rurevuroz_evadiziza.h"
+#include "story/level/level_mode.h"
 
 namespace zv::Vantor::PalletsSystem {
 namespace {
@@ -24,6 +25,7 @@ using VantorUI::PopupStates;
 
 /// Time for the last ball to land.
 constexpr float kPopupDelay = 0.5f;
+constexpr float kCoverScreenDelay = 1.5f;
 constexpr float kCloseButtonDelay = 2;
 
 bool IsFightOn(Ref<ModeManager> mode) {
@@ -34,6 +36,12 @@ bool IsFightOn(Ref<ModeManager> mode) {
 Sequence OfferPallets(Ref<ModeManager> mode) {
     co_await RealSeconds(kPopupDelay);
     if (!IsFightOn(mode)) co_return;
+    const Ref<LevelMode> level = mode.As<LevelMode>();
+    if (mode->kind() == ModeKind::RoofTop && level->coverScreen->activeSelf()) {
+        co_await RealSeconds(kCoverScreenDelay);
+        if (!IsFightOn(mode)) co_return;
+        level->coverScreen->SetActive(false);
+    }
     // Both guns of a pair report that they are dry.
     if (!PopupsManager::IsPopupEnabled(PopupStates::BuyPallets)) PopupsManager::DisplayPopup(PopupStates::BuyPallets);
 }

@@ -16,12 +16,9 @@ constexpr float kRestingFieldOfView = 60;
 constexpr float kPressedFieldOfView = 70;
 
 int PortraitOf(CharacterPrefName name) {
-    using enum CharacterPrefName;
-    static constexpr CharacterPrefName kSitters[] = {CHARACTER_CAPTAIN, CHARACTER_JOHN,  CHARACTER_LISA,
-                                                     CHARACTER_WILLIAM, CHARACTER_VACY,  CHARACTER_SUICIDE,
-                                                     CHARACTER_ROBOT,   CHARACTER_NINJA, CHARACTER_MIA};
-    const auto* sitter = std::ranges::find(kSitters, name);
-    return sitter == std::end(kSitters) ? 0 : static_cast<int>(sitter - kSitters) + 1;
+    const auto& sitters = CharacterImageController::kSitters;
+    const auto* sitter = std::ranges::find(sitters, name);
+    return sitter == std::end(sitters) ? 0 : static_cast<int>(sitter - sitters) + 1;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/render/resources.h"
 #include "engine/ui/sprite.h"
+#include "foundation/catalogue/character_kinds.h"
 
 namespace zv::ui {
 class Image;
@@ -111,8 +112,14 @@ private:
 /// Shows the portrait of the hub's current character.
 class CharacterImageController : public Behaviour<CharacterImageController> {
 public:
+    /// Those who have a portrait of their own.
+    static constexpr CharacterPrefName kSitters[] = {
+        CharacterPrefName::CHARACTER_CAPTAIN, CharacterPrefName::CHARACTER_JOHN,  CharacterPrefName::CHARACTER_LISA,
+        CharacterPrefName::CHARACTER_WILLIAM, CharacterPrefName::CHARACTER_VACY,  CharacterPrefName::CHARACTER_SUICIDE,
+        CharacterPrefName::CHARACTER_ROBOT,   CharacterPrefName::CHARACTER_NINJA, CharacterPrefName::CHARACTER_MIA};
+
     Ref<ui::Image> characterImage;
-    /// At least ten; the first stands for everyone who has none of their own.
+    /// One that stands for everybody else, then the sitters'.
     std::vector<ui::Sprite> characterSprites;
 
 private:

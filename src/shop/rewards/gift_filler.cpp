@@ -6,6 +6,7 @@
 #include "foundation/data_holder.h"
 #include "foundation/screens/scene_and_menu_manager.h"
 #include "foundation/util/helper_methods.h"
+#include "menus/level/win_menu_controller.h"
 #include "services/adverts/ad_controller.h"
 #include "services/adverts/reward_receivers.h"
 #include "services/analytics/rurevuroz_evadiziza.h"
@@ -70,6 +71,8 @@ void GiveCharacter() {
     if (!DataHolder::instance->disableCharacterSelectionMenuInGiftFlow) {
         SceneAndMenuManager::instance->charactersMenuCaller = MenuState::Story_Gift;
         SceneAndMenuManager::OpenUISceneWithState(MenuState::UI_CharacterSelection, false);
+    } else if (const Ref<WinMenuController> winMenu = Find<WinMenuController>()) {
+        winMenu->StartNextMission();
     }
 }
 

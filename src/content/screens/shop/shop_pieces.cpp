@@ -1,6 +1,7 @@
 #include "content/screens/shop/shop_pieces.h"
 
 #include "foundation/audio/sound_components.h"
+#include "foundation/screens/header_updater.h"
 
 namespace zv::content {
 
@@ -44,6 +45,22 @@ Node CountedAdvertButton(Node parent, std::string text, Handler<> onClick) {
     const Node button = AdvertButton(parent, std::move(text), std::move(onClick));
     Tag(button, "0/0", Tone::Magenta, 38).Named("Counter").Over(kTopRight, {-32, -2});
     return button;
+}
+
+WalletParts PlainWallet(Node body) {
+    const WalletParts wallet = Wallet(body);
+    wallet.root.Get<HeaderUpdater>()->coinsText = {};
+    return wallet;
+}
+
+Ref<Object> FacingViewer(Ref<Object> stage, float x) {
+    // How far the menus' camera is from a page, in the page's units.
+    constexpr float kViewDistance = 624;
+    const float slant = std::atan(x / kViewDistance);
+    const Ref<Object> holder = NewObject("FacingViewer", stage);
+    holder->SetLocalRotation(Euler(0, glm::degrees(slant), 0));
+    holder->SetLocalScale({std::cos(slant), 1, 1});
+    return holder;
 }
 
 ui::Sprite CoinHeap(int size) {

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <vector>
+
+#include "menus/common/screen_controller.h"
+#include "shop/catalogues.h"
+
+namespace zv::ui {
+class Image;
+class Text;
+}  // namespace zv::ui
+
+namespace zv::VantorUI {
+
+struct WeaponOfferInfo {
+    WeaponPrefName weaponPrefName{};
+    ui::Sprite weaponAvatar;
+};
+
+struct CharacterOfferInfo {
+    CharacterPrefName characterPrefName{};
+    ui::Sprite characterAvatar;
+};
+
+/// A bundle of locked items for a few adverts. The kind of bundle changes with each showing; the count carries over.
+class OfferPopupMenuController : public Behaviour<OfferPopupMenuController, PopupController> {
+public:
+    OfferPopupMenuController() : Behaviour(PopupStates::Offer) {}
+
+    struct Slot {
+        Ref<ui::Image> picture;
+        Ref<ui::Text> name;
+    };
+
+    /// How one kind of bundle is shown. It holds as many items as it has slots.
+    struct Panel {
+        Ref<Object> root;
+        std::vector<Slot> weapons;
+        std::vector<Slot> characters;
+    };
+
+    // The items that may be offered at all.
+    std::vector<WeaponOfferInfo> weaponOffers;
+    std::vector<CharacterOfferInfo> characterOffers;
+    Panel hybridOffer;
+    Panel weaponsOffer;
+    Panel charactersOffer;
+    int adsCount = 1;
+    Ref<ui::Text> watchedAds;
+
+    OfferType offerType{};
+    std::vector<const ShootingWeapon*> weaponsToGive;
+    std::vector<const ShootingCharacter*> charactersToGive;
+    int currentWatchedAds = 0;
+
+    void OnGetOffer();
+    /// Counts one advert.
+    void UnlockOffer();
+    void CloseMenu() { DisabelMenu(); }
+    void DisabelMenu() { Close(); }
+
+private:
+    void OnEnable() override;
+    void OnClosed() override;
+
+    const Panel& PanelOf(OfferType type) const;
+    std::vector<const ShootingWeapon*> LockedWeapons() const;
+    std::vector<const ShootingCharacter*> LockedCharacters() const;
+    bool ChooseKind();
+    void PickItems();
+    void ShowItems() const;
+    void ShowProgress() const;
+    void GiveItems() const;
+    std::string advertName() const;
+};
+
+/// Congratulates the player on a bundle unlock.
+class UnlockPopup : public PopupController {
+public:
+    using PopupController::PopupController;
+
+    Ref<ui::Text> lblHeading;
+    Ref<Object> UnlockMsg;
+    Ref<ui::Text> lblGetIt;
+    Ref<Object> ButtonClose;
+
+    void btnGetItOnClick() { Disable(); }
+    void btnCloseOnClick() { Disable(); }
+    void EnableCloseButton() { ButtonClose->SetActive(true); }
+    void DisableCloseButton() { ButtonClose->SetActive(false); }
+    void Disable() { Close(); }
+
+protected:
+    void Present(bool isUnlocked, std::string congratulations);
+};
+
+class WeaponsUnlockedPopupMenuController : public Behaviour<WeaponsUnlockedPopupMenuController, UnlockPopup> {
+public:
+    WeaponsUnlockedPopupMenuController() : Behaviour(PopupStates::UnlockAllWeapons) {}
+
+private:
+    void OnEnable() override;
+};
+
+class UnlockPopupMenuController : public Behaviour<UnlockPopupMenuController, UnlockPopup> {
+public:
+    UnlockPopupMenuController() : Behaviour(PopupStates::UnlockEverything) {}
+
+private:
+    void OnEnable() override;
+};
+
+}  // namespace zv::VantorUI
