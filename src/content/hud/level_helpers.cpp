@@ -29,10 +29,15 @@ HelperButtonInfo HelperButton(Node parent, HelperButtonState state, AnySprite pi
     button.Named(std::string(ToText(state)));
     AdvertBadge(button).Over(kBottom, {0, -8})->SetLocalScale(Vec3(0.72f));
     Picture(button, picture, 48).At(kCentre, {0, 4});
-    const Node ring = Shape(button, ui::Sprite::Shape({{.radius = kRound, .rim = 7}}), {}).Fill(-6).Tinted(kGold);
-    ring.Get<ui::Image>()->fillMode = ui::FillMode::Radial;
     const Node finger = Picture(button, Art::Finger, 64).Over(kBottomRight, {4, -16}).Bob({-6, 8}, 0.8f).Hidden();
-    return {.buttonState = state, .button = button, .finger = finger, .imgPowerupRemainingTime = ring.Hidden()};
+    return {.buttonState = state, .button = button, .finger = finger};
+}
+
+/// It goes in the banner: on the button it would be dimmed along with that.
+Node AddTimerRing(Node banner) {
+    const Node ring = Shape(banner, ui::Sprite::Shape({{.radius = kRound, .rim = 9}}), {32, 32}).Tinted(kGold);
+    ring.Get<ui::Image>()->fillMode = ui::FillMode::Radial;
+    return ring.Hidden();
 }
 
 Node PowerUpSlot(Node row) {
@@ -82,8 +87,10 @@ void AddLevelHelpers(const HudParts& hud) {
     const Node healthKit = Node(helpers->healthPowerUp.button).Key("H").Hidden().Enters(Enter::Pop).Pulse();
     hud.manager->playerHealthBar->btnHealthKit = KeyCap(healthKit, "H");
 
-    const Node banner = Tag(hud.manager->hudPanel, "", Tone::Purple, 40).Named("PowerUpBanner");
-    helpers->powerupInfoHolder = banner.At(kBottom, {0, 64}).Hidden().Enters(Enter::Stamp);
+    const Node banner = Tag(hud.manager->hudPanel, "", Tone::Purple, 46).Named("PowerUpBanner");
+    helpers->powerupInfoHolder = banner.At(kBottom, {0, 64}).Hidden().Enters(Enter::Pop);
+    banner.Get<ui::Stack>()->spacing = 10;
+    for (HelperButtonInfo& info : helpers->allHelperButtons) info.imgPowerupRemainingTime = AddTimerRing(banner);
 }
 
 Ref<Object> BuildPowerUpPopup() {

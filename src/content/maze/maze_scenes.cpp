@@ -53,7 +53,7 @@ struct MazePlan {
     std::vector<Rival> rivals;
 };
 
-/// Bushy mazes with short ways come first; the winding ones stay small enough to be crossed in time.
+/// The winding kinds of maze are kept to the small levels, where they can be crossed in time.
 std::vector<MazePlan> Plans() {
     using enum MazeGenerationAlgorithm;
     using enum CHARACTERTYPE;
@@ -65,13 +65,13 @@ std::vector<MazePlan> Plans() {
     constexpr Rival brawler{ATTACKER, WEAPONMESH::SHOTGUN};
     constexpr Rival sniper{HOLDPOSITION, WEAPONMESH::SNIPER};
     return {
-        {RandomTree, {rookie, rookie, rookie}},
-        {RandomTree, {rookie, rookie, rifle, rookie}},
-        {RecursiveDivision, {rookie, rifle, rookie, rifle, runner}},
+        {RecursiveTree, {rookie, rookie, rookie}},
+        {RandomTree, {rookie, rookie, rookie, rifle, rookie}},
+        {RecursiveDivision, {rookie, rifle, rookie, rifle, runner, rookie}},
         {PureRecursive, {rifle, rookie, runner, rifle, lurker, raider}},
-        {RandomTree, {rifle, runner, lurker, rifle, brawler, rookie}},
-        {RecursiveTree, {runner, rifle, raider, lurker, rifle, runner, brawler}},
-        {OldestTree, {rifle, sniper, runner, raider, lurker, rifle, brawler, sniper}},
+        {RandomTree, {rifle, runner, lurker, rifle, brawler, rookie, raider}},
+        {RecursiveTree, {runner, rifle, raider, lurker, rifle, runner, brawler, rifle}},
+        {OldestTree, {rifle, sniper, runner, raider, lurker, rifle, brawler, sniper, runner}},
         {RecursiveDivision, {raider, rifle, lurker, runner, brawler, rifle, sniper, raider, runner}},
         {RandomTree, {rifle, brawler, runner, lurker, raider, sniper, rifle, runner, raider, brawler}},
         {RecursiveDivision, {raider, lurker, runner, sniper, brawler, rifle, raider, runner, lurker, raider, brawler}},
@@ -214,66 +214,6 @@ std::vector<CutScenewallManager::WallTexture> Looks() {
     return looks;
 }
 
-/// A board on legs, facing -x.
-void AddTarget(Ref<Object> yard, Vec3 position, float height) {
-    constexpr float kRadius = 0.85f;
-    Shape board;
-    for (int ring = 0; ring < 4; ++ring) {
-        const float share = static_cast<float>(ring);
-        board += Cylinder(kRadius * (1 - share / 4), 0.12f + 0.02f * share, 24).Painted(ring % 2 ? 0xe8413c : 0xfff6e4);
-    }
-    board += Torus(kRadius, 0.08f, 24).Painted(0x3b3470);
-    const Shape legs = Rod({0.6f, 0, 0.25f}, {0.2f, height, 0.1f}, 0.06f).Paired().Painted(0x9a6a3a);
-    const Ref<Object> target =
-        AddShape(yard, "Target", board.Turned({90, 0, 0}).At(kUp * height) + legs, Vinyl(), position);
-    target->SetLocalRotation(AngleAxis(90, kUp));
-    target->Add<BoxCollider>(Vec3(2 * kRadius, 2 * kRadius, 0.18f), kUp * height);
-}
-
-/// The course's two lanes, and a wider range at their end.
-Ref<Object> AddTutorialYard() {
-    static constexpr const char* kPlan[] = {"...##", "#####", "#..##", "#...."};
-    constexpr int kRows = std::size(kPlan);
-    constexpr int kColumns = 5;
-    constexpr float kPitch = kMazeCell + kMazeGap;
-    const auto isOpen = [](int row, int column) {
-        return row >= 0 && row < kRows && column >= 0 && column < kColumns && kPlan[kRows - 1 - row][column] == '#';
-    };
-    const auto centre = [](int row, int column) { return Vec3(column, 0, row) * kPitch; };
-
-    const MazeLook& look = MazeLooks().front();
-    const Ref<Object> yard = NewObject("Tutorial yard");
-    yard->SetActive(false);
-    CutScenewallManager& dresser = *yard->Add<CutScenewallManager>();
-    dresser.wall = Looks();
-    const Ref<Object> floor = BuildMazeFloor(look), wall = BuildMazeWall(look), pillar = BuildMazePillar(look);
-    floor->SetLocalScale({kMazeCell, 1, kMazeCell});
-    wall->SetLocalScale({kMazeCell, 1, 1});
-    const Vec3 half{kMazeCell / 2, 0, kMazeCell / 2};
-
-    for (int row = 0; row <= kRows; ++row) {
-        for (int column = 0; column <= kColumns; ++column) {
-            const int openAtCorner =
-                isOpen(row, column) + isOpen(row - 1, column) + isOpen(row, column - 1) + isOpen(row - 1, column - 1);
-            if (openAtCorner % 4 != 0) Instantiate(pillar, centre(row, column) - half, {}, yard);
-            if (!isOpen(row, column)) continue;
-            dresser.Floor.push_back(Instantiate(floor, centre(row, column), {}, yard)->Get<Model>());
-            for (const Direction side : kSides) {
-                const CellToVisit next = CellToVisit{row, column}.Neighbour(side);
-                if (isOpen(next.Row, next.Column)) continue;
-                const Vec3 outward(next.Column - column, 0, next.Row - row);
-                const Vec3 place = centre(row, column) + outward * half;
-                dresser.m_Renderer.push_back(Instantiate(wall, place, LookRotation(outward), yard)->Get<Model>());
-            }
-        }
-    }
-    AddTarget(yard, kTutorialFiringLine + Vec3(7.5f, 0, -0.8f), 1.45f);
-    AddTarget(yard, kTutorialFiringLine + Vec3(9.5f, 0, 2.4f), 1.9f);
-    AddTarget(yard, kTutorialFiringLine + Vec3(10, 0, -3.8f), 1.7f);
-    AddMazeSurroundings(yard, look, {-half, centre(kRows - 1, kColumns - 1) + half});
-    return yard;
-}
-
 }  // namespace
 
 void DefineMazeLevels() {
@@ -311,7 +251,10 @@ void BuildMazeEnvScene() {
     maze.navMeshSurface = NewObject("Navigation");
     maze.navMeshSurface->Add<NavSurface>()->settings.layers = Layers::Geometry;
     maze.minimapCam = AddMapCamera(manager.mapPicture);
-    if (!StoryTutorial::TutorialConstants::IsStoryTutorialPlayed()) maze.mazeTutorial = AddTutorialYard();
+    if (!StoryTutorial::TutorialConstants::IsStoryTutorialPlayed()) {
+        maze.mazeTutorial = AddTutorialYard();
+        maze.mazeTutorial->Get<CutScenewallManager>()->wall = maze.Walls;
+    }
     AddBorders();
 }
 

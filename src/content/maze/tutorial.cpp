@@ -9,7 +9,9 @@
 #include "content/theme/theme.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/model.h"
+#include "engine/render/sky.h"
 #include "foundation/audio/sound_components.h"
 #include "foundation/effects/fades.h"
 #include "kit/common/layers.h"
@@ -25,7 +27,8 @@ using theme::Node;
 /// Over the HUD and under the popups.
 constexpr int kFaderOrder = 5;
 constexpr int kInstructionOrder = 6;
-constexpr float kLaneHalfWidth = 1.2f;
+/// Just room for a fighter, who would otherwise drift towards the crosshair's side.
+constexpr float kLaneHalfWidth = 0.5f;
 constexpr float kGoalRadius = 1.3f;
 
 /// Keeps its object bouncing and turning.
@@ -57,7 +60,9 @@ Ref<Object> AddDestination(Ref<Object> parent, std::string name, Vec3 position, 
     arrow->Add<Beckoning>();
     const Shape point = Cone(0.6f, 0.8f, 4).Turned({180, 0, 0}).At({0, 0.8f, 0}).Smoothed(20);
     const Shape stem = Box({0.36f, 0.7f, 0.36f}).Turned({0, 45, 0}).At({0, 1.15f, 0});
-    AddShape(arrow, "Model", (point + stem).Painted(color))->Add<Vantor::MapMarker>()->color = color;
+    AddShape(arrow, "Model", (point + stem).Painted(color), NewMaterial({.shading = Shading::SelfLit}))
+        ->Add<Vantor::MapMarker>()
+        ->color = color;
     BuildPickupRingModel(destination, color)->SetLocalScale(Vec3(kGoalRadius / 0.6f));
     const Ref<Object> sparkles = BuildSparkles(kGoalRadius);
     sparkles->SetParent(destination, Keep::LocalPose);
@@ -131,13 +136,15 @@ Ref<Object> AddEffect(Ref<Object> parent, Ref<Object> effect, Vec3 position, con
 
 void AddCelebration(TutorialManager& tutorial) {
     const Ref<Object> stage = NewObject("Celebration", tutorial.object(), kTutorialFiringLine - kRight * 0.6f);
-    const Ref<Object> eye = tutorial.celebrationCam = NewObject("CelebrationCam", stage, {4.4f, 1.2f, -1.5f});
-    eye->LookAt(stage->position() + kUp * 1.5f);
+    const Ref<Object> eye = tutorial.celebrationCam = NewObject("CelebrationCam", stage, {3.9f, 1.3f, -1.6f});
+    eye->LookAt(stage->position() + kUp * 1.35f);
     eye->SetActive(false);
     Camera& camera = *eye->Add<Camera>();
     camera.isMain = true;
     camera.order = 1;
     camera.fieldOfView = 48;
+    // The sun is behind the player.
+    eye->Add<FillLight>()->color = Rgb(0x707070);
 
     tutorial.confettiFountain = AddEffect(stage, BuildConfettiRain(), {0.5f, 4.5f, 0}, "cheer");
     for (const Vec3 place : {Vec3(-0.5f, 0.3f, -1.7f), Vec3(0.3f, 0.3f, 1.7f), Vec3(-1.5f, 0.3f, 0.4f)}) {
@@ -147,12 +154,12 @@ void AddCelebration(TutorialManager& tutorial) {
 
 void AddInstructions(TutorialManager& tutorial) {
     using namespace theme;
-    tutorial.Steps = {"PUSH THE STICK UP TO WALK TO THE RING", "SWIPE RIGHT TO FIND THE PINK RING",
-                      "NOW WALK TO THE PINK RING", "HOLD THE FIRE BUTTON AND SPLAT THE TARGETS",
-                      "GREAT! NOW HUNT DOWN YOUR RIVALS IN THE MAZE"};
+    tutorial.Steps = {"PUSH THE STICK UP\nTO WALK TO THE RING", "SWIPE RIGHT\nTO FIND THE PINK RING",
+                      "NOW WALK TO THE PINK RING", "HOLD THE FIRE BUTTON\nTO SPLAT THE TARGET",
+                      "GREAT! NOW HUNT DOWN\nYOUR RIVALS IN THE MAZE"};
     const Page page = Hud("Instructions", tutorial.object());
     page.root.Get<ui::Canvas>()->order = kInstructionOrder;
-    const Node panel = Panel(page.body, {640, 104}).At(kTop, {90, -14}).Enters(Enter::FromTop, 0.6f);
+    const Node panel = Panel(page.body, {600, 104}).At(kTop, {140, -14}).Enters(Enter::FromTop, 0.6f);
     const Node badge = Splat(panel, kMagenta, 140).Over(kMiddleLeft, {30, 0});
     Picture(badge, Symbol::Mask, 64);
     tutorial.StepsImage = badge;

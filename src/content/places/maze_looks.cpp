@@ -5,6 +5,7 @@
 #include "content/modelling/primitives.h"
 #include "content/places/landscape.h"
 #include "engine/core/random.h"
+#include "engine/render/sky.h"
 
 namespace zv::content {
 namespace {
@@ -305,6 +306,14 @@ std::vector<Shape> Playroom(float r) {
                    Hills(r, Rgb(0x8cc47a)), Balloons(r)});
 }
 
+/// A sun that has not yet sunk so low as to leave every lane in shadow.
+SkyPtr EveningSky() {
+    const SkyPtr sky = SunsetSky();
+    sky->toSun = {-0.6f, 0.7f, -0.38f};
+    sky->skyLight = Rgb(0xb8b0d8);
+    return sky;
+}
+
 }  // namespace
 
 const std::vector<MazeLook>& MazeLooks() {
@@ -319,7 +328,7 @@ const std::vector<MazeLook>& MazeLooks() {
         {"Castle",
          Walls(CastleWall),
          Paving(0x6d7080, 0x9a9fad, {6, 8}, 0.5f, Rgb(0x6f8a68, 0.25f)),
-         {DaySky(), SunsetSky()},
+         {DaySky(), EveningSky()},
          CastlePillar,
          Rgb(0x6fae55),
          Kingdom},
@@ -333,8 +342,8 @@ const std::vector<MazeLook>& MazeLooks() {
          Glacier},
         {"Temple",
          Walls(TempleWall),
-         Paving(0x8f6f4a, 0xb98c62, {4, 4}, 0, Rgb(0xe0c088, 0.45f)),
-         {DesertSky(), SunsetSky()},
+         Paving(0xd8c08c, 0x6fb0aa, {4, 4}, 0, Rgb(0xecd7a4, 0.5f)),
+         {DesertSky()},
          TemplePillar,
          Rgb(0xd9b676),
          Oasis},

@@ -2,6 +2,7 @@
 
 #include "engine/physics/queries.h"
 #include "engine/render/model.h"
+#include "kit/common/layers.h"
 #include "kit/common/scratch.h"
 
 namespace zv::Kelvro {
@@ -45,7 +46,9 @@ void CameraObjectFader::MarkInTheWay(Ref<Object> obstruction) {
 bool CameraObjectFader::Fade(FadedObject& faded, float opacity) {
     if (!faded.object) return false;
     if (std::exchange(faded.opacity, opacity) != opacity) {
-        for (const Ref<Model>& model : faded.object->GetAllInTree<Model>(Inactive::Include)) model->opacity = opacity;
+        for (const Ref<Model>& model : faded.object->GetAllInTree<Model>(Inactive::Include)) {
+            if (model->object().layer() != Layers::kMarkerLayer) model->opacity = opacity;
+        }
     }
     if (faded.isInTheWay || opacity < 1) return true;
     faded.object->Send(Msg::OnUnfade);

@@ -71,21 +71,26 @@ Vec3 NavmeshPathDraw::OnGround(Vec3 point) const {
 }
 
 void HintTargetDetection::LookAgain() {
-    object().Get<NavmeshPathDraw>()->destination = nullptr;
+    object().Get<NavmeshPathDraw>()->Stop();
     StopSequences();
     StartSequence(Detect());
 }
 
 Sequence HintTargetDetection::Detect() {
     co_await Seconds(kSecondsBeforeHint);
+    NavmeshPathDraw& pathDraw = *object().Get<NavmeshPathDraw>();
+    pathDraw.destination = nullptr;
     float nearest = kInfinity;
     for (const Ref<FighterBrain>& brain : FindAll<FighterBrain>()) {
         const Ref<Actor> actor = brain->object().Get<Actor>();
-        const float distance = Distance(brain->object().position(), object().position());
-        if (!actor || actor->Side == kPlayerSide || !actor->IsAlive() || distance >= nearest) continue;
-        nearest = distance;
-        object().Get<NavmeshPathDraw>()->destination = brain->object();
+        if (!actor || actor->Side == kPlayerSide || !actor->IsAlive()) continue;
+        NavPath way;
+        FindPath(way, object().position(), brain->object().position());
+        if (way.length() >= nearest) continue;
+        nearest = way.length();
+        pathDraw.destination = brain->object();
     }
+    pathDraw.Draw();
 }
 
 void MazeMapIndicatorScaleSetter::OnEnable() {

@@ -47,10 +47,11 @@ private:
     bool stopped_ = false;
 };
 
-/// Two seconds after it is switched on, points the `NavmeshPathDraw` beside it at the nearest living rival.
+/// Two seconds after it is switched on, points the `NavmeshPathDraw` beside it at the rival who is the
+/// shortest walk away.
 class HintTargetDetection : public Behaviour<HintTargetDetection> {
 public:
-    /// Forgets the present rival and looks for another.
+    /// Takes the line away, and looks for another rival.
     void LookAgain();
 
 private:

@@ -51,6 +51,8 @@ public:
     Sequence GenerateLevelMaze();
     /// Moves that spawn marker from cell to cell until it is away from the player, out of sight and on its own.
     void CheckEnemyPositionWithPlayer(int enemyNumber) const;
+    /// Scatters the level's spawn markers over the cells.
+    void SetEnemiesPositions() const;
     Vec3 CellCentre(int row, int column) const;
 
 private:
@@ -61,7 +63,6 @@ private:
     void BuildCell(int row, int column);
     void AddWall(int row, int column, Direction side);
     void putMaterial(int row, int column, Object& wall);
-    void SetEnemiesPositions() const;
     void GeneratePillars();
     void bakeMaze() const;
     Vec3 RandomSpawnPoint() const;

@@ -23,6 +23,8 @@ constexpr float kEyeHeight = 1.7f;
 
 /// It closes in to this distance, and then sidesteps to and fro.
 constexpr float kFightingRange = 13;
+/// Nearer than this, the crosshair cannot be brought to bear from over the shoulder.
+constexpr float kElbowRoom = 2;
 constexpr float kSidestepSeconds = 1.4f;
 /// After this long without a hit, something is in the gun's way.
 constexpr float kPatienceSeconds = 2;
@@ -43,7 +45,9 @@ public:
         const std::optional<Vec3> mark = ChooseTarget(enemies);
         if (mark) ShootAt(thumbs, *mark);
 
-        const bool isInRange = Distance(player.position(), target_->position()) < kFightingRange;
+        const float distance = Distance(player.position(), target_->position());
+        if (mark && distance < kElbowRoom) return thumbs.Walk(player.position() - target_->position());
+        const bool isInRange = distance < kFightingRange;
         const std::optional<Vec3> kit = WantedHealthKit(player);
         if (mark && isInRange && IsLandingHits() && !kit) return Sidestep(thumbs, player);
 
@@ -54,7 +58,7 @@ public:
     }
 
 private:
-    /// Keeps to an enemy for as long as it shows; else takes the nearest that does, else the nearest of all.
+    /// Keeps to an enemy for as long as it shows; else takes the nearest that does, else stays on its trail.
     std::optional<Vec3> ChooseTarget(std::vector<Ref<Object>> enemies) {
         const Ref<Object> nearest = enemies.front();
         std::ranges::stable_partition(enemies, [this](const Ref<Object>& enemy) { return enemy == target_; });
@@ -64,7 +68,8 @@ private:
                 return mark;
             }
         }
-        target_ = nearest;
+        // Changing to whoever is nearest as the crow flies would dither for ever in a maze.
+        if (enemies.front() != target_) target_ = nearest;
         return {};
     }
 

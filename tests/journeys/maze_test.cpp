@@ -1,0 +1,205 @@
+#include <set>
+
+#include "combat/hud/hud_manager.h"
+#include "combat/properties/character_properties_holder.h"
+#include "combat/waves/npc_manager.h"
+#include "engine/effects/line.h"
+#include "engine/navigation/navigation.h"
+#include "engine/platform/device.h"
+#include "engine/render/material.h"
+#include "engine/render/model.h"
+#include "engine/ui/touch_controls.h"
+#include "foundation/campaign/level_ai.h"
+#include "foundation/data_holder.h"
+#include "foundation/settings/level_constants.h"
+#include "kit/health/character_health.h"
+#include "modes/maze/maze_spawner.h"
+#include "story/level/count_down_timmer.h"
+#include "story/level/level_controller.h"
+#include "story/tutorial/tutorial_manager.h"
+#include "support/game/maze_journey.h"
+
+namespace zv::drive {
+namespace {
+
+using namespace Maze;
+using LevelSystem::LevelConstants::GetMissionStats;
+using StoryTutorial::TutorialStates;
+
+class Mazes : public MazeJourney {
+protected:
+    static Vantor::CountDownTimmer& clock() { return *mode().hudmanager->countDownTimmer; }
+    static int SecondsLeft() { return clock().minutes * 60 + clock().seconds; }
+
+    void ExpectWin(int level, bool immortal) {
+        const int rivals = mode().npcManager->totalNumberOfEnemies;
+        ASSERT_EQ(Autoplay(game(), 400, immortal), "Story_Win");
+        EXPECT_FALSE(clock().isTimeOut());
+        const LevelSystem::MissionStats stats = GetMissionStats();
+        EXPECT_EQ(stats.totalKilled, rivals);
+        EXPECT_EQ(stats.totalReward, 50 * rivals + 250 * stats.headshots + 100 * (level - 1));
+    }
+
+    void Revive() {
+        UntilMenu("Story_Defeat");
+        EXPECT_EQ(GetMissionStats().totalReward, 0);
+        Tap("OnSaveMe");
+        UntilStep("GAMEPLAY");
+        EXPECT_TRUE(Player()->alive);
+    }
+};
+
+TEST_F(Mazes, TheTutorialTeachesOneControlAtATimeAndLeadsIntoTheFirstLevel) {
+    Launch({.scene = "Maze"});
+    const auto playUpTo = [&](TutorialStates lesson, const char* text, const char* control) {
+        PlayUntil([&] { return MazeManager::instance && mode().tutorialState() == lesson; }, 15);
+        Until(game(), Condition::Button, control, 5);
+        EXPECT_TRUE(Shows(text)) << text;
+        EXPECT_EQ(ui::VisibleControls().size(), 1u) << text;
+        EXPECT_TRUE(Enemies().empty());
+        Wait(0.6f);
+        Snap(fmt::format("tutorial_{}", ToText(lesson)));
+    };
+    playUpTo(TutorialStates::MoveTutorial, "PUSH THE STICK", "Stick");
+    EXPECT_TRUE(Find<ui::Joystick>()->blockX);
+
+    playUpTo(TutorialStates::SwipeTutorial, "SWIPE RIGHT", "SwipePad");
+    playUpTo(TutorialStates::MoveDestination, "NOW WALK", "Stick");
+    playUpTo(TutorialStates::Shoot, "FIRE BUTTON", "Fire");
+    Wait(3);
+    EXPECT_EQ(mode().tutorialState(), TutorialStates::Shoot) << "Only a shot ends the lesson";
+    EXPECT_TRUE(Find<MazeSpawner>()->walls.empty());
+    PlayUntil([] { return !mode().hudPanel()->active(); });
+    Snap("tutorial_fired");
+    Wait(4.5f);
+    Snap("tutorial_confetti");
+    EXPECT_EQ(Preferences::GetInt("StoryTutorialPlayed"), 0);
+
+    UntilPopup("PowerUpsPopup");
+    EXPECT_EQ(Preferences::GetInt("StoryTutorialPlayed"), 1);
+    EXPECT_FALSE(Find<MazeSpawner>()->walls.empty());
+    Tap("OnContinue");
+    Until(game(), Condition::Button, "onPauseBtn", 2);
+    EXPECT_FALSE(Find<ui::Joystick>()->blockX);
+    ExpectWin(1, false);
+    EXPECT_FALSE(StoryTutorial::TutorialManager::instance);
+}
+
+TEST_F(Mazes, APlayerWhoIsPastTheFirstLevelIsSparedTheTutorial) {
+    Launch({.scene = "Maze", .saved = {{"Mode3LatestUnlockedLevel", 1}}});
+    Until(game(), Condition::Popup, "PowerUpsPopup", 3);
+    EXPECT_EQ(Preferences::GetInt("StoryTutorialPlayed"), 1);
+}
+
+TEST_F(Mazes, TheEasyLevelsAreWonUnaided) {
+    for (const int level : {2, 3}) {
+        SCOPED_TRACE(level);
+        StartLevel(level);
+        ExpectWin(level, false);
+    }
+}
+
+TEST_F(Mazes, AnIdlePlayerLoses) {
+    StartLevel(1);
+    Until(game(), Condition::Menu, "Story_Defeat", 200);
+}
+
+TEST_F(Mazes, TheClockBuzzesItsLastSecondsAndAReviveWindsItBack) {
+    StartLevel(1);
+    EXPECT_TRUE(Shows("01 : 59"));
+    mode().DisableAllAliveEnemies();
+    clock().lastSeconds();
+    Use<Haptics>().supported = true;
+    EXPECT_NEAR(Until(game(), Condition::Step, "SUMMARY"), 10, 1.1f);
+    EXPECT_EQ(Use<Haptics>().playCount, 9);
+    Revive();
+    EXPECT_NEAR(SecondsLeft(), mode().currentLevel->time, 2);
+}
+
+TEST_F(Mazes, APaintedPlayerLosesAndAReviveResumesTheFightWithTheTimeThatWasLeft) {
+    StartLevel(2);
+    mode().player()->Get<Kelvro::CharacterHealth>()->Health = 1;
+    // Only rivals that can be seen open fire, so somebody has to go and look at one.
+    mode().characterProperties->playerWeaponsProperties.clear();
+    PlayUntil([] { return !Player()->alive; });
+    UntilMenu("Story_Defeat");
+    const int left = SecondsLeft();
+    Revive();
+    Wait(3.2f);
+    EXPECT_NEAR(SecondsLeft(), left - 4, 1);
+    EXPECT_GT(Player()->health, 400);
+    EXPECT_TRUE(Holds(Condition::Button, "Fire"));
+}
+
+TEST_F(Mazes, EveryCellCanBeWalkedToAndEachRegionHasItsOwnWalls) {
+    StartLevel(12);
+    const MazeSpawner& maze = *Find<MazeSpawner>();
+    EXPECT_TRUE(NearlyEqual(maze.CellCentre(2, 3), {15.6f, 0, 10.4f}));
+    for (int row = 0; row < maze.Rows; ++row) {
+        for (int column = 0; column < maze.Columns; ++column) {
+            NavPath path;
+            FindPath(path, {}, maze.CellCentre(row, column));
+            ASSERT_EQ(path.status, NavPath::Status::Complete) << row << " " << column;
+        }
+    }
+    std::set<TexturePtr> textures;
+    for (const Ref<Object>& wall : maze.walls) textures.insert(wall->Get<Model>()->material->texture);
+    EXPECT_EQ(textures.size(), 9u);
+    EXPECT_TRUE(FindTagged("BorderWall"));
+}
+
+TEST_F(Mazes, RivalsNeverAppearBesideThePlayerEvenWhenMarkersRepeatOrCrowd) {
+    for (const int markers : {1, 40}) {
+        SCOPED_TRACE(markers);
+        StartLevel(1);
+        auto& list = mode().levelController->enemyTeamAI;
+        const Ref<Object> original = list.front()->object();
+        list = {list.front(), list.front()};
+        while (std::ssize(list) < markers) list.push_back(Instantiate(original)->Get<LevelSystem::LevelAI>());
+        const MazeSpawner& maze = *Find<MazeSpawner>();
+        maze.SetEnemiesPositions();
+        for (int i = 0; i < 20; ++i) {
+            original->SetPosition(Player()->position);
+            mode().BeforeEnemySpawn(0);
+            EXPECT_GE(Distance(original->position(), Player()->position), 5);
+            EXPECT_NEAR(std::remainder(original->position().x, 5.2f), 0, 0.01f) << "It stands in a cell's centre";
+        }
+    }
+}
+
+TEST_F(Mazes, ARemoteCountRepeatsTheMarkersAndTheLevelCanStillBeWon) {
+    Launch({.scene = "Maze", .saved = {{"StoryTutorialPlayed", 1}}});
+    game().WaitUntil([] { return static_cast<bool>(MazeManager::instance); }, "the level");
+    DataHolder::instance->episodeDifficultyDatas = {{"MazeEpisode", {{.NPC_No = 5.9f}}}};
+    UntilPopup("PowerUpsPopup");
+    const auto& markers = mode().levelController->enemyTeamAI;
+    ASSERT_EQ(markers.size(), 5u);
+    EXPECT_EQ(markers[4], markers[1]);
+    ExpectWin(1, true);
+}
+
+TEST_F(Mazes, TheHintLeadsFromThePlayerToOneRivalAfterAnother) {
+    StartLevel(4);
+    for (int rival = 0; rival < 2; ++rival) {
+        const Line& line = *mode().player()->GetInTree<NavmeshPathDraw>()->object().Get<Line>();
+        EXPECT_TRUE(line.points.empty());
+        Wait(2.2f);
+        ASSERT_GE(line.points.size(), 2u);
+        EXPECT_LT(Distance(line.points.front(), Player()->position), 1);
+        EXPECT_LT(Distance(line.points.back(), Find<NavmeshPathDraw>()->destination->position()), 1);
+        mode().killAllAliveEnemies();
+        Wait(0.1f);
+    }
+}
+
+class LongMazes : public Mazes, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LongMazes, AreWonInsideTheClock) {
+    StartLevel(GetParam());
+    ExpectWin(GetParam(), true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Long, LongMazes, ::testing::Range(4, 13));
+
+}  // namespace
+}  // namespace zv::drive
