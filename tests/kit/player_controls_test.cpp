@@ -84,8 +84,9 @@ INSTANTIATE_TEST_SUITE_P(Player, EitherHandsTest, ::testing::Values(Hands::Touch
                          [](const auto& hands) { return hands.param == Hands::Touch ? "Touch" : "Desk"; });
 
 TEST_P(EitherHandsTest, RunsWhereTheViewPointsAndStopsPromptly) {
-    const Vec3 toCrosshair = Normalized(Flat(camera.CalculateAimTarget(false)));
-    EXPECT_TRUE(IsNear(Travel({0, 1}, 2), toCrosshair * 6.8f, 0.4f));
+    const Vec3 run = Travel({0, 1}, 2);
+    EXPECT_NEAR(Length(run), 6.8f, 0.4f);
+    EXPECT_LT(Angle(run, Flat(camera.object().forward())), 0.5f);
     const Vec3 letGoAt = position();
     RunFor(1);
     EXPECT_TRUE(IsNear(position(), letGoAt, 0.5f));
@@ -93,7 +94,7 @@ TEST_P(EitherHandsTest, RunsWhereTheViewPointsAndStopsPromptly) {
     for (int i = 0; i < 200 && camera.Horizontal < 90; ++i, Step()) pad.Look({10, 1});
     RunFor(0.3f);
     EXPECT_TRUE(camera.Horizontal >= 90 && camera.Vertical > 0);
-    EXPECT_LT(Angle(Travel({1, 0}, 2), Util::HorizontalVector(camera.Horizontal + 90)), 8);
+    EXPECT_LT(Angle(Travel({1, 0}, 2), Util::HorizontalVector(camera.Horizontal + 90)), 1);
 }
 
 TEST_P(EitherHandsTest, CrouchesJumpsAndZooms) {
@@ -128,6 +129,19 @@ TEST_P(EitherHandsTest, FiresAtOnceAndReloadsWhenDryOrAsked) {
     Tap("Reload");
     RunFor(2);
     EXPECT_EQ(gun().LoadedBullets, full);
+}
+
+TEST_P(EitherHandsTest, FireLetGoWhileSwitchedOffDoesNotStick) {
+    pad.Hold("Fire", true);
+    Step(4);
+    motor.object().SetActive(false);
+    pad.Hold("Fire", false);
+    Step(4);
+    motor.object().SetActive(true);
+    const int loaded = gun().LoadedBullets;
+    RunFor(1);
+    EXPECT_EQ(gun().LoadedBullets, loaded);
+    EXPECT_FALSE(motor.isPlayerFiring);
 }
 
 TEST_P(EitherHandsTest, BallsLandUnderTheCrosshairAndHeadsCountDouble) {
@@ -172,6 +186,18 @@ TEST_P(EitherHandsTest, TheCameraNeverPassesThroughAWall) {
             ASSERT_FALSE(CastLine(eye, lens().ViewportRay(corner).origin, Layers::Geometry)) << "frame " << frame;
         }
     }
+}
+
+TEST_F(PlayerTest, HuggingAWallStillFiresDownTheCorridor) {
+    gun().Error = 0;
+    arena.AddBlock({1.5f, 0, 0}, {1, 3, 30});
+    const HitLog& end = *arena.AddBlock({0, 0, 15}, {8, 6, 1})->Add<HitLog>();
+    Travel({1, 0}, 1);
+    RunFor(1);
+    ASSERT_GT(position().x, 0.6f);
+    Tap("Fire");
+    RunFor(1);
+    EXPECT_EQ(end.hits.size(), 1u);
 }
 
 TEST_F(PlayerTest, KeysAndWheelReachOnlyOwnedOrHandedOutWeapons) {
@@ -302,6 +328,17 @@ TEST_F(PlayerTest, TakesCoverByWalkingInAndKeepsToItsOpenSide) {
     wall->OpenRight = true;
     RunFor(0.5f);
     EXPECT_FALSE(motor.IsStandingLeftInCover());
+}
+
+TEST_F(PlayerTest, TheClimbButtonVaultsTheWallAhead) {
+    arena.AddWall({0, 0, 2}, {4, 1, 0.5f});
+    Travel({0, 1}, 1);
+    pad.Tilt({0, 1});
+    Step(5);
+    TapHidden("Climb");
+    EXPECT_TRUE(motor.IsVaulting());
+    RunFor(2);
+    EXPECT_GT(position().z, 2.5f);
 }
 
 TEST_F(PlayerTest, AGrenadeLandsInItsPreviewRing) {

@@ -23,6 +23,9 @@ constexpr float kObstacleRadius = 0.1f;
 constexpr float kHeadroom = 0.5f;
 /// It starts to give up its place over the shoulder when a wall on that side is this near.
 constexpr float kShoulderRoom = 0.7f;
+/// The nearer it slides to the helmet, the higher it looks over it.
+constexpr float kRisePerSlide = 0.3f;
+constexpr float kSlideRate = 2;
 constexpr float kObstacleRate = 6;
 constexpr float kScopeObstacleRate = 20;
 
@@ -50,7 +53,8 @@ Vec3 SlideFromWall(const CharacterMotor& motor, const Ray& view) {
     const Vec3 shoulder = right * Dot(view.origin - head, right);
     const Vec3 reach = head + shoulder + Normalized(shoulder) * kShoulderRoom;
     const Vec3 wall = Util::GetClosestStaticHit(head, reach, 0, motor.object());
-    return ClampLength(wall - reach, Length(shoulder));
+    const Vec3 slide = ClampLength(wall - reach, Length(shoulder));
+    return slide + kUp * (Length(slide) * kRisePerSlide);
 }
 
 /// The push that frees the lens from an edge which has slipped between the obstacle rays.
@@ -102,7 +106,8 @@ bool ThirdPersonCamera::IsLookingThroughScope() const {
 
 Ray ThirdPersonCamera::calculatePositionAndTarget(float horizontal, float vertical, Vec3 pivot, Vec3 offset) const {
     const Quat rotation = Euler(std::clamp(vertical, -kSteepestPitch, kSteepestPitch), horizontal, 0);
-    return {motorPosition_ + motorRotation_ * pivot + rotation * offset, rotation * Euler(orientation_) * kForward};
+    const Vec3 position = motorPosition_ + motorRotation_ * pivot + rotation * offset + wallSlide_;
+    return {position, rotation * Euler(orientation_) * kForward};
 }
 
 Ray ThirdPersonCamera::CurrentView(bool includeRecoil) const {
@@ -137,14 +142,18 @@ Object& ThirdPersonCamera::GetPlayerCameraTransform(float horizontal, float vert
 }
 
 void ThirdPersonCamera::Place() {
-    const Ray view = CurrentView(true);
     wasScoped_ = IsLookingThroughScope();
+    const bool avoidsWalls = Target && AvoidObstacles && !wasScoped_ && !(IgnoreObstaclesWhenZooming && IsZooming());
+    Ray view = CurrentView(true);
+    view.origin -= wallSlide_;
+    wallSlide_ = Util::Lerp(wallSlide_, avoidsWalls ? SlideFromWall(*Target, view) : Vec3(0), kSlideRate);
+    view.origin += wallSlide_;
+
     if (wasScoped_) {
         Target->InputLayer(Layers::Scope);
         obstacleFix_ = Util::Lerp(obstacleFix_, Vec3(0), kScopeObstacleRate);
-    } else if (Target && AvoidObstacles && !(IgnoreObstaclesWhenZooming && IsZooming())) {
-        const Vec3 slide = SlideFromWall(*Target, view);
-        obstacleFix_ = Util::Lerp(obstacleFix_, slide + checkObstacles(view.origin + slide), kObstacleRate);
+    } else if (avoidsWalls) {
+        obstacleFix_ = Util::Lerp(obstacleFix_, checkObstacles(view.origin), kObstacleRate);
         // Easing is for backing out again; on the way in it would show the inside of the wall.
         obstacleFix_ += checkObstacles(view.origin + obstacleFix_);
         obstacleFix_ += Clearance(view.origin + obstacleFix_);

@@ -110,6 +110,9 @@ private:
     Vec3 orientation_{0};
     /// Turns still to be eased into `Horizontal` and `Vertical`.
     float horizontalDifference_ = 0, verticalDifference_ = 0;
+    /// Moves the whole view aside, so that beside a wall the crosshair looks along it and not into it.
+    Vec3 wallSlide_{0};
+    /// Moves only the lens; the crosshair keeps its mark.
     Vec3 obstacleFix_{0};
 
     std::string_view stateName_;

@@ -31,6 +31,8 @@ constexpr float kWalk = 0.5f;
 constexpr float kRun = 1;
 constexpr float kSprint = 2;
 constexpr float kObstacleRate = 4;
+/// Far enough to stand for a direction.
+constexpr float kFarAhead = 1000;
 
 struct Way {
     std::string_view rollButton;
@@ -145,7 +147,10 @@ void ThirdPersonInput::UpdateTarget() {
     if (gun && motor_->IsFiringFromCamera) gun->SetupRaycastThisFrame(eye, camera->CalculateAimTarget(true));
 
     const Vec3 aim = camera->CalculateAimTarget(false);
-    controller_->BodyTargetInput = aim;
+    // In the open the body faces, and runs, parallel to the view: heading for the crosshair's mark would veer towards
+    // the shoulder that the camera looks over. In cover it is the line to the mark that must clear the wall.
+    const Vec3 horizon = eye + Util::Vector(camera->Horizontal, camera->Vertical) * kFarAhead;
+    controller_->BodyTargetInput = motor_->IsInCover() ? aim : horizon;
     controller_->AimTargetInput = Util::GetClosestStaticHit(eye, aim, 0);
     controller_->GrenadeHorizontalAngleInput = Util::HorizontalAngle(view.forward());
     controller_->GrenadeVerticalAngleInput = -Util::VerticalAngle(view.forward());
@@ -234,7 +239,9 @@ void ThirdPersonInput::SetFiring(bool firing) {
 void ThirdPersonInput::UpdateAttack() {
     ThirdPersonController& controller = *controller_;
     if (Pressed("Fire", "Q")) SetFiring(true);
-    if (Input::ButtonReleased("Fire") || Input::KeyReleased("Q")) SetFiring(false);
+    // The release itself is missed when it comes while the player is switched off, as between a death and a revive.
+    const bool wasLetGo = isFireButtonPressed && !Input::ButtonHeld("Fire") && !Input::KeyHeld("Q");
+    if (wasLetGo || Input::ButtonReleased("Fire") || Input::KeyReleased("Q")) SetFiring(false);
     if (Input::ButtonPressed("Melee Attack")) controller.InputMelee();
     if (Pressed("Zoom", "Z")) {
         controller.ZoomInput = !controller.ZoomInput;

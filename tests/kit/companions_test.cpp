@@ -1,0 +1,196 @@
+// The optional components that go beside a fighter or its weapon.
+
+#include "engine/input/input.h"
+#include "engine/render/model.h"
+#include "engine/ui/frame.h"
+#include "engine/ui/text.h"
+#include "foundation/settings/tutorial_constants.h"
+#include "kit/actors/ai_messages.h"
+#include "kit/actors/alert_sources.h"
+#include "kit/actors/alerts.h"
+#include "kit/actors/zones.h"
+#include "kit/camera/third_person_camera.h"
+#include "kit/health/health_bar.h"
+#include "kit/health/hit_effect.h"
+#include "kit/motor/character_looks.h"
+#include "kit/motor/characters.h"
+#include "kit/motor/melee.h"
+#include "kit/motor/motor_companions.h"
+#include "kit/motor/motor_fixture.h"
+#include "kit/motor/tool.h"
+#include "kit/stand_ins.h"
+#include "kit/weapons/gun_ammo.h"
+
+namespace zv::Kelvro {
+namespace {
+
+using ::testing::ElementsAre;
+
+/// Writes down the alerts and the few messages that these tests look for.
+class Ears : public Behaviour<Ears>, public IAlertListener {
+public:
+    std::vector<GeneratedAlert> alerts;
+    Lines notes;
+
+    void OnAlert(const GeneratedAlert& alert) override { alerts.push_back(alert); }
+
+private:
+    void Receive(const Envelope& envelope) override {
+        if (envelope.Is(Msg::OnEnterDanger)) notes.push_back("danger");
+        if (envelope.Is(Msg::OnLeaveDanger)) notes.push_back("safe");
+        if (envelope.Is(Msg::OnCallMade)) notes.push_back("call");
+    }
+};
+
+/// Marks the copies of an effect template.
+class Puff : public Behaviour<Puff> {};
+
+class Companions : public MotorTest {
+protected:
+    static Ref<Object> NewEffect(std::string name) {
+        const Ref<Object> effect = NewTemplate(std::move(name));
+        effect->Add<Puff>();
+        return effect;
+    }
+
+    static Ears& NewListener(Vec3 feet) {
+        return *NewBareFighter(feet, 2, [](Object& fighter) {
+                    fighter.Add<Ears>();
+                    fighter.Add<AIListener>();
+                })->Get<Ears>();
+    }
+};
+
+TEST_F(Companions, AFaceFollowsZoomAndDeath) {
+    const Ref<Object> fighter = FightArena::BuildPuppet();
+    MeshData shape{.morphs = {{"Aim", {}}, {"CloseEyes", {}}}};
+    SkinnedModel& mesh = *NewObject("Face", fighter)->Add<SkinnedModel>();
+    mesh.mesh = std::make_shared<Mesh>(std::move(shape));
+    CharacterFace& face = *fighter->Add<CharacterFace>();
+    face.Mesh = mesh.object();
+    face.Zoom.Aim = face.Dead.CloseEyes = 1;
+    motor = FightArena::Wake(fighter, {});
+
+    Hold(1, [&] { motor->InputZoom(); });
+    EXPECT_NEAR(mesh.morph("Aim"), 1, 0.01f);
+    motor->Die();
+    RunFor(1);
+    EXPECT_NEAR(mesh.morph("Aim"), 0, 0.01f);
+    EXPECT_NEAR(mesh.morph("CloseEyes"), 1, 0.01f);
+}
+
+TEST_F(Companions, TheLastLivingRequesterColoursTheOutline) {
+    Spawn();
+    CharacterOutline& outline = *motor->object().Add<CharacterOutline>();
+    const Model::Outline& drawn = motor->object().GetInTree<SkinnedModel>()->outline;
+    const Ref<Object> first = NewObject("First"), second = NewObject("Second");
+    outline.PushColor(first, Rgb(0xff0000));
+    outline.PushColor(second, Rgb(0x0000ff));
+    Step();
+    EXPECT_EQ(drawn.color, Rgb(0x0000ff));
+    DestroyNow(second);
+    Step();
+    EXPECT_EQ(drawn.color, Rgb(0xff0000));
+    outline.PopColor(first);
+    Step();
+    EXPECT_EQ(drawn.width, 0);
+}
+
+TEST_F(Companions, ASleeperWakesOnlyWellInsideTheDistanceItSleptAt) {
+    Object& player = arena.AddPlayer({})->object();
+    Spawn({WEAPONMESH::RIFLE}, {0, 0, 25});
+    CharacterSleep& sleep = *motor->object().Add<CharacterSleep>();
+    sleep.On = 10;
+    sleep.Off = 20;
+    for (const auto& [z, isAwake] : {std::pair{0.0f, false}, {10.0f, false}, {16.0f, true}, {10.0f, true}}) {
+        player.SetPosition({0, 0, z});
+        RunFor(0.2f);
+        EXPECT_EQ(motor->enabled(), isAwake) << z;
+        EXPECT_EQ(Characters::AllAlive().size(), isAwake ? 2u : 1u) << z;
+    }
+    Hold(1, [&] { Move(90); });
+    EXPECT_GT(position().x, 2);
+
+    const Character character = Characters::Get(motor->object());
+    EXPECT_TRUE(character.IsAnyInSight(0));
+    arena.playCamera->Horizontal = 180;
+    Step();
+    EXPECT_FALSE(character.IsAnyInSight(0));
+}
+
+TEST_F(Companions, ASwingIsSeenAndHeardAndSoIsWhatItStrikes) {
+    const Ref<Object> fighter = FightArena::BuildPuppet({WEAPONMESH::PAN});
+    Object& pan = *fighter->Get<CharacterMotor>()->Weapon.RightItem;
+    pan.Add<MeleeEffects>()->Hit = NewEffect("Clang");
+    motor = FightArena::Wake(fighter, {});
+    const Ref<Object> victim = NewBareFighter({0, 0, 1.1f}, 2, [](Object& target) {
+        target.Add<HitEffect>()->Melee = NewEffect("Stars");
+        target.Add<HitAlerts>()->Range = 10;
+    });
+    const Ears& ears = NewListener({5, 0, 0});
+
+    ASSERT_TRUE(HoldUntil([&] { motor->InputMelee(victim->position()); }, [&] { return HealthOf(victim) < 100; }));
+    EXPECT_EQ(FindAll<Puff>().size(), 2u);
+    std::vector<bool> directness;
+    for (const GeneratedAlert& alert : ears.alerts) {
+        EXPECT_EQ(alert.Actor, fighter->Get<Actor>());
+        directness.push_back(alert.IsDirect);
+    }
+    EXPECT_THAT(directness, ElementsAre(true, false, true)) << "the swing, the victim's thud, the weapon's hit";
+    RunFor(6);
+    EXPECT_TRUE(FindAll<Puff>().empty());
+}
+
+TEST_F(Companions, WidgetsShowTheRoundsLeftAndWhoIsUnderTheAim) {
+    StoryTutorial::TutorialConstants::SetStoryTutorialPlayed();
+    Spawn();
+    Object& rival = arena.AddPuppet({0, 0, 8})->object();
+    Object& widget = ui::NewFrame("Widget", {})->object();
+    const ui::Text& rounds = *widget.Add<ui::Text>();
+    const HealthBar& bar = *widget.Add<HealthBar>();
+    widget.Add<GunAmmo>()->Motor = widget.Add<EnemyHealth>()->Motor = motor;
+
+    Hold(1, [&] { FireAt({0, 1.2f, 8}); });
+    Hold(0.1f, [&] { AimAt({0, 1.2f, 8}); });
+    EXPECT_FALSE(gun().IsFullyLoaded());
+    EXPECT_EQ(rounds.text, std::to_string(gun().LoadedBullets));
+    EXPECT_EQ(bar.Target.get(), &rival);
+    Hold(0.3f, [&] { AimAt({8, 1.2f, 8}); });
+    EXPECT_TRUE(bar.Target) << "it lingers";
+    Hold(0.5f, [&] { AimAt({8, 1.2f, 8}); });
+    EXPECT_FALSE(bar.Target);
+}
+
+TEST_F(Companions, APhoneCallsOnlyOnItsAlternateUseAndADangerZoneTellsWhoCrossesIt) {
+    Spawn({});
+    const Ears& ears = *motor->object().Add<Ears>();
+    motor->Weapon.RightItem = NewObject("Phone", motor->object().FindDescendant("RightHandHolder"));
+    motor->Weapon.RightItem->Add<Phone>();
+    RunFor(1.5f);
+    for (const bool isAlternate : {false, true}) {
+        motor->InputUseTool(isAlternate);
+        RunFor(2);
+    }
+
+    const Ref<Object> zone = NewObject("Danger", {}, {0, 1, 2});
+    zone->SetLayer(Layers::kZonesLayer);
+    zone->Add<BoxCollider>()->SetTrigger(true);
+    zone->Add<DangerZone>();
+    Hold(2, [&] { Move(0); });
+    EXPECT_THAT(ears.notes, ElementsAre("call", "danger", "safe"));
+}
+
+TEST_F(Companions, AKeyStartsACustomActionThatHoldsTheGunUntilItIsFinished) {
+    motor = arena.AddPlayer({});
+    motor->object().Get<ThirdPersonInput>()->CustomActions = {{.Key = "H", .Name = "Wave"},
+                                                              {.Key = "J", .Message = &Msg::OnFinishCustomAction}};
+    for (const auto& [key, isActing] : {std::pair{"H", true}, {"J", false}}) {
+        Input::FeedKey(key, true);
+        RunFor(0.2f);
+        EXPECT_EQ(motor->IsPerformingCustomAction(), isActing);
+        EXPECT_EQ(motor->IsGunReady(), !isActing);
+    }
+}
+
+}  // namespace
+}  // namespace zv::Kelvro
