@@ -20,6 +20,11 @@ void PutOn(const Object& character, const TexturePtr& suit) {
 
 }  // namespace
 
+void WearSuit(Object& character, const TexturePtr& suit) {
+    character.GetOrAdd<CharacterSuitHolder>()->currentSuitTexture = suit;
+    PutOn(character, suit);
+}
+
 const ZavozoderNpcSuit* ZavozOderNPCCustomization::currentPack() {
     if (DataHolder::instance) currentEpisode = LevelSystem::Episode::Environment_RemoteConfig_Link_no();
     if (packs.empty()) return nullptr;
@@ -50,8 +55,8 @@ void ZavozOderNPCCustomization::copySuit(const Object& originObject, Object& tar
 }
 
 void ZavozOderNPCCustomization::Dress(Object& character, const TexturePtr& suit) {
-    character.GetOrAdd<CharacterSuitHolder>()->currentSuitTexture = lastTexture = suit;
-    PutOn(character, suit);
+    lastTexture = suit;
+    WearSuit(character, suit);
 }
 
 }  // namespace zv::Vantor

@@ -15,6 +15,9 @@ public:
     TexturePtr currentSuitTexture;
 };
 
+/// Puts the suit on a rival's four meshes, and notes it in a `CharacterSuitHolder`.
+void WearSuit(Object& character, const TexturePtr& suit);
+
 struct ZavozoderNpcSuit {
     /// The environment that it serves.
     int episodeNo = 0;

@@ -1,5 +1,8 @@
 #include "content/cutscenes/cutscene_table.h"
 
+#include "content/cutscenes/roof_top_intros.h"
+#include "content/cutscenes/stadium_cutscenes.h"
+
 namespace zv::content {
 namespace {
 
@@ -8,6 +11,13 @@ using enum CUTSCENESTATE;
 
 EpisodeCutScene BubbleCutscenes() {
     EpisodeCutScene episode{CUTSCENEENVIROMENT::BUBBLE, {}};
+    auto& scenes = episode.cutScenes;
+    scenes.push_back({STROY, {{BuildGatecrashIntro, kGatecrashSeconds}, {BuildRopeDropIntro, kRopeDropSeconds}}});
+    scenes.push_back({HELICOPTER, {{BuildFlyByIntro, kRoofTopIntroSeconds}, {BuildRisingIntro, kRoofTopIntroSeconds}}});
+    scenes.push_back({CHESTSTEALING, {{BuildChestTheft, kChestTheftSeconds}}});
+    scenes.push_back({KIDNAPING, {{BuildKidnapping, kKidnappingSeconds}}});
+    scenes.push_back({CELEBRATION, {{BuildCelebration}}});
+    scenes.push_back({SADCELEBRATION, {{BuildSadCelebration}}});
     return episode;
 }
 

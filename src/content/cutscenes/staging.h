@@ -64,6 +64,8 @@ public:
 
     /// By its name; silent while the player has sound switched off.
     void Sound(float time, const std::string& name, float volume = 1);
+    /// Repeats a looping sound; the last lap starts before `end`.
+    void Drone(float start, float end, const std::string& name, float volume = 1);
     /// Takes an effect of effects.h, or any other template, and switches it on at that time and place. Returns it.
     Ref<Object> Effect(float time, Ref<Object> effect, Vec3 position, float until = kInfinity);
     /// A paint ball with its puff, sounds and splash. Returns the time at which it lands.

@@ -2,6 +2,8 @@
 
 #include "combat/hud/hud_manager.h"
 #include "combat/waves/npc_manager.h"
+#include "content/cutscenes/air_support.h"
+#include "content/cutscenes/cutscene_table.h"
 #include "content/hud/level_helpers.h"
 #include "content/maze/tutorial.h"
 #include "content/scenes/tables.h"
@@ -27,6 +29,8 @@ Ref<Object> AddCoverScreen() {
 
 HudParts BuildLevelScene(Vantor::LevelMode& mode, LevelFeatures features) {
     mode.levelManager = mode.object().Add<LevelSystem::LevelManager>();
+    mode.cutSceneManager = mode.object().Add<VantorCutScenes::CutSceneManager>();
+    mode.cutSceneManager->allEpisodeCutScene = AllCutscenes();
     mode.coverScreen = AddCoverScreen();
     mode.gameplay = NewObject("Gameplay");
     AddCombat(mode, mode.gameplay);
@@ -35,7 +39,10 @@ HudParts BuildLevelScene(Vantor::LevelMode& mode, LevelFeatures features) {
     const HudParts hud = BuildHud(mode.gameplay);
     mode.hudmanager = hud.manager;
     if (features.countdown) AddCountdown(hud);
-    if (features.helpers) AddLevelHelpers(hud);
+    if (features.helpers) {
+        AddLevelHelpers(hud);
+        AddAirSupport(hud);
+    }
     if (features.tutorial) AddTutorial(mode, hud);
     AddTrialShops(hud, mode.kind());
     if (features.menus) AddMenus(LevelMenus());

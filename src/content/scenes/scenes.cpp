@@ -2,6 +2,7 @@
 
 #include "content/maze/maze_scenes.h"
 #include "content/scenes/start_up_scenes.h"
+#include "content/scenes/story_scenes.h"
 #include "content/scenes/tables.h"
 #include "content/sounds/sounds.h"
 #include "engine/core/scenes.h"
@@ -25,6 +26,9 @@ constexpr SceneEntry kScenes[] = {
     {"UIScene", BuildUIScene},
     {"Maze", BuildMazeScene},
     {"MazeEnv", BuildMazeEnvScene},
+    {"STORY", BuildStoryScene, 1},
+    {"BOSS", BuildBossScene, 1},
+    {"BUBBLE", BuildBubbleScene, 1},
 };
 
 Sequence RestartWithManagers(SceneEntry scene) {

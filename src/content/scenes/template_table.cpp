@@ -1,4 +1,5 @@
 #include "content/maze/maze_scenes.h"
+#include "content/scenes/story_scenes.h"
 #include "content/scenes/tables.h"
 #include "content/screens/service_screens.h"
 #include "engine/core/scenes.h"
@@ -7,6 +8,7 @@ namespace zv::content {
 
 void DefineTemplates() {
     DefineMazeLevels();
+    DefineStoryLevels();
     DefineTemplate("InAppLoadingMenu", BuildInAppLoadingMenu);
     DefineTemplate("NativeAndroidRateDialogMenu", BuildRateDialog);
 }

@@ -33,6 +33,7 @@
 #include "kit/motor/character_motor.h"
 #include "kit/motor/motor_companions.h"
 #include "kit/weapons/character_inventory.h"
+#include "story/cutscenes/puppets.h"
 
 namespace zv::EditorSetup {
 namespace {
@@ -62,6 +63,7 @@ void ShootingCharacterSetup::SetUpForLevels() {
     setupJoyStickRun();
     setupPlayerWeaponPickable();
     setupPlayerWeaponCleanUp();
+    setupCoverCutSceneGunHolder();
 }
 
 void ShootingCharacterSetup::SetUpKit() {
@@ -239,6 +241,12 @@ void ShootingCharacterSetup::setupPlayerWeaponPickable() {
 }
 void ShootingCharacterSetup::setupPlayerWeaponCleanUp() {
     target->GetOrAdd<Vantor::PlayerWeaponCleanUp>();
+}
+void ShootingCharacterSetup::setupCoverCutSceneGunHolder() {
+    auto& holder = *target->GetOrAdd<DrumelCoverSystem::CoverCutSceneGunHolder>();
+    holder.GrenadeLeft = SearchHierarchyForBone(target, "leftGrenade");
+    holder.GrenadeRight = SearchHierarchyForBone(target, "rightGrenade");
+    if (const Ref<CharacterMotor> motor = target->Get<CharacterMotor>()) holder.gun = motor->Weapon.RightItem;
 }
 void ShootingCharacterSetup::setupWallStopper() {
     target->GetOrAdd<Vantor::WallStopper>();

@@ -72,6 +72,8 @@ public:
     void setupJoyStickRun();
     void setupPlayerWeaponPickable();
     void setupPlayerWeaponCleanUp();
+    /// A puppet shows the gun that the player holds at this point.
+    void setupCoverCutSceneGunHolder();
     void setupWallStopper();
 
 private:

@@ -77,5 +77,7 @@ bool IsHelicopterCutscene(const Object& cutscene);
 ///     CastPuppet(*playerGenerator, *cutSceneManager->generateSelectedCutscene());
 ///     co_await WatchCutscene(self());
 Sequence WatchCutscene(Ref<Vantor::LevelMode> mode, float firstWait = 0.05f);
+/// The same for a helicopter's intro, with `SeatPuppet` and the boss music.
+Sequence WatchHelicopter(Ref<Vantor::LevelMode> mode, Ref<Object> helicopter);
 
 }  // namespace zv::VantorCutScenes

@@ -23,6 +23,7 @@
 #include "kit/health/character_health.h"
 #include "kit/motor/character_motor.h"
 #include "services/analytics/rurevuroz_evadiziza.h"
+#include "story/cutscenes/cut_scene_manager.h"
 #include "story/level/count_down_timmer.h"
 #include "story/level/level_controller.h"
 #include "story/tutorial/tutorial_manager.h"
@@ -60,9 +61,12 @@ bool LevelMode::allEnemiesDead() const {
     return npcManager && npcManager->areAllEnmiesDead();
 }
 
+int LevelMode::coinsForKills() const {
+    return killsByPlayer * kCoinsPerKill + noOfHeadShots * kCoinsPerHeadShot;
+}
+
 int LevelMode::getSelectedLevelReward() const {
-    return killsByPlayer * kCoinsPerKill + noOfHeadShots * kCoinsPerHeadShot +
-           levelManager->currentLevelNumber * kCoinsPerLevel;
+    return coinsForKills() + levelManager->currentLevelNumber * kCoinsPerLevel;
 }
 
 void LevelMode::playIngameMusic() {
@@ -104,7 +108,9 @@ int LevelMode::TakeCutSceneVariant() {
     return std::exchange(next, next == 0 ? 1 : 0);
 }
 
-void LevelMode::DeleteCutscenes() {}
+void LevelMode::DeleteCutscenes() {
+    VantorCutScenes::CutSceneManager::deleteAllCutscene();
+}
 
 bool LevelMode::ApplyTutorialGate() {
     if (TutorialConstants::IsStoryTutorialPlayed()) return false;

@@ -124,6 +124,7 @@ protected:
     virtual float summaryDelay() const { return 3; }
     /// A win with `getSelectedLevelReward` when all enemies are dead, else a defeat that pays nothing.
     virtual void ShowResult();
+    int coinsForKills() const;
     /// Opens the result splash with this level's counts.
     void ReportResult(bool isWon, int reward);
     /// Whether the HUD is linked to any result menus; without them the game starts over.
