@@ -146,7 +146,8 @@ ClipPtr HeroLandingClip(Hold hold) {
                               .RightHand({{0.76f, 0.06f, -0.14f}, {0, 70, 0}, 1});
     const BodyPose air = down.Hips({0, 0.85f, 0}).Chest(10).Head(20);
     const BodyPose stare = down.Hips({0, 0.46f, -0.12f}, {24, 0, 0}).Chest(42).Head(-8);
-    return Bake("HeroLanding", 1.6f, Through({{0, air}, {0.07f, down}, {0.3f, down}, {0.48f, stare}, {0.62f, stare}, {1, Stance(hold)}}))
+    return Bake("HeroLanding", 1.6f,
+                Through({{0, air}, {0.07f, down}, {0.3f, down}, {0.48f, stare}, {0.62f, stare}, {1, Stance(hold)}}))
         .Share();
 }
 

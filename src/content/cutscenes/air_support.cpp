@@ -58,7 +58,10 @@ Ref<Object> BuildAirStrike() {
     stage.Headline(0.1f, 1.5f, "AIR STRIKE!");
 
     stage.Film(0, 1.6f,
-               {.path = {JetAt({-7, 19, 11}, 0), JetAt({5, 5, 10}, 1.6f)}, .lookAt = leader, .fieldOfView = 55, .ease = Ease::Linear});
+               {.path = {JetAt({-7, 19, 11}, 0), JetAt({5, 5, 10}, 1.6f)},
+                .lookAt = leader,
+                .fieldOfView = 55,
+                .ease = Ease::Linear});
     stage.Shake(stage.Film(1.6f, kStrikeSeconds,
                            {.path = {{-13, 11, 22}, {-15, 13, 17}}, .lookAtOffset = {0, 4, -3}, .fieldOfView = 58}),
                 2.8f, 2, 1.2f);
@@ -99,12 +102,14 @@ theme::Node AddButton(theme::Node row, std::string name, theme::Symbol symbol, t
 void AddAirSupport(const HudParts& hud) {
     using namespace theme;
     const Ref<AirStrikeManager> strike = hud.root.Add<AirStrikeManager>();
-    strike->btnAirStrike = AddButton(hud.helpers, "AirStrike", Symbol::Plane, Tone::Magenta, HANDLER(strike, Listener_OnAirStrike));
+    strike->btnAirStrike =
+        AddButton(hud.helpers, "AirStrike", Symbol::Plane, Tone::Magenta, HANDLER(strike, Listener_OnAirStrike));
     strike->videoAirStrike = strike->btnAirStrike->child(0);
     strike->cutScene = BuildAirStrike;
 
     const Ref<AirDropHUDIntegration> drop = hud.root.Add<AirDropHUDIntegration>();
-    drop->airDropButtonObject = AddButton(hud.helpers, "AirDrop", Symbol::Parachute, Tone::Lime, HANDLER(drop, Listener_OnAirDropClick));
+    drop->airDropButtonObject =
+        AddButton(hud.helpers, "AirDrop", Symbol::Parachute, Tone::Lime, HANDLER(drop, Listener_OnAirDropClick));
     drop->airDropObject = BuildAirDropCrate;
 }
 

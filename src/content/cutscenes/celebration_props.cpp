@@ -53,7 +53,8 @@ void AddCoinFountain(AnimationClip& opening, Ref<Object> chest) {
         coin->SetName(name);
         coin->SetLocalPosition(inside);
         coin->SetLocalScale(Vec3(0.5f));
-        const Vec3 rest = Euler(0, random.Range(-110.0f, 110.0f), 0) * kForward * random.Range(0.9f, 1.8f) + kUp * 0.04f;
+        const Vec3 rest =
+            Euler(0, random.Range(-110.0f, 110.0f), 0) * kForward * random.Range(0.9f, 1.8f) + kUp * 0.04f;
         const float start = kCoinsRain - 0.5f + 0.11f * i;
         Curve<Vec3> hop;
         for (int step = 0; step <= 10; ++step) {
@@ -104,8 +105,11 @@ Ref<Object> BuildCoinsChest() {
     const Ref<VirtualCamera> playersView = chest.onPlayerCamera->Add<VirtualCamera>();
     playersView->fieldOfView = 60;
     stage.timeline().Cut(0, playersView);
-    stage.Film(0.6f, 4, {.path = {{3, 2.4f, 9}, {2, 2, 8}}, .lookAtOffset = kUp * 3.2f, .fieldOfView = 62, .blend = 1.4f});
-    stage.Film(3.9f, 11, {.path = {{2.6f, 1.6f, 5.4f}, {0, 2.8f, 5.2f}, {-2.4f, 3, 4.4f}}, .lookAtOffset = kUp * 1.1f, .blend = 0.7f});
+    stage.Film(0.6f, 4,
+               {.path = {{3, 2.4f, 9}, {2, 2, 8}}, .lookAtOffset = kUp * 3.2f, .fieldOfView = 62, .blend = 1.4f});
+    stage.Film(
+        3.9f, 11,
+        {.path = {{2.6f, 1.6f, 5.4f}, {0, 2.8f, 5.2f}, {-2.4f, 3, 4.4f}}, .lookAtOffset = kUp * 1.1f, .blend = 0.7f});
     stage.Headline(5.4f, 10, "THE GOLD IS BACK!");
     return stage.root();
 }

@@ -29,8 +29,13 @@ constexpr float kRivalScale = 1.5f;
 /// Its hanger is on the gunner's left, out of the line of sight.
 Shape Basket() {
     Shape basket = Cylinder(0.95f, 0.24f, 20, 0.08f).At({0, -0.12f, 0}).Painted(0x596089);
-    basket += Torus(0.98f, 0.17f, 20, 8).Painted(0xff8a1e).Banded(kRight, -0.2f, 0.2f, kWhite).Banded(kForward, -0.2f, 0.2f, kWhite);
-    const Shape hanger = Tube({{{0, 0, -0.95f}, 0.06f}, {{0, 1.5f, -1.1f}, 0.06f}, {{0, 2.6f, -0.7f}, 0.06f}, {{0, kHookHeight, 0}, 0.06f}}, 6, 3);
+    basket += Torus(0.98f, 0.17f, 20, 8)
+                  .Painted(0xff8a1e)
+                  .Banded(kRight, -0.2f, 0.2f, kWhite)
+                  .Banded(kForward, -0.2f, 0.2f, kWhite);
+    const Shape hanger = Tube(
+        {{{0, 0, -0.95f}, 0.06f}, {{0, 1.5f, -1.1f}, 0.06f}, {{0, 2.6f, -0.7f}, 0.06f}, {{0, kHookHeight, 0}, 0.06f}},
+        6, 3);
     return (basket + hanger.Painted(0xaab6d0) + Ball(0.14f, 8).At({0, kHookHeight, 0}).Painted(0xffd93d)).Shaded(0.2f);
 }
 
@@ -62,10 +67,12 @@ public:
             {{0.6f, 0, 0.5f}, {-9.6f, 0, 1}}, {{-1.2f, 0, -2}, {-9.6f, 0, -7}}, {{-1.2f, 0, 3}, {-9.6f, 0, 8}}};
         int dance = 2;
         for (const auto& [spot, stairs] : kRuns) {
-            ActorTrack& rival = Rival("Reveller").Scale(0, 0, Vec3(kRivalScale)).Place(0, spot, 235.0f + 20 * (dance - 2));
+            ActorTrack& rival =
+                Rival("Reveller").Scale(0, 0, Vec3(kRivalScale)).Place(0, spot, 235.0f + 20 * (dance - 2));
             rival.target->SetParent(rivals_);
             rival.Play(0, DanceClips()[dance++]).Face(alarm - 0.25f, alarm, 90).Play(alarm, StartleClip());
-            rival.Travel(alarm + 0.9f, alarm + 2.4f, stairs, GaitClip(kSprint, Hold::Empty)).Scale(alarm + 2.3f, alarm + 2.45f, Vec3(0.001f));
+            rival.Travel(alarm + 0.9f, alarm + 2.4f, stairs, GaitClip(kSprint, Hold::Empty))
+                .Scale(alarm + 2.3f, alarm + 2.45f, Vec3(0.001f));
         }
         Sound(alarm, "ohNoMale");
     }
@@ -81,8 +88,10 @@ public:
         const float end = kTakeOver + kSwingSeconds;
         timeline()
             .Actor("Gunner's shot", body)
-            .Drive(&VirtualCamera::followOffset, {{kTakeOver, facing * Vec3(3.4f, 1.6f, 0.4f)}, {end, facing * Vec3(0.8f, 2.6f, -2.7f), Ease::InOutSine}})
-            .Drive(&VirtualCamera::lookAtOffset, {{kTakeOver, Vec3(0, 1, 0)}, {end, Vec3(0.8f, 1.7f, 0), Ease::InOutSine}});
+            .Drive(&VirtualCamera::followOffset, {{kTakeOver, facing * Vec3(3.4f, 1.6f, 0.4f)},
+                                                  {end, facing * Vec3(0.8f, 2.6f, -2.7f), Ease::InOutSine}})
+            .Drive(&VirtualCamera::lookAtOffset,
+                   {{kTakeOver, Vec3(0, 1, 0)}, {end, Vec3(0.8f, 1.7f, 0), Ease::InOutSine}});
         timeline().Cut(kTakeOver, shot);
         timeline().Show("Set", set()).During(0, end);
         Headline(4.3f, kRoofTopIntroSeconds - 0.2f, "CLEAR THE ROOF!");
@@ -112,13 +121,28 @@ void AddGunship(Ref<Object> parent) {
 
 Ref<Object> BuildFlyByIntro() {
     GunshipStage stage("Helicopter fly-by");
-    stage.Gunship({18, 9, -52}).Glide(0, 5.6f, {{17.5f, 7, -24}, kGunnerSpot}, Ease::OutQuad).Turn(0, 0, {6, 0, 0}).Turn(3.4f, 5.6f, {});
-    stage.Gunner().Play(0, IdleClip(Hold::Rifle)).Play(3.9f, PointClip(Hold::Rifle)).Play(5.1f, IdleClip(Hold::RifleAim, Posture::Crouched));
+    stage.Gunship({18, 9, -52})
+        .Glide(0, 5.6f, {{17.5f, 7, -24}, kGunnerSpot}, Ease::OutQuad)
+        .Turn(0, 0, {6, 0, 0})
+        .Turn(3.4f, 5.6f, {});
+    stage.Gunner()
+        .Play(0, IdleClip(Hold::Rifle))
+        .Play(3.9f, PointClip(Hold::Rifle))
+        .Play(5.1f, IdleClip(Hold::RifleAim, Posture::Crouched));
     stage.Party(3);
 
-    stage.Film(0, 2.2f, {.path = {{30, 9, -38}, {29, 13, -12}}, .lookAt = stage.seat(), .lookAtOffset = kUp * 4.5f, .fieldOfView = 58, .ease = Ease::Linear});
-    stage.Film(2.2f, 4, {.path = {{-7.5f, 1.2f, 4}, {-7.5f, 1.6f, 2}}, .lookAtOffset = {6, 4, -1.5f}, .fieldOfView = 60});
-    stage.FilmHero(4, kTakeOver, {.path = {kGunnerSpot + Vec3(-4.4f, 0.6f, -3.5f), kGunnerSpot + Vec3(-3.6f, 1.2f, 1.6f)}, .lookAtOffset = kUp * 1.5f, .fieldOfView = 50});
+    stage.Film(0, 2.2f,
+               {.path = {{30, 9, -38}, {29, 13, -12}},
+                .lookAt = stage.seat(),
+                .lookAtOffset = kUp * 4.5f,
+                .fieldOfView = 58,
+                .ease = Ease::Linear});
+    stage.Film(2.2f, 4,
+               {.path = {{-7.5f, 1.2f, 4}, {-7.5f, 1.6f, 2}}, .lookAtOffset = {6, 4, -1.5f}, .fieldOfView = 60});
+    stage.FilmHero(4, kTakeOver,
+                   {.path = {kGunnerSpot + Vec3(-4.4f, 0.6f, -3.5f), kGunnerSpot + Vec3(-3.6f, 1.2f, 1.6f)},
+                    .lookAtOffset = kUp * 1.5f,
+                    .fieldOfView = 50});
     stage.JoinGunner();
     return stage.root();
 }
@@ -129,12 +153,19 @@ Ref<Object> BuildRisingIntro() {
     stage.Gunner().Play(0, WaveClip()).Play(3.7f, FiringClip()).Play(4.8f, IdleClip(Hold::RifleAim, Posture::Crouched));
     stage.Party(3.1f);
     for (int shot = 0; shot < 5; ++shot) {
-        stage.Shoot(3.8f + 0.2f * shot, kGunnerSpot + Vec3(-1, 1.2f, 0), {2.0f - 1.6f * shot, 0, shot % 2 ? 2.0f : -1.0f}, kPaintColors[shot % 4]);
+        stage.Shoot(3.8f + 0.2f * shot, kGunnerSpot + Vec3(-1, 1.2f, 0),
+                    {2.0f - 1.6f * shot, 0, shot % 2 ? 2.0f : -1.0f}, kPaintColors[shot % 4]);
     }
 
-    stage.Film(0, 1.3f, {.path = {{-7, 1.4f, -3.5f}, {-7.4f, 1.6f, -1}}, .lookAtOffset = {0, 1.8f, 0.6f}, .fieldOfView = 50});
-    stage.Film(1.3f, 3.7f, {.path = {{-7.8f, 1.6f, 0}, {-8, 1.1f, 1.4f}}, .lookAtOffset = {8, 5, 1.8f}, .fieldOfView = 58, .blend = 1.2f});
-    stage.Film(3.7f, kTakeOver, {.path = {kGunnerSpot + Vec3(4, 2.4f, 3.4f), kGunnerSpot + Vec3(3, 2.6f, 2.2f)}, .lookAtOffset = {5, 2.6f, 0}, .fieldOfView = 52});
+    stage.Film(0, 1.3f,
+               {.path = {{-7, 1.4f, -3.5f}, {-7.4f, 1.6f, -1}}, .lookAtOffset = {0, 1.8f, 0.6f}, .fieldOfView = 50});
+    stage.Film(
+        1.3f, 3.7f,
+        {.path = {{-7.8f, 1.6f, 0}, {-8, 1.1f, 1.4f}}, .lookAtOffset = {8, 5, 1.8f}, .fieldOfView = 58, .blend = 1.2f});
+    stage.Film(3.7f, kTakeOver,
+               {.path = {kGunnerSpot + Vec3(4, 2.4f, 3.4f), kGunnerSpot + Vec3(3, 2.6f, 2.2f)},
+                .lookAtOffset = {5, 2.6f, 0},
+                .fieldOfView = 52});
     stage.JoinGunner();
     return stage.root();
 }

@@ -88,7 +88,10 @@ Ref<Object> BuildPodiumDance() {
         if (character == kCentre) {
             ending.centerCharacterAnimationClipName = track;
             ending.centerCharacterInfo = ending.charactersInfo.back();
-            dancer.Place(0, Home(0, 0, kPodiumHeight), kFacing).Play(0, dances[0]).Play(2.5f, dances[1]).Play(5.2f, dances[5]);
+            dancer.Place(0, Home(0, 0, kPodiumHeight), kFacing)
+                .Play(0, dances[0])
+                .Play(2.5f, dances[1])
+                .Play(5.2f, dances[5]);
         } else {
             dancer.Place(0, PlaceInChorus(inChorus), kFacing).Play(0, dances[2 + inChorus % 3]);
             dancer.Play(2.5f, dances[1]).Play(5.2f, dances[0], {.skip = 0.12f * inChorus++});
@@ -102,8 +105,12 @@ Ref<Object> BuildPodiumDance() {
     const Vec3 star = Home(0, 0, kPodiumHeight + 1.3f);
     stage.Film(0, 2.5f, {.path = {Home(-5, -6.4f, 5), Home(0, -6.6f, 2.4f)}, .lookAtOffset = star, .fieldOfView = 55});
     stage.Film(2.5f, 5.2f,
-               {.path = {Home(4.4f, -3.6f, 1), Home(0, -5.4f, 1.3f), Home(-3.6f, -4, 1.5f)}, .lookAtOffset = star - kUp * 0.4f, .fieldOfView = 50, .ease = Ease::Linear});
-    stage.Film(5.2f, kDanceSeconds, {.path = {Home(0, -5.4f, 2.8f), Home(0.3f, -3.6f, 2.2f)}, .lookAtOffset = star - kUp * 0.2f});
+               {.path = {Home(4.4f, -3.6f, 1), Home(0, -5.4f, 1.3f), Home(-3.6f, -4, 1.5f)},
+                .lookAtOffset = star - kUp * 0.4f,
+                .fieldOfView = 50,
+                .ease = Ease::Linear});
+    stage.Film(5.2f, kDanceSeconds,
+               {.path = {Home(0, -5.4f, 2.8f), Home(0.3f, -3.6f, 2.2f)}, .lookAtOffset = star - kUp * 0.2f});
     return stage.root();
 }
 
@@ -142,8 +149,15 @@ Ref<Object> BuildRescue() {
 
     const Vec3 pair = Home(0, 0, 1.4f);
     stage.Film(0, 2.6f, {.path = {Home(-3.5f, -4, 0.8f), Home(-0.5f, -4.6f, 1.4f)}, .lookAtOffset = pair});
-    stage.Film(2.6f, 4.8f, {.path = {Home(4.8f, -1.6f, 1), Home(4.6f, -0.8f, 0.7f)}, .lookAt = villain.target, .lookAtOffset = kUp * 1.8f, .fieldOfView = 52});
-    stage.Film(4.8f, kDanceSeconds, {.path = {Home(0.4f, -3.4f, 0.8f), Home(0, -5.6f, 0.9f)}, .lookAtOffset = pair + kUp * 0.5f, .fieldOfView = 52});
+    stage.Film(2.6f, 4.8f,
+               {.path = {Home(4.8f, -1.6f, 1), Home(4.6f, -0.8f, 0.7f)},
+                .lookAt = villain.target,
+                .lookAtOffset = kUp * 1.8f,
+                .fieldOfView = 52});
+    stage.Film(4.8f, kDanceSeconds,
+               {.path = {Home(0.4f, -3.4f, 0.8f), Home(0, -5.6f, 0.9f)},
+                .lookAtOffset = pair + kUp * 0.5f,
+                .fieldOfView = 52});
     stage.Caption(4.9f, kDanceSeconds, "I knew you would come!");
     return stage.root();
 }
@@ -155,13 +169,15 @@ void AddRainCloud(Stage& stage, float start) {
     constexpr int kDrops = 12;
     ActorTrack& cloud = stage.Prop("Cloud", Home(0, 0, kHeight));
     cloud.Scale(0, 0, Vec3(0.001f)).Scale(start, start + 0.4f, Vec3(1), Ease::OutBack);
-    const Shape puffs = Egg({0.55f, 0.42f, 0.5f}).At({0, 0.12f, 0}) + Egg({0.42f, 0.28f, 0.4f}).At({0.55f, 0, 0}).Paired();
+    const Shape puffs =
+        Egg({0.55f, 0.42f, 0.5f}).At({0, 0.12f, 0}) + Egg({0.42f, 0.28f, 0.4f}).At({0.55f, 0, 0}).Paired();
     AddShape(cloud.target, "Puffs", puffs.Graded(Rgb(0x59628a), Rgb(0xaab4d4)), Matte());
 
     Generator random;
     for (int i = 0; i < kDrops; ++i) {
         const Vec3 top{random.Range(-0.7f, 0.7f), -0.1f, random.Range(-0.35f, 0.35f)};
-        const Ref<Object> drop = AddShape(cloud.target, "Drop", Egg({0.025f, 0.1f, 0.025f}, 6).Painted(0x9fe0ff), Glowing(), top);
+        const Ref<Object> drop =
+            AddShape(cloud.target, "Drop", Egg({0.025f, 0.1f, 0.025f}, 6).Painted(0x9fe0ff), Glowing(), top);
         ActorTrack& fall = stage.timeline().Actor("Drop", drop);
         for (float time = start + 0.3f + kDropSeconds * i / kDrops; time < kSulkSeconds; time += kDropSeconds + 0.01f) {
             fall.Move(time, time, top).Move(time, time + kDropSeconds, top - kUp * kHeight, Ease::Linear);
@@ -202,7 +218,9 @@ Ref<Object> BuildSadCelebration() {
     stage.Shoot(1.2f, shooter + Vec3(-0.2f, 1.4f, -0.9f), Home(0, 0.2f, 1.4f), kPaintOrange);
 
     stage.FilmHero(0, 2.2f, {.path = {Home(-2.6f, -3, 1.2f), Home(-1.2f, -3.8f, 1)}, .lookAtOffset = kUp * 1.15f});
-    stage.Film(2.2f, kSulkSeconds, {.path = {Home(0.5f, -2.8f, 1.6f), Home(0, -5.6f, 2)}, .lookAtOffset = Home(0, 0, 1.45f), .fieldOfView = 48});
+    stage.Film(
+        2.2f, kSulkSeconds,
+        {.path = {Home(0.5f, -2.8f, 1.6f), Home(0, -5.6f, 2)}, .lookAtOffset = Home(0, 0, 1.45f), .fieldOfView = 48});
     return stage.root();
 }
 

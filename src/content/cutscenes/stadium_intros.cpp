@@ -241,7 +241,10 @@ Ref<Object> BuildChestTheft() {
                {.path = {Home(4, -6, 6), Home(1.5f, -5.6f, 2.6f), Home(-0.4f, -4.6f, 1.5f)},
                 .lookAtOffset = Home(-0.9f, 1, 1.1f)});
     stage.Caption(0.3f, 2.7f, "The champion's prize: a chest full of gold!");
-    stage.Film(2.8f, 6, {.path = {Home(-4.4f, -3, 0.7f), Home(-1.8f, -3.6f, 1.1f)}, .lookAtOffset = Home(-2.5f, 2.6f, 1.3f), .fieldOfView = 48});
+    stage.Film(2.8f, 6,
+               {.path = {Home(-4.4f, -3, 0.7f), Home(-1.8f, -3.6f, 1.1f)},
+                .lookAtOffset = Home(-2.5f, 2.6f, 1.3f),
+                .fieldOfView = 48});
     stage.Caption(3.1f, 5.8f, "But somebody else has an eye on it...");
     stage.Shake(stage.Film(6, 8.9f,
                            {.path = {Home(3.4f, -2.6f, 1.5f), Home(2.8f, -2.8f, 2)},
@@ -302,9 +305,14 @@ Ref<Object> BuildKidnapping() {
                 kBlast, 3, 0.8f);
     stage.Caption(0.3f, 2.6f, "Time for a dance with an old friend.");
     stage.Film(4.7f, 7.4f,
-               {.path = {Home(-6, -4, 1), Home(-6.5f, -3.4f, 0.7f)}, .lookAt = kidnapper.target, .lookAtOffset = kUp * 2.2f, .fieldOfView = 52});
+               {.path = {Home(-6, -4, 1), Home(-6.5f, -3.4f, 0.7f)},
+                .lookAt = kidnapper.target,
+                .lookAtOffset = kUp * 2.2f,
+                .fieldOfView = 52});
     stage.Caption(4.8f, 7.2f, "Put me down, you big balloon!");
-    stage.Film(7.4f, 8.9f, {.path = {Home(3.4f, -2.6f, 0.7f), Home(3, -2.6f, 0.9f)}, .lookAtOffset = Home(-8, 6, 4), .fieldOfView = 54});
+    stage.Film(
+        7.4f, 8.9f,
+        {.path = {Home(3.4f, -2.6f, 0.7f), Home(3, -2.6f, 0.9f)}, .lookAtOffset = Home(-8, 6, 4), .fieldOfView = 54});
     SwearRevenge(stage, hero, 8.9f, kKidnappingSeconds, "SAVE YOUR FRIEND!");
     return stage.root();
 }

@@ -63,8 +63,8 @@ void Stage::AddBars() {
         const Node bar = theme::Shape(page.root, ui::Sprite::Shape({{.top = kInk}}), {}).Across(edge, kBarHeight, -8);
         bar->SetSiblingIndex(0);
         const Vec2 away{0, edge == kTop ? kBarHeight + 2 : -kBarHeight - 2};
-        timeline_->Actor("Bar", bar).Drive(&ui::Frame::position,
-                                           {{seconds_ - kBarSlideSeconds, Vec2(0)}, {seconds_, away, Ease::InOutSine}});
+        timeline_->Actor("Bar", bar)
+            .Drive(&ui::Frame::position, {{seconds_ - kBarSlideSeconds, Vec2(0)}, {seconds_, away, Ease::InOutSine}});
     }
 }
 

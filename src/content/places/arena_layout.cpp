@@ -36,7 +36,8 @@ Vec3 ReadFreePlace(const Json& json, const std::vector<BunkerPlace>& bunkers) {
 }
 
 void ReadBunker(const Json& json, std::vector<BunkerPlace>& bunkers) {
-    const BunkerPlace first{json["kind"].As<Bunker>(), ReadPlace(json["at"]), json["yaw"].Or(0.0f), json["colour"].Or(0)};
+    const BunkerPlace first{json["kind"].As<Bunker>(), ReadPlace(json["at"]), json["yaw"].Or(0.0f),
+                            json["colour"].Or(0)};
     if (first.colour != 0 && first.colour != 1) json["colour"].Fail("0 or 1");
     const Symmetry repeat = json["repeat"].Or(Symmetry::None);
     // The far half of the field takes the other colour.
@@ -73,11 +74,13 @@ void Read(const Json& json, ArenaLayout& layout) {
     if (json["sky"].exists()) layout.sky = json["sky"].As<ArenaSky>();
     json["weather"].ReadIfPresent(layout.weather);
     for (const Json& bunker : json["bunkers"].items()) ReadBunker(bunker, layout.bunkers);
-    for (const Json& barrel : ItemsIfAny(json["barrels"])) layout.barrels.push_back(ReadFreePlace(barrel, layout.bunkers));
+    for (const Json& barrel : ItemsIfAny(json["barrels"]))
+        layout.barrels.push_back(ReadFreePlace(barrel, layout.bunkers));
 
     layout.player = ReadSpawn(json["player"], layout.bunkers, 0);
     layout.player.profile = CHARACTERTYPE::PLAYER;
-    for (const Json& mate : ItemsIfAny(json["teamMates"])) layout.teamMates.push_back(ReadSpawn(mate, layout.bunkers, 0));
+    for (const Json& mate : ItemsIfAny(json["teamMates"]))
+        layout.teamMates.push_back(ReadSpawn(mate, layout.bunkers, 0));
     for (const Json& enemy : json["enemies"].items()) layout.enemies.push_back(ReadSpawn(enemy, layout.bunkers, 180));
     if (layout.enemies.empty()) json["enemies"].Fail("at least one enemy");
 }
@@ -97,14 +100,16 @@ Ref<LevelSystem::LevelAI> AddSpawnMarker(Ref<Object> parent, const SpawnPlace& p
 
 Ref<Object> BuildArena(const std::string& name, const ArenaLayout& layout) {
     const Ref<Object> arena = NewTemplate(name);
-    for (const BunkerPlace& bunker : layout.bunkers) AddBunker(arena, bunker.kind, bunker.position, bunker.yaw, bunker.colour);
+    for (const BunkerPlace& bunker : layout.bunkers)
+        AddBunker(arena, bunker.kind, bunker.position, bunker.yaw, bunker.colour);
     for (const Vec3 position : layout.barrels) {
         const Ref<Object> barrel = BuildBarrel();
         barrel->SetParent(arena);
         barrel->SetLocalPosition(position);
     }
     if (layout.sky) arena->Add<SceneSky>(MakeSky(*layout.sky));
-    if (layout.weather != WEATHER::SIMPLE) (layout.weather == WEATHER::SNOW ? BuildSnow() : BuildRain())->SetParent(arena);
+    if (layout.weather != WEATHER::SIMPLE)
+        (layout.weather == WEATHER::SNOW ? BuildSnow() : BuildRain())->SetParent(arena);
 
     Vantor::LevelController& level = *arena->Add<Vantor::LevelController>();
     level.playerAI = AddSpawnMarker(arena, layout.player);

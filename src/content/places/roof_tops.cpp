@@ -31,14 +31,17 @@ constexpr int kBlocksEachWay = 3;
 constexpr float kParapetHeight = 0.7f;
 
 TexturePtr Facade(Color wall, Color glass, Color trim, bool arched) {
-    return PaintTexture({64, 64}, wall, [=](Painter& p) {
-        p.Rectangle({-2, 58}, {66, 62}, trim);
-        const float rounding = arched ? 13 : 4;
-        p.Rectangle({14, 9}, {50, 47}, trim, rounding + 2);
-        p.Rectangle({17, 12}, {47, 44}, glass, rounding);
-        p.Line({{24, 34}, {36, 19}}, 4, Color(1, 1, 1, 0.35f));
-        p.Rectangle({11, 44}, {53, 49}, trim, 2);
-    }, 2);
+    return PaintTexture(
+        {64, 64}, wall,
+        [=](Painter& p) {
+            p.Rectangle({-2, 58}, {66, 62}, trim);
+            const float rounding = arched ? 13 : 4;
+            p.Rectangle({14, 9}, {50, 47}, trim, rounding + 2);
+            p.Rectangle({17, 12}, {47, 44}, glass, rounding);
+            p.Line({{24, 34}, {36, 19}}, 4, Color(1, 1, 1, 0.35f));
+            p.Rectangle({11, 44}, {53, 49}, trim, 2);
+        },
+        2);
 }
 
 TexturePtr Paving(Color slab, Color joint, int across) {
@@ -61,7 +64,11 @@ std::vector<BossEnvPack> Looks() {
 
 Shape WaterTower() {
     Shape tower = Rod({1.1f, 0, 1.1f}, {0.9f, 2.2f, 0.9f}, 0.12f, 5).Around(4).Painted(kSlate);
-    tower += Cylinder(1.5f, 2.6f, 12).At({0, 3.4f, 0}).Painted(kTimber).Banded(kUp, 2.6f, 2.8f, Rgb(kSlate)).Banded(kUp, 4, 4.2f, Rgb(kSlate));
+    tower += Cylinder(1.5f, 2.6f, 12)
+                 .At({0, 3.4f, 0})
+                 .Painted(kTimber)
+                 .Banded(kUp, 2.6f, 2.8f, Rgb(kSlate))
+                 .Banded(kUp, 4, 4.2f, Rgb(kSlate));
     return tower + Cone(1.8f, 1.2f).At({0, 4.7f, 0}).Painted(0xd9594c);
 }
 
@@ -74,15 +81,18 @@ Shape StairHut() {
 }
 
 Shape AirConditioner() {
-    const Shape blades = Box({0.9f, 0.04f, 0.2f}).Around(2).Turned({0, 30, 0}) + Box({0.2f, 0.04f, 0.9f}).Turned({0, 30, 0});
+    const Shape blades =
+        Box({0.9f, 0.04f, 0.2f}).Around(2).Turned({0, 30, 0}) + Box({0.2f, 0.04f, 0.9f}).Turned({0, 30, 0});
     const Shape fan = Cylinder(0.56f, 0.1f, 12).Painted(kSlate) + blades.At({0, 0.07f, 0}).Painted(kCream);
-    const Shape body = RoundedBox({1.5f, 1, 3}, 0.14f).At({0, 0.5f, 0}).Painted(0xd5dcec).Banded(kUp, 0.3f, 0.45f, Rgb(kSteel));
+    const Shape body =
+        RoundedBox({1.5f, 1, 3}, 0.14f).At({0, 0.5f, 0}).Painted(0xd5dcec).Banded(kUp, 0.3f, 0.45f, Rgb(kSteel));
     return body + fan.At({0, 1, -0.72f}).Repeated(2, {0, 0, 1.44f});
 }
 
 Shape Skylight() {
     return RoundedBox({2.6f, 0.5f, 4}, 0.1f).At({0, 0.25f, 0}).Painted(kCream) +
-           ExtrudeSide({{-1.8f, 0.5f}, {-1.2f, 1}, {1.2f, 1}, {1.8f, 0.5f}}, 2.2f, 0.1f).Graded(Rgb(0x3f9fe0), Rgb(0xc8f4ff));
+           ExtrudeSide({{-1.8f, 0.5f}, {-1.2f, 1}, {1.2f, 1}, {1.8f, 0.5f}}, 2.2f, 0.1f)
+               .Graded(Rgb(0x3f9fe0), Rgb(0xc8f4ff));
 }
 
 /// Faces +x.
@@ -98,7 +108,8 @@ Shape Billboard() {
 }
 
 Shape LandingMark() {
-    const Shape letter = Box({2.2f, 0.03f, 0.4f}).At({0, 0, -0.75f}).Repeated(2, {0, 0, 1.5f}) + Box({0.4f, 0.03f, 1.5f});
+    const Shape letter =
+        Box({2.2f, 0.03f, 0.4f}).At({0, 0, -0.75f}).Repeated(2, {0, 0, 1.5f}) + Box({0.4f, 0.03f, 1.5f});
     return Cylinder(2.9f, 0.02f, 28).Painted(0xeab83f) + Cylinder(2.55f, 0.05f, 28).Painted(kSlate) +
            letter.At({0, 0.03f, 0}).Painted(kCream);
 }
@@ -112,11 +123,15 @@ struct Parts {
 
 void AddBuilding(Parts& parts, Vec3 top, Vec2 size, Color tint) {
     const float height = top.y - kStreetLevel;
-    parts.walls.push_back(Box({size.x, height, size.y}).At({size.x / 2, -height / 2, size.y / 2}).Tiled(kStorey)
-                              .At(top - Vec3(size.x / 2, 0.05f, size.y / 2)).Graded(tint * Color(0.6f, 0.62f, 0.75f, 1), tint));
+    parts.walls.push_back(Box({size.x, height, size.y})
+                              .At({size.x / 2, -height / 2, size.y / 2})
+                              .Tiled(kStorey)
+                              .At(top - Vec3(size.x / 2, 0.05f, size.y / 2))
+                              .Graded(tint * Color(0.6f, 0.62f, 0.75f, 1), tint));
     for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
         const Vec2 side = std::fmod(yaw, 180.0f) == 0 ? size : Vec2(size.y, size.x);
-        const Shape ledge = Box({side.x, kParapetHeight + 0.4f, 0.7f}).At({0.35f, kParapetHeight / 2 - 0.2f, side.y / 2});
+        const Shape ledge =
+            Box({side.x, kParapetHeight + 0.4f, 0.7f}).At({0.35f, kParapetHeight / 2 - 0.2f, side.y / 2});
         parts.plain.push_back(ledge.Turned({0, yaw, 0}).At(top).Painted(Rgb(kCream) * tint));
     }
 }
@@ -143,14 +158,16 @@ Parts BuildParts() {
         for (int row = -kBlocksEachWay; row <= kBlocksEachWay; ++row) {
             if (column != 0 || row != 0) AddBlock(parts, column, row, random);
         }
-        const Shape dashes = Floor({0.35f, 2.5f}).At({(column + 0.5f) * kBlockPitch, kStreetLevel + 0.15f, -60}).Repeated(20, {0, 0, 6});
+        const Shape dashes =
+            Floor({0.35f, 2.5f}).At({(column + 0.5f) * kBlockPitch, kStreetLevel + 0.15f, -60}).Repeated(20, {0, 0, 6});
         parts.plain.push_back(dashes.Painted(0xf5d76e));
         parts.plain.push_back(dashes.Turned({0, 90, 0}).Painted(0xf5d76e));
     }
     parts.plain.push_back(Floor(Vec2(kCityWidth), 4).At({0, kStreetLevel, 0}).Painted(0x5a6284));
     parts.plain.push_back(LandAround(Vec2(kCityWidth)).At({0, kStreetLevel, 0}).Painted(0x8fae8a));
     const auto balloon = [](Generator& g) {
-        return HotAirBalloon(3.5f, Rgb(g.Value() < 0.5f ? 0xd9594c : 0x4b8fdc), Rgb(kCream)).At({0, g.Range(18.0f, 28.0f), 0});
+        return HotAirBalloon(3.5f, Rgb(g.Value() < 0.5f ? 0xd9594c : 0x4b8fdc), Rgb(kCream))
+            .At({0, g.Range(18.0f, 28.0f), 0});
     };
     for (const Shape& shape : Ring(6, 70, 95, balloon)) parts.plain.push_back(shape);
     return parts;
@@ -178,9 +195,11 @@ void Furnish(Ref<Object> roof) {
     AddSolid(roof, WaterTower(), {farEdge + 0.2f, 0, -12});
     AddShape(roof, "Billboard", Billboard(), {}, {farEdge - 1.5f, 0, 0.5f});
     AddShape(roof, "Landing mark", LandingMark(), Matte(), {-1, 0.01f, 0.5f})->Get<Model>()->castsShadow = false;
-    for (const Vec3 at : {Vec3(5.5f, 0, 5), Vec3(6, 0, -4), Vec3(-4.5f, 0, 7), Vec3(-4, 0, -6.5f)}) AddSolid(roof, AirConditioner(), at);
+    for (const Vec3 at : {Vec3(5.5f, 0, 5), Vec3(6, 0, -4), Vec3(-4.5f, 0, 7), Vec3(-4, 0, -6.5f)})
+        AddSolid(roof, AirConditioner(), at);
     for (const Vec3 at : {Vec3(1.5f, 0, 10), Vec3(2, 0, -9.5f)}) AddSolid(roof, Skylight(), at);
-    for (const Vec3 at : {Vec3(9, 0, 11), Vec3(9.2f, 0, -11), Vec3(8, 0, -11.5f)}) AddSolid(roof, CrateShape(), at, at.x * 40);
+    for (const Vec3 at : {Vec3(9, 0, 11), Vec3(9.2f, 0, -11), Vec3(8, 0, -11.5f)})
+        AddSolid(roof, CrateShape(), at, at.x * 40);
     for (const Vec3 at : {Vec3(3.6f, 0, 0.5f), Vec3(-1.5f, 0, -5), Vec3(-1.5f, 0, 6)}) {
         const Ref<Object> barrel = BuildBarrel();
         barrel->SetParent(roof);
@@ -225,7 +244,8 @@ Ref<Object> BuildRoofTopLevel() {
 
     Vantor::LevelController& level = *roof->Add<Vantor::LevelController>();
     level.playerAI = AddSpawnMarker(roof, {kGunnerSpot, kGunnerHeading, LevelSystem::CHARACTERTYPE::PLAYER});
-    for (int i = 0; i < kEnemies; ++i) level.enemyTeamAI.push_back(AddSpawnMarker(roof, {kEntrances[i % std::size(kEntrances)], 90}));
+    for (int i = 0; i < kEnemies; ++i)
+        level.enemyTeamAI.push_back(AddSpawnMarker(roof, {kEntrances[i % std::size(kEntrances)], 90}));
     return roof;
 }
 

@@ -23,12 +23,8 @@ struct SceneEntry {
 
 /// Every scene after the two of the launch. One line each.
 constexpr SceneEntry kScenes[] = {
-    {"UIScene", BuildUIScene},
-    {"Maze", BuildMazeScene},
-    {"MazeEnv", BuildMazeEnvScene},
-    {"STORY", BuildStoryScene, 1},
-    {"BOSS", BuildBossScene, 1},
-    {"BUBBLE", BuildBubbleScene, 1},
+    {"UIScene", BuildUIScene},     {"Maze", BuildMazeScene},    {"MazeEnv", BuildMazeEnvScene},
+    {"STORY", BuildStoryScene, 1}, {"BOSS", BuildBossScene, 1}, {"BUBBLE", BuildBubbleScene, 1},
 };
 
 Sequence RestartWithManagers(SceneEntry scene) {

@@ -96,7 +96,8 @@ void BuildBubbleScene() {
 }
 
 void DefineStoryLevels() {
-    for (const int level : kStoryLevels) DefineArena(fmt::format("BubbleLevel{}", level), fmt::format("bubble_{}", level));
+    for (const int level : kStoryLevels)
+        DefineArena(fmt::format("BubbleLevel{}", level), fmt::format("bubble_{}", level));
     DefineTemplate("RoofTopLevel", BuildRoofTopLevel);
 }
 
