@@ -27,7 +27,7 @@ using theme::Node;
 /// Over the HUD and under the popups.
 constexpr int kFaderOrder = 5;
 constexpr int kInstructionOrder = 6;
-/// Just room for a fighter, who would otherwise drift towards the crosshair's side.
+/// Just room for a fighter, so that each lesson starts where it was staged.
 constexpr float kLaneHalfWidth = 0.5f;
 constexpr float kGoalRadius = 1.3f;
 

@@ -4,6 +4,7 @@
 #include "foundation/data_holder.h"
 #include "foundation/modes/mode_manager.h"
 #include "foundation/settings/level_constants.h"
+#include "modes/dragon/dragon_parts.h"
 
 namespace zv::Vantor {
 
@@ -49,7 +50,7 @@ Sequence LevelController::PlaceDragonTargets() {
     if (!IsDragonLevelRunning()) co_return;
     for (const Ref<Object>& target : dragonTargetObjects) {
         target->SetActive(true);
-        Instantiate(target);
+        for (Object* plane : Instantiate(target)->children()) DragonMode::DragonFire::AddPlaneToLevel(plane);
     }
 }
 
