@@ -9,6 +9,7 @@
 #include "combat/player/player_generator.h"
 #include "combat/player/weapon_changer.h"
 #include "combat/properties/character_properties_holder.h"
+#include "drive/driver/autoplay_thumbs.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -91,11 +92,14 @@ TEST_F(PlayerTest, CyclingSkipsGunsThatAreNotOwnedAndWraps) {
     RunFor(1.2f);
     const WEAPONMESH starter = InHand();
     level().playerManager->doBossWeapon();
+    hud().playerControlsManager->forTutorialState(TutorialStates::Off);
     RunFor(2);
     for (const WEAPONMESH expected : {starter, WEAPONMESH::MACHINEGUN, starter}) {
-        Input::SetButton("Use", true);
+        drive::Thumbs thumbs;
+        thumbs.Hold("Use");
+        thumbs.Commit();
         Step(3);
-        Input::SetButton("Use", false);
+        thumbs.Commit();
         RunFor(2);
         EXPECT_EQ(InHand(), expected);
     }

@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/queries.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/model.h"
 #include "foundation/modes/mode_manager.h"
@@ -23,6 +24,7 @@ using motor::Tell;
 
 /// Far enough to stand for a direction.
 constexpr float kFarAhead = 1000;
+constexpr float kDeadSinkSpeed = 4;
 
 /// Counts the time for which something has held, up to about a second.
 void CountWhile(bool holds, float& seconds) {
@@ -198,6 +200,10 @@ void CharacterMotor::UpdateDead() {
     aim_.isBlocked = false;
     body_->velocity = {};
     UpdateGround();
+    // Knocked out in mid-jump, it would hang there. Its capsule no longer collides, so it is lowered and not dropped.
+    if (!ground_.isGrounded && ProbeGround(FallThreshold)) {
+        object().SetPosition(object().position() - kUp * std::min(kDeadSinkSpeed * Time::delta(), GroundThreshold));
+    }
 }
 
 void CharacterMotor::UpdateCommon() {

@@ -106,6 +106,15 @@ TEST_F(Movement, AJumpWaitsForTheBodyToFaceItsWayAndLandsOnce) {
     EXPECT_FALSE(motor->IsJumping());
 }
 
+TEST_F(Movement, KnockedOutInMidJumpItComesDown) {
+    Spawn();
+    motor->InputJump(0, 0);
+    ASSERT_TRUE(RunUntil([&] { return position().y > 1; }, 1));
+    motor->Die();
+    RunFor(1.5f);
+    EXPECT_NEAR(position().y, 0, 0.02f);
+}
+
 TEST_F(Movement, OnlyADeepDropIsAFall) {
     for (const auto& [height, falls] : {std::pair{1.5f, false}, {4.0f, true}}) {
         StartOver();
