@@ -33,7 +33,7 @@ Kelvro::Waypoint FightStop(Kelvro::Cover& cover, float heading, float pitch);
 void AddPlayerRoute(Vantor::LevelController& level, std::vector<Kelvro::Waypoint> route, float margin = 8);
 
 void BuildCoverScene();
-/// "CoverLevel1" and so on, from content/routes.
-void DefineCoverLevels();
+/// "ENV1": the dusty town, in the light and weather of the level.
+void BuildTownScene();
 
 }  // namespace zv::content

@@ -1,5 +1,6 @@
 #include "content/cutscenes/cutscene_table.h"
 
+#include "content/cover/dust_cutscenes.h"
 #include "content/cutscenes/roof_top_intros.h"
 #include "content/cutscenes/stadium_cutscenes.h"
 
@@ -26,6 +27,7 @@ EpisodeCutScene BubbleCutscenes() {
 std::vector<EpisodeCutScene> AllCutscenes() {
     std::vector<EpisodeCutScene> episodes;
     episodes.push_back(BubbleCutscenes());
+    episodes.push_back(DustCutscenes());
     return episodes;
 }
 

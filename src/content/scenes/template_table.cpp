@@ -1,3 +1,4 @@
+#include "content/cover/route_plan.h"
 #include "content/maze/maze_scenes.h"
 #include "content/scenes/story_scenes.h"
 #include "content/scenes/tables.h"
@@ -7,6 +8,7 @@
 namespace zv::content {
 
 void DefineTemplates() {
+    DefineCoverLevels();
     DefineMazeLevels();
     DefineStoryLevels();
     DefineTemplate("InAppLoadingMenu", BuildInAppLoadingMenu);

@@ -74,7 +74,6 @@ private:
     Sequence IntroCutscene();
     Sequence BossIntroCutscene();
     Sequence DragonCutscene();
-    Sequence WatchCutscene(float seconds);
     Sequence Setup();
     void PrepareDragonFight() const;
     Sequence Ready();
@@ -88,6 +87,7 @@ private:
     static Sequence BanishEnemies();
     static Ref<PlayerFollowerVCamManager> Runs();
 
+    bool isSetUp_ = false;
     bool hasSetOff_ = false;
 };
 

@@ -42,7 +42,8 @@ public:
     void updateBatchNumber();
 
     /// From the order for a batch to its last kill.
-    bool IsBatchAlive() const { return aliveNPC > 0 || arriving_ > 0; }
+    bool IsBatchAlive() const { return aliveNPC > 0 || IsBatchArriving(); }
+    bool IsBatchArriving() const { return arriving_ > 0; }
     bool isLastAliveEnemyOfBatch() const { return aliveNPC == 1; }
     void SetAllEnmiesDead() { currentEnemyNumber = totalNumberOfEnemies; }
     /// Any of the rivals about.

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "combat/enemies/wall_stopper.h"
-#include "combat/player/player_generator.h"
 #include "engine/core/behaviour.h"
 
 namespace zv {
@@ -85,21 +84,30 @@ private:
     void NoteCamera();
 };
 
-/// On a character: what a cutscene shows or hides in its hands.
-class CoverCutSceneGunHolder : public Behaviour<CoverCutSceneGunHolder>, public Characters::PuppetPart {
-public:
-    Ref<Object> gun;
-    Ref<Object> vfx;
-    Ref<Object> GrenadeRight;
-    Ref<Object> GrenadeLeft;
-
-    void HideGrenades() const;
-    /// Makes the gun a prop, shows it and returns it.
-    Ref<Object> ShowGunAsProp() const;
-};
-
 /// Marks the timeline of a cover level's intro.
 class CoverIntroCutScene : public Behaviour<CoverIntroCutScene> {};
+
+/// Marks the object that a cover level is managed from.
+class LevelManagerForCoverSystem : public Behaviour<LevelManagerForCoverSystem> {};
+
+/// A state of the play camera, and those that it should not go to.
+struct ThirdPersonCameraStatesCoverMode {
+    std::string stateName;
+    std::vector<std::string> statesToAvoid;
+};
+
+namespace ComponentCopier {
+
+/// Replaces a component by one with the other's fields, and returns that. Empty when their classes differ.
+template <class T>
+Ref<T> GetCopyOf(Component& component, const T& other) {
+    if (&component.type() != &other.type()) return {};
+    const Ref<Component> copy = component.object().AddCopy(other);
+    DestroyNow(component);
+    return copy.As<T>();
+}
+
+}  // namespace ComponentCopier
 
 /// Notices a fighter who is stuck, and leaves it be: its route knows where it should go.
 class WallStopperCoverSystem : public Behaviour<WallStopperCoverSystem, Vantor::StuckWatcher> {

@@ -39,9 +39,8 @@ private:
 
     void SendMove(const Kelvro::Waypoint& point);
     void ToMove();
-    Sequence GenerateNPC();
+    Sequence GenerateNPC(int noOfEnemies);
     void TakeCover();
-    void SetLastCoverActive();
     static Sequence ArmBatch();
 
     void EnabInputDisabler();

@@ -29,9 +29,12 @@ public:
     bool IsRunUnderWay() const { return isRunUnderWay_; }
     /// Makes the follow camera follow that character.
     void Watch(Object& player);
+    /// Shows the view that a run from that point opens with, so that the level does not begin with a cut.
+    void FrameStart(const Kelvro::Waypoint& start) const;
     void AttachCamera() const;
     void DetachCamera() const;
-    void StopTransition() { shouldLerp_ = false; }
+    /// Detaches it, and calls off whatever the run still had in store for it.
+    void HoldCamera();
     /// Carries on with a run that the player's death has interrupted.
     void ResumeAfterRevive();
 
@@ -64,6 +67,7 @@ private:
     bool isRunUnderWay_ = false;
     bool shouldLerp_ = false;
     float lerpTime_ = 0;
+    SequenceId transition_{}, follow_{}, lookAt_{};
 };
 
 }  // namespace zv::DrumelCoverSystem

@@ -161,13 +161,15 @@ void CharacterMotor::DisableEnemyFire() {
     CallAfter(EnemyPauseSeconds(), &CharacterMotor::EnableEnemyFire);
 }
 
+// Until it has reached its cover an enemy has neither a place to hide nor one to step out to, and keeps to its route.
 void CharacterMotor::SendEnemyToCover() {
-    if (!enemyCover) return;
+    if (!enemyCover || !hasEnemyTakenCover) return;
     enemyCover->ToTakeLastToldCoverForWayPoint();
     enemyCover->ToTakeCoverSpecificallyTold();
 }
 
 void CharacterMotor::SendEnemyOut() {
+    if (!hasEnemyTakenCover) return;
     enemyCover->ToLeaveCoverSpecifically();
     enemyCover->ToMoveToSpecificpoint(enemyCurrentWaypointPos);
 }

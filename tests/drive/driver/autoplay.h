@@ -23,6 +23,8 @@ public:
 
 /// Does as the tutorial says.
 std::unique_ptr<PlayStyle> MakePupil();
+/// Stays down in a cover level, and comes up to fire once it has lined up a rival.
+std::unique_ptr<PlayStyle> MakeSniper();
 /// Walks to the nearest enemy and shoots it. It suits any level, so it is asked last.
 std::unique_ptr<PlayStyle> MakeHunter();
 

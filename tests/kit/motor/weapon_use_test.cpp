@@ -145,6 +145,7 @@ TEST_F(WeaponUse, ACoverEnemyStepsOutFiresForItsWindowAndDucks) {
     const Ref<Object> enemy = FightArena::BuildPuppet();
     const Ref<OrderLog> log = enemy->Add<OrderLog>();
     motor = FightArena::Wake(enemy, {});
+    motor->hasEnemyTakenCover = true;
     motor->SetEnemyFireTime();
     for (int cycle = 0; cycle < 2; ++cycle) {
         const float start = Time::now();
@@ -154,6 +155,16 @@ TEST_F(WeaponUse, ACoverEnemyStepsOutFiresForItsWindowAndDucks) {
         EXPECT_NEAR(Time::now() - start, 2 + motor->timeForEnemyToFireContinuously, 0.08f);
     }
     EXPECT_THAT(log->orders, ElementsAre("out", "duck", "out", "duck"));
+}
+
+TEST_F(WeaponUse, ACoverEnemyStillOnItsWayIsSentNeitherOutNorBack) {
+    const Ref<Object> enemy = FightArena::BuildPuppet();
+    const Ref<OrderLog> log = enemy->Add<OrderLog>();
+    motor = FightArena::Wake(enemy, {});
+    motor->SetEnemyFireTime();
+    motor->InputReload();
+    RunFor(5);
+    EXPECT_TRUE(log->orders.empty());
 }
 
 TEST_F(WeaponUse, AGrenadeIsThrownAtItsTargetOnceTheBodyHasTurned) {
