@@ -12,6 +12,7 @@
 #include "foundation/settings/pallets_constants.h"
 #include "foundation/util/helper_methods.h"
 #include "kit/camera/crosshair.h"
+#include "modes/team/team_manager.h"
 #include "story/helpers/level_helper_buttons_manager.h"
 #include "story/level/count_down_timmer.h"
 
@@ -39,7 +40,9 @@ void HudManager::setupStoryHud(float time, int totalNumberOfEnemies) {
     if (enemyCounter) enemyCounter->setupEnemyCounter(totalNumberOfEnemies);
 }
 
-void HudManager::setupMultiplayerHud() {}
+void HudManager::setupMultiplayerHud() {
+    if (multiplayerFooter) multiplayerFooter->updateFooter();
+}
 
 void HudManager::EnableCrossHair(bool enabled) {
     const Ref<ModeManager> mode = RunningMode();

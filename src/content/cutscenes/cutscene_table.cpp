@@ -3,6 +3,7 @@
 #include "content/cover/dust_cutscenes.h"
 #include "content/cutscenes/roof_top_intros.h"
 #include "content/cutscenes/stadium_cutscenes.h"
+#include "content/team/team_match.h"
 
 namespace zv::content {
 namespace {
@@ -19,6 +20,7 @@ EpisodeCutScene BubbleCutscenes() {
     scenes.push_back({KIDNAPING, {{BuildKidnapping, kKidnappingSeconds}}});
     scenes.push_back({CELEBRATION, {{BuildCelebration}}});
     scenes.push_back({SADCELEBRATION, {{BuildSadCelebration}}});
+    scenes.push_back({MULTIPLAYER, {{BuildTeamIntro, kTeamIntroSeconds}}});
     return episode;
 }
 

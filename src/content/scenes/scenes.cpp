@@ -6,6 +6,7 @@
 #include "content/scenes/story_scenes.h"
 #include "content/scenes/tables.h"
 #include "content/sounds/sounds.h"
+#include "content/team/team_match.h"
 #include "engine/core/scenes.h"
 #include "foundation/data_holder.h"
 #include "foundation/settings/level_constants.h"
@@ -27,6 +28,7 @@ constexpr SceneEntry kScenes[] = {
     {"UIScene", BuildUIScene},     {"Maze", BuildMazeScene},    {"MazeEnv", BuildMazeEnvScene},
     {"STORY", BuildStoryScene, 1}, {"BOSS", BuildBossScene, 1}, {"BUBBLE", BuildBubbleScene, 1},
     {"COVER", BuildCoverScene, 2}, {"ENV1", BuildTownScene},
+    {"MULTIPLAYER", BuildTeamMatchScene, 3},
 };
 
 Sequence RestartWithManagers(SceneEntry scene) {

@@ -3,6 +3,7 @@
 #include "content/scenes/story_scenes.h"
 #include "content/scenes/tables.h"
 #include "content/screens/service_screens.h"
+#include "content/team/team_match.h"
 #include "engine/core/scenes.h"
 
 namespace zv::content {
@@ -10,6 +11,7 @@ namespace zv::content {
 void DefineTemplates() {
     DefineCoverLevels();
     DefineMazeLevels();
+    DefineTeamLevels();
     DefineStoryLevels();
     DefineTemplate("InAppLoadingMenu", BuildInAppLoadingMenu);
     DefineTemplate("NativeAndroidRateDialogMenu", BuildRateDialog);
