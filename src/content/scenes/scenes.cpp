@@ -27,8 +27,7 @@ struct SceneEntry {
 constexpr SceneEntry kScenes[] = {
     {"UIScene", BuildUIScene},     {"Maze", BuildMazeScene},    {"MazeEnv", BuildMazeEnvScene},
     {"STORY", BuildStoryScene, 1}, {"BOSS", BuildBossScene, 1}, {"BUBBLE", BuildBubbleScene, 1},
-    {"COVER", BuildCoverScene, 2}, {"ENV1", BuildTownScene},
-    {"MULTIPLAYER", BuildTeamMatchScene, 3},
+    {"COVER", BuildCoverScene, 2}, {"ENV1", BuildTownScene},    {"MULTIPLAYER", BuildTeamMatchScene, 3},
 };
 
 Sequence RestartWithManagers(SceneEntry scene) {

@@ -41,10 +41,6 @@ constexpr float kFatalDamage = 5000;
 constexpr int kEmptyWeaponDrops = 5;
 constexpr int kHealEffects = 2;
 
-void ShowPowerUps(bool shown) {
-    if (const auto helpers = LevelHelperButtonsManager::OnHud()) helpers->powerUpsPanel->SetActive(shown);
-}
-
 }  // namespace
 
 void MultiPlayerManager::OnCreate() {
@@ -172,7 +168,7 @@ void MultiPlayerManager::ScoreForGreen(const Kill& kill) {
 }
 
 void MultiPlayerManager::onPlayerKill() {
-    ShowPowerUps(false);
+    if (const auto helpers = LevelHelperButtonsManager::OnHud()) helpers->powerUpsPanel->SetActive(false);
     VibrationManager::TriggerHeavyImpact();
     if (IsOver()) return;
     ++redKill;
@@ -189,7 +185,6 @@ void MultiPlayerManager::revivePlayer() {
     playerManager->setupPlayerRespawnLocaion(*teamManager->getRespawnLocation());
     playerManager->clearAllPaintOnPlayer();
     ShowCrosshair(true);
-    ShowPowerUps(true);
     hudmanager->ShowPlayerHealth(1);
     doChangeState(GAMEPLAY);
     for (int i = 0; i < kHealEffects; ++i) Instantiate(heal, Flat(playerPosition()), heal->rotation());
