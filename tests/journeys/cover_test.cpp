@@ -1,0 +1,285 @@
+#include "kit/cover/cover.h"
+#include "combat/hud/hud_manager.h"
+#include "combat/pickups/explosive_barrel.h"
+#include "cover/enemy/enemy_parts.h"
+#include "cover/level/cover_levels_necessities.h"
+#include "cover/level/cover_manager.h"
+#include "cover/level/npc_manager_for_cover_levels.h"
+#include "cover/player/ai_waypoints_for_player.h"
+#include "cover/player/player_follower_vcam_manager.h"
+#include "drive/driver/autoplay.h"
+#include "engine/animation/virtual_camera.h"
+#include "engine/core/scenes.h"
+#include "foundation/data_holder.h"
+#include "foundation/settings/level_constants.h"
+#include "kit/grenades/grenade.h"
+#include "kit/health/character_health.h"
+#include "kit/motor/character_motor.h"
+#include "story/cutscenes/cut_scene_manager.h"
+#include "support/game/journey.h"
+#include "support/game/save.h"
+
+namespace zv::drive {
+namespace {
+
+using namespace DrumelCoverSystem;
+using namespace Kelvro;
+
+constexpr int kCoverEpisode = 2;
+
+class CoverLevels : public Journey {
+protected:
+    static CoverManager& mode() { return *CoverManager::instance; }
+    static CoverLevelsNecessities& level() { return *CoverLevelsNecessities::instance; }
+    static CharacterMotor& motor() { return *mode().player()->Get<CharacterMotor>(); }
+    static AIWaypointsForPlayer& route() { return *mode().player()->Get<AIWaypointsForPlayer>(); }
+    static bool IsRunning() { return level().inputDisabler->Get<PlayerFollowerVCamManager>()->IsRunUnderWay(); }
+    static bool HasControl() { return mode().hudPanel()->active() && !level().inputDisabler->active(); }
+
+    /// Levels count from 1.
+    void OpenLevel(int number) {
+        Launch({.scene = "COVER", .saved = Save().AtLevel(kCoverEpisode, number - 1)});
+        WaitFor([] { return static_cast<bool>(CoverManager::instance); });
+    }
+
+    void StartLevel(int number) {
+        OpenLevel(number);
+        DataHolder::instance->shouldDisplayInstructionCutScene = false;
+        UntilStep("GAMEPLAY");
+    }
+
+    void WaitFor(const std::function<bool()>& condition, float maxSeconds = 30) {
+        game().WaitUntil(condition, "the cover level", maxSeconds);
+    }
+
+    void UntilFight() {
+        WaitFor([] { return HasControl() && mode().batches()->aliveNPC > 0; });
+    }
+
+    static void ClearBatch() { mode().killAllAliveEnemies(); }
+
+    void DieAndRevive() {
+        mode().player()->Get<CharacterHealth>()->Deal(1e6f);
+        UntilMenu("Story_Defeat");
+        Tap("OnSaveMe");
+        UntilStep("GAMEPLAY");
+    }
+
+    void ExpectWin(bool immortal = true) {
+        ASSERT_EQ(Autoplay(game(), 300, immortal), "Story_Win");
+        EXPECT_EQ(mode().npcManager->currentEnemyNumber, mode().npcManager->totalNumberOfEnemies);
+    }
+
+    /// Plays a stop at a time, checking that each is reached in cover, with all its rivals, and can be cleared.
+    void PlayStops(int number, bool immortal) {
+        for (int stop = 1; !mode().allEnemiesDead(); ++stop) {
+            SCOPED_TRACE(fmt::format("stop {}", stop));
+            UntilFight();
+            const Waypoint& point = *route().GetCurrentWaypoint();
+            EXPECT_EQ(motor().Cover(), point.Cover);
+            EXPECT_NEAR(DeltaAngle(Yaw(mode().gameplayCamera->forward()), point.horizontal), 0, 3);
+            Wait(0.5f);
+            Snap(fmt::format("cover_{:02}_{}", number, stop));
+            Autopilot pilot(immortal);
+            WaitFor([&] { return pilot.Think(), mode().batches()->aliveNPC == 0; }, 40);
+        }
+        EXPECT_FALSE(route().HasFightAhead());
+        ExpectWin(immortal);
+        const LevelSystem::MissionStats stats = LevelSystem::LevelConstants::GetMissionStats();
+        EXPECT_EQ(stats.totalReward, 50 * stats.totalKilled + 250 * stats.headshots + 100 * (number - 1));
+    }
+};
+
+TEST_F(CoverLevels, TheFirstThreeAreWonUnaided) {
+    for (const int number : {1, 2, 3}) {
+        SCOPED_TRACE(number);
+        StartLevel(number);
+        PlayStops(number, false);
+    }
+}
+
+TEST_F(CoverLevels, IntrosAlternateAndABossLevelAlwaysHasItsOwn) {
+    const auto cutscene = [&] {
+        WaitFor([] { return static_cast<bool>(FindTagged(VantorCutScenes::kCutsceneTag)); });
+        return FindTagged(VantorCutScenes::kCutsceneTag)->name();
+    };
+    OpenLevel(1);
+    EXPECT_EQ(cutscene(), "Showdown");
+    UntilStep("GAMEPLAY");
+    EXPECT_FALSE(FindTagged(VantorCutScenes::kCutsceneTag));
+    Scenes::Load("COVER");
+    EXPECT_EQ(cutscene(), "Ambush");
+
+    OpenLevel(4);
+    DataHolder::instance->shouldDisplayInstructionCutScene = false;
+    EXPECT_EQ(cutscene(), "Gang");
+    UntilStep("GAMEPLAY");
+    UntilFight();
+    EXPECT_FLOAT_EQ(NPCManagerForCoverLevels::lastEnemy()->scale().y, 1.1f);
+}
+
+TEST_F(CoverLevels, ARunIsWatchedByTheFollowCameraWithoutAJump) {
+    StartLevel(2);
+    UntilFight();
+    ClearBatch();
+    WaitFor(IsRunning);
+    Wait(0.1f);
+    Vec3 eye = mode().gameplayCamera->position();
+    for (int frame = 0; IsRunning() && frame < 1200; ++frame) {
+        EXPECT_FALSE(mode().hudPanel()->active());
+        EXPECT_EQ(mode().gameplayCamera->Get<CameraBrain>()->liveCamera(), level().vCam);
+        if (frame % 40 == 0) Snap(fmt::format("cover_run_{:03}", frame));
+        game().Step();
+        const Vec3 before = std::exchange(eye, mode().gameplayCamera->position());
+        ASSERT_LT(Distance(before, eye), 0.3f) << frame;
+    }
+    EXPECT_TRUE(HasControl());
+}
+
+TEST_F(CoverLevels, ThePlayerIsHurtOnlyWhileExposed) {
+    StartLevel(1);
+    UntilFight();
+    const float health = Player()->health;
+    Wait(10);
+    EXPECT_EQ(Player()->health, health);
+
+    Thumbs thumbs;
+    WaitFor([&] {
+        thumbs.AimAt(Enemies().front().position + Vec3(4, 3, 0));
+        thumbs.Hold("Fire");
+        thumbs.Commit();
+        return Player()->health < health;
+    });
+}
+
+TEST_F(CoverLevels, ARivalRunsToItsCoverAndThenStepsInAndOutOfIt) {
+    StartLevel(3);
+    WaitFor([] { return !Enemies().empty(); });
+    const auto walkers = FindAll<AIWaypointsForEnemy>();
+    const auto walker =
+        std::ranges::find_if(walkers, [](const auto& route) { return !!route->object().template Get<Actor>(); });
+    ASSERT_NE(walker, walkers.end());
+    const Waypoint post = (*walker)->Waypoints.back();
+    const CharacterMotor& rival = *(*walker)->object().Get<CharacterMotor>();
+
+    WaitFor([&] { return rival.hasEnemyTakenCover; });
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        WaitFor([&] { return rival.Cover() == post.Cover; }, 8);
+        WaitFor([&] { return !rival.IsInCover() && Distance(rival.object().position(), post.Position) < 0.3f; }, 8);
+    }
+}
+
+TEST_F(CoverLevels, AGrenadierReachesThePlayerBehindTheCover) {
+    StartLevel(3);
+    for (int stop = 0; stop < 2; ++stop) {
+        UntilFight();
+        ClearBatch();
+        WaitFor(IsRunning);
+    }
+    UntilFight();
+    EXPECT_EQ(GrenadeList::Count(), 0) << "None is thrown at a player who cannot answer";
+    const float health = Player()->health;
+    WaitFor([&] { return Player()->health < health; });
+}
+
+TEST_F(CoverLevels, APlayerWhoLeavesTheCoverIsPutBackAndARunThatFallsDueMeanwhileIsKept) {
+    StartLevel(1);
+    UntilFight();
+    const int stop = route().waypointIndex();
+    ClearBatch();
+    mode().batches()->updateNpc({});
+    mode().player()->SetPosition(mode().playerPosition() - kForward * 3.0f);
+    motor().InputLeaveCover();
+    WaitFor([] { return level().inputDisabler->active(); }, 1);
+    level().RequestRun();
+    EXPECT_FALSE(IsRunning());
+
+    WaitFor(IsRunning, 2.9f);
+    UntilFight();
+    EXPECT_EQ(route().waypointIndex(), stop + 1);
+    Wait(10);
+    EXPECT_EQ(route().waypointIndex(), stop + 1) << "The late reports of the same batch start nothing";
+}
+
+TEST_F(CoverLevels, ABatchThatIsClearedDuringTheRunLeadsOnToTheNext) {
+    StartLevel(2);
+    UntilFight();
+    ClearBatch();
+    WaitFor([] { return mode().batches()->aliveNPC == 2; });
+    ClearBatch();
+    ExpectWin();
+}
+
+TEST_F(CoverLevels, ADeathAtAnyMomentLeavesTheLevelWinnable) {
+    const std::pair<const char*, std::function<void()>> moments[] = {
+        {"during a run", [&] { Wait(1); }},
+        {"on arrival", [&] { WaitFor([] { return motor().IsInCover(); }); }},
+        {"in a fight", [&] { UntilFight(); }},
+        {"with the batch's last rival", [&] { UntilFight(), ClearBatch(); }}};
+    for (const auto& [name, reach] : moments) {
+        SCOPED_TRACE(name);
+        StartLevel(1);
+        reach();
+        DieAndRevive();
+        UntilFight();
+        WaitFor([] { return motor().IsInCover() && HasControl(); }, 6);
+        ExpectWin();
+    }
+}
+
+TEST_F(CoverLevels, APauseDuringARunResumesIt) {
+    StartLevel(1);
+    Wait(1);
+    mode().hudmanager->onPauseBtn();
+    Wait(2);
+    Tap("btnResumeOnClick");
+    Wait(0.5f);
+    EXPECT_TRUE(IsRunning());
+    EXPECT_FALSE(mode().hudPanel()->active());
+    ExpectWin();
+}
+
+TEST_F(CoverLevels, RivalsBeyondTheRoutesBatchesComeToTheLastStop) {
+    OpenLevel(1);
+    DataHolder::instance->episodeDifficultyDatas = {{"CoverEpisode", {{.NPC_No = 8}}}};
+    UntilStep("GAMEPLAY");
+    EXPECT_EQ(mode().npcManager->totalNumberOfEnemies, 8);
+    ExpectWin();
+    EXPECT_TRUE(route().IsOnLastWaypoint());
+}
+
+TEST_F(CoverLevels, LeavingWhileABatchIsBeingArmedIsHarmless) {
+    StartLevel(3);
+    WaitFor([] { return !Enemies().empty() && level().currentBatchNPCList.empty(); });
+    level().SetCameraForNextWaypoint();
+    Scenes::Load("UIScene");
+    Wait(2);
+}
+
+TEST_F(CoverLevels, BatchesGrowToThreeAndMayBeCreatedInAdvance) {
+    StartLevel(5);
+    NPCManagerForCoverLevels& batches = *mode().batches();
+    route().Waypoints[0].isTesting = true;
+    batches.GenerateAllNPCs();
+    Wait(1);
+    EXPECT_TRUE(Enemies().empty());
+    for (const auto& [asked, size] : {std::pair{0, 1}, {0, 2}, {4, 4}, {0, 3}}) {
+        batches.ActivateNPC(asked);
+        EXPECT_EQ(batches.aliveNPC, size);
+        ClearBatch();
+        Wait(0.1f);
+    }
+}
+
+class LongCoverLevels : public CoverLevels, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LongCoverLevels, EveryStopIsReachedAndCleared) {
+    StartLevel(GetParam());
+    PlayStops(GetParam(), true);
+    EXPECT_FALSE(Find<Pickables::ExplosiveBarrel>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Long, LongCoverLevels, ::testing::Range(4, 13));
+
+}  // namespace
+}  // namespace zv::drive
