@@ -63,12 +63,12 @@ void HomeCorner(Node body, Ref<HomeMenuController> menu) {
 
 ModeSelectionMenuController::modeCard ModeCard(Node row, int mode, Handler<> onClick) {
     constexpr Color kSplashes[] = {kLime, kMagenta, kGold, kCyan};
-    constexpr const char* kPromises[] = {"Hunt them down", "Stadium showdowns", "Duck and fire", "Four against four"};
+    constexpr const char* kPromises[] = {"Hunt them down", "Stadium showdowns", "Duck and fire", "Lead your squad"};
     const bool isStory = mode != LevelConstants::kTeamMode;
 
     const Node card = Clickable(Card(row, {284, 440}), std::move(onClick));
     Splat(card, Faded(kSplashes[mode], 0.85f), 250, mode).Over(kTop, {0, -140});
-    Picture(card, ModePicture(mode), 280).Over(kTop, {0, -142});
+    Picture(card, ModePicture(mode), 290).Over(kTop, {0, -140});
     const Node caption = Title(card, isStory ? LevelConstants::GetMode(mode)->episodeName : "Team vs team", 36);
     caption.Sized(206, 48).At(kBottom, {24, 106});
     Label(card, kPromises[mode], 21).Tinted(kPale).At(kBottom, {0, 78});
@@ -100,8 +100,8 @@ Node LevelButton(Node parent) {
     const Node status = Group(button, "LockedOrNo");
     Title(status, "", 80).At(kCentre, {0, 24});
     Picture(status, Art::Padlock, 70).At(kCentre, {0, 20});
-    const Node offer = Shape(status, ButtonShape(Tone::Gold), {140, 58}).At(kCentre, {0, 14});
-    AdvertBadge(offer);
+    const Node offer = Shape(status, ButtonShape(Tone::Gold), {140, 58}).At(kCentre, {0, 8});
+    AdvertBadge(offer).Over(kTop, {0, 12});
     ButtonLabel(offer, "Unlock", 26).Fill({10, 14, 10, 12});
     return button;
 }
@@ -111,7 +111,7 @@ Node LevelButton(Node parent) {
 Ref<Object> BuildHomeMenu() {
     const Page page = Screen("HomeMenu", Backdrop::Arena);
     Rays(page.body, 760, Faded(kWhite, 0.45f)).At(kCentre, {0, 20});
-    HeroStand(page.root, page.body, 580, Mood::Ready).At(kCentre, {0, 0});
+    HeroStand(page.root, page.body, 580, Mood::Ready).At(kCentre, {0, 8});
     page.root.Add<AdsCaller>()->hideAllBanner = true;
     const auto menu = page.root.Add<HomeMenuController>();
     page.root.Add<HomeMenuAnimationController>();
@@ -122,7 +122,7 @@ Ref<Object> BuildHomeMenu() {
     HomeActions(page.body, menu);
     const Node level =
         Button(InFrontOfModels(page.body), Art::Trophy, "", Tone::Magenta, HANDLER(menu, Listener_ModesButton));
-    menu->currentLevelText = level.Sized(300, 72).At(kCentre, {0, -298}).Enters(Enter::FromBottom, 0.2f);
+    menu->currentLevelText = level.Sized(300, 72).At(kCentre, {0, -302}).Enters(Enter::FromBottom, 0.2f);
     return page.root;
 }
 
@@ -159,6 +159,8 @@ Ref<Object> BuildMissionSelectionMenu() {
     const auto menu = page.root.Add<MissionSelectionMenuController>();
     menu->sprites = {CardShape(Tone::Purple), CardShape(Tone::Lime),   CardShape(Tone::Slate), SpriteOf(Art::StarEmpty),
                      SpriteOf(Art::Star),     SpriteOf(Symbol::Crown), SpriteOf(Art::Trophy)};
+    Splat(page.body, kLime, 350).Over(kBottomRight, {-80, 60});
+    Splat(page.body, kMagenta, 320, 1).Over(kBottomLeft, {70, 60});
     menu->lblEpisode = TopBar(page.body, "", HANDLER(menu, btnBackOnClick)).title;
     const WalletParts wallet = Wallet(page.body);
     menu->Coins = std::exchange(wallet.root.Get<HeaderUpdater>()->coinsText, {})->object();

@@ -26,7 +26,8 @@ namespace {
 
 using Activity::ActivityState;
 
-constexpr float kStandMetres = 2.4f;
+constexpr float kStandMetres = 2.3f;
+constexpr float kStandDepth = 0.55f;
 constexpr float kPodiumHeight = 0.2f;
 constexpr float kIslandRadius = 2.1f;
 
@@ -172,7 +173,7 @@ ui::Sprite PhotoOf(const std::function<void(Ref<Object>)>& build, const PhotoSet
 ui::Sprite IslandPicture(void (*build)(Ref<Object>)) {
     static std::map<void (*)(Ref<Object>), ui::Sprite> taken;
     ui::Sprite& picture = taken[build];
-    const Bounds frame{{-kIslandRadius, -0.7f, 0}, {kIslandRadius, 3.6f, 0}};
+    const Bounds frame{{-kIslandRadius, -1.3f, 0}, {kIslandRadius, 3.4f, 0}};
     if (!picture) picture = PhotoOf(build, {.size{512, 512}, .from{0, 0.3f, 1}, .frame = frame, .margin = 0.02f});
     return picture;
 }
@@ -191,11 +192,10 @@ ui::Sprite PhotoOfTeam(bool isGreen) {
 theme::Node HeroStand(theme::Node pageRoot, theme::Node parent, float height, Mood mood) {
     pageRoot->GetOrAdd<VantorUI::CanvasConnector>();
     const theme::StandParts stand = theme::ModelStand(parent, height, kStandMetres);
-    // Tipped towards the viewer, who would otherwise see the podium edge on.
-    const Ref<Object> tipped = NewObject("Tipped", stand.stage, {0, 0.1f, 0});
-    tipped->SetLocalRotation(Euler(7, 0, 0));
-    AddShape(tipped, "Podium", Podium());
-    Spot(tipped, {0, kPodiumHeight, 0}, -14)->Add<VantorUI::SelectedHeroDisplay>()->build =
+    // Flattened, because the wide lens would make it lean away from the middle of the screen.
+    stand.stage->SetLocalScale(stand.stage->localScale() * Vec3(1, 1, kStandDepth));
+    AddShape(stand.stage, "Podium", Podium());
+    Spot(stand.stage, {0, kPodiumHeight, 0}, -14)->Add<VantorUI::SelectedHeroDisplay>()->build =
         [mood](Ref<Object> root, CharacterName name, WEAPONMESH gun) { BuildLiveHero(root, name, gun, mood); };
     return stand.root.Sized(height * 0.8f, height);
 }

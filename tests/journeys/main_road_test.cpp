@@ -1,0 +1,117 @@
+#include "drive/driver/autoplay.h"
+#include "engine/core/time.h"
+#include "foundation/modes/mode_manager.h"
+#include "foundation/screens/game_controls_controller.h"
+#include "foundation/settings/level_constants.h"
+#include "kit/health/character_health.h"
+#include "support/game/journey.h"
+#include "support/game/save.h"
+
+namespace zv::drive {
+namespace {
+
+using LevelSystem::LevelConstants::GetCurrentLevel;
+using testing::IsEmpty;
+
+class MainRoad : public Journey {
+protected:
+    void LaunchInMaze() {
+        Launch({.scene = "Maze", .saved = Save()});
+        StartFighting();
+    }
+
+    void StartFighting() {
+        UntilPopup("PowerUpsPopup");
+        Tap("OnContinue");
+        UntilStep("GAMEPLAY");
+    }
+
+    static void KnockPlayerOut() { RunningMode()->player()->Get<Kelvro::CharacterHealth>()->Deal(1e6f); }
+};
+
+TEST_F(MainRoad, ANewPlayerWinsTheFirstMazeAndFindsTheProgressAfterARestart) {
+    Launch();
+    UntilPopup("DailyReward");
+    EXPECT_EQ(Preferences::GetInt("TotalCoins"), 100);
+    Tap("btnClaimOnClick");
+    Tap("btnContinueOnClick");
+    UntilText("LEVEL : 1");
+    Tap("Listener_PlayButton");
+    UntilScene("Maze");
+
+    ASSERT_EQ(Autoplay(game(), 300), "Story_Win");
+    EXPECT_EQ(Preferences::GetInt("StoryTutorialPlayed"), 1);
+    const int coins = 100 + LevelSystem::LevelConstants::GetMissionStats().totalReward;
+    EXPECT_GT(coins, 100);
+    Tap("btnClaimOnClick");
+    UntilMenu("UI_LoadingScreen");
+    StartFighting();
+    EXPECT_EQ(GetCurrentLevel(), 2);
+
+    game().Relaunch(std::chrono::hours(1));
+    UntilText("LEVEL : 2");
+    EXPECT_EQ(Preferences::GetInt("TotalCoins"), coins);
+}
+
+TEST_F(MainRoad, ALevelHasOneReviveWhichStartsByItselfAndRetryGivesAnother) {
+    LaunchInMaze();
+    KnockPlayerOut();
+    UntilMenu("Story_DefeatSplash");
+    Wait(1);
+    Snap("defeat_splash");
+    UntilMenu("Story_Defeat");
+    Wait(2);
+    Snap("defeat_revive");
+    UntilStep("GAMEPLAY");
+    EXPECT_TRUE(Player()->alive);
+    EXPECT_THAT(OpenMenus(), IsEmpty());
+
+    Until(game(), Condition::Button, "onPauseBtn");
+    KnockPlayerOut();
+    UntilMenu("Story_Defeat");
+    EXPECT_THAT(ControlsNamed("OnSaveMe"), IsEmpty());
+    Tap("btnRetryOnClick");
+    StartFighting();
+    EXPECT_EQ(GetCurrentLevel(), 1);
+    KnockPlayerOut();
+    Tap("OnSaveMe");
+    UntilStep("GAMEPLAY");
+}
+
+TEST_F(MainRoad, TheReviveMenuRevivesOrLeadsToDefeat) {
+    LaunchInMaze();
+    Find<VantorUI::GameControlsController>()->btnSaveMeOnClick();
+    Tap("btnWatchVideoOnClick");
+    game().WaitUntil([] { return OpenMenus().empty(); }, "the revive");
+
+    game().SetAdverts(Adverts::Cancel);
+    Find<VantorUI::GameControlsController>()->btnSaveMeOnClick();
+    Wait(1);
+    Tap("btnNoThanksOnClick");
+    UntilMenu("Story_Defeat");
+}
+
+TEST_F(MainRoad, ThePauseMenuResumesRestartsSkipsAndLeaves) {
+    LaunchInMaze();
+    Tap("onPauseBtn");
+    UntilMenu("Story_Pause");
+    EXPECT_EQ(Time::scale(), 0);
+    PressBack();
+    Wait(1);
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_TRUE(RunningMode()->gameplayCamera->active());
+
+    for (const auto& [button, level] : {std::pair{"btnRestartOnClick", 1}, {"BtnSkipToNextLevel", 2}}) {
+        Tap("onPauseBtn");
+        Tap(button);
+        StartFighting();
+        EXPECT_EQ(GetCurrentLevel(), level);
+    }
+    Tap("onPauseBtn");
+    Tap("btnHomeOnClick");
+    UntilText("LEVEL : 2");
+    EXPECT_EQ(Time::scale(), 1);
+}
+
+}  // namespace
+}  // namespace zv::drive

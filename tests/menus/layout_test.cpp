@@ -1,0 +1,117 @@
+#include "foundation/campaign/activities_manager.h"
+#include "foundation/screens/game_controls_controller.h"
+#include "foundation/screens/scene_and_menu_manager.h"
+#include "menus/menu_journey.h"
+#include "menus/team/multiplayer_mode_menus_controller.h"
+
+namespace zv::drive {
+namespace {
+
+using Activity::ActivitiesManager;
+using Activity::ActivityState;
+
+/// Visits every screen with all its offers showing. With `ZAVOZODER_SHOTS` set it leaves a picture of each.
+class MenuLayout : public MenuJourney, public testing::WithParamInterface<Size> {
+protected:
+    void Start(Save save) { LaunchAtHome(save.WithAdvertOffers(), {.world{.screenSize = GetParam()}}); }
+
+    void Inspect(const std::string& name, float afterSeconds = 2.6f) {
+        SCOPED_TRACE(name);
+        Wait(afterSeconds);
+        Snap(fmt::format("{}_{}", name, GetParam().width));
+        for (const ui::TextInfo& text : ui::VisibleTexts()) {
+            EXPECT_TRUE(!text.overflows && IsOnScreen(text.rect)) << text.text;
+        }
+        std::vector<ui::ControlInfo> controls = ui::VisibleControls();
+        std::erase_if(controls, [](const ui::ControlInfo& control) { return !control.reachable || control.handlers.empty(); });
+        for (const ui::ControlInfo& control : controls) {
+            EXPECT_TRUE(IsOnScreen(control.rect)) << control.handlers[0].name;
+            EXPECT_EQ(std::ranges::count_if(controls, [&](const auto& other) { return Overlap(control.rect, other.rect); }), 1)
+                << control.handlers[0].name;
+        }
+    }
+
+private:
+    static bool IsOnScreen(const Rect& rect) {
+        return rect.min.x >= 0 && rect.min.y >= 0 && rect.max.x <= GetParam().width && rect.max.y <= GetParam().height;
+    }
+
+    static bool Overlap(const Rect& a, const Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    }
+};
+
+TEST_P(MenuLayout, FrontMenusFit) {
+    Start(Save().AtLevel(1, 5));
+    Inspect("home");
+    for (const auto& [button, name] : {std::pair{"btnSettingsOnClick", "settings"}, {"btnBackOnClick", "exit"}, {"btnRateUsOnClick", "rate"}}) {
+        Tap(button);
+        Inspect(name);
+        PressBack();
+    }
+    for (const ActivityState activity : {ActivityState::Dragon, ActivityState::RoofTop, ActivityState::FlagCapture,
+                                         ActivityState::WeaponUnlock, ActivityState::CharacterUnlock}) {
+        ActivitiesManager::instance->lastPlayedActivity = activity;
+        Tap("btnActivityOnClick");
+        Inspect(std::string(ToText(activity)));
+        PressBack();
+    }
+    Tap("btnStartOnClick");
+    Tap("btnModeOnClick", "2");
+    Inspect("modes", 1);
+    Tap("btnModeOnClick", "1");
+    UntilMenu("UI_MissionSelection");
+    Inspect("levels");
+    Watch("btnUnlockAllLevelsOnClick", 3);
+    Inspect("levels_unlocked");
+}
+
+TEST_P(MenuLayout, LevelMenusFit) {
+    Start(Save().AtLevel(0, 5).With("GiftFillPercent", 80.0f));
+    Tap("Listener_PlayButton");
+    UntilLevel();
+    Find<VantorUI::GameControlsController>()->btnPauseOnClick();
+    Inspect("pause");
+    PressBack();
+    Find<VantorUI::GameControlsController>()->btnSaveMeOnClick();
+    Inspect("revive");
+    PressBack();
+    Lose();
+    Inspect("defeat");
+    Tap("btnRetryOnClick");
+    UntilLevel();
+    Win(12500);
+    Inspect("win", 4);
+    Tap("btnClaimOnClick");
+    Inspect("arena_unlocked", 4);
+
+    Start(Save());
+    Tap("btnActivityOnClick");
+    Tap("btnActionOnClick");
+    UntilLevel();
+    ActivitiesManager::instance->isActivityFailed = true;
+    Win();
+    Inspect("summary");
+}
+
+TEST_P(MenuLayout, TeamMenusFit) {
+    Start(Save().AtLevel(2, 12));
+    Tap("Listener_PlayButton");
+    for (const char* menu : {"UI_MultiplayerCountdown", "UI_MultiplayerTeamScreen", "UI_MultiplayerMapLoadingScreen"}) {
+        UntilMenu(menu);
+        Inspect(menu);
+    }
+    UntilLevel();
+    Find<VantorUI::MultiplayerModeMenusController>()->btnPauseOnClick();
+    Inspect("team_pause");
+    PressBack();
+    EndTeamMatch(30, 21);
+    Inspect("team_splash");
+    Inspect("team_result", 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MenuLayout, testing::Values(Size{1280, 720}, Size{1024, 768}, Size{2340, 1080}),
+                         [](const auto& test) { return std::to_string(test.param.width); });
+
+}  // namespace
+}  // namespace zv::drive

@@ -1,0 +1,165 @@
+#include "foundation/screens/scene_and_menu_manager.h"
+#include "foundation/settings/level_constants.h"
+#include "menus/level/win_menu_controller.h"
+#include "menus/menu_journey.h"
+
+namespace zv::drive {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+using ResultMenus = MenuJourney;
+
+TEST_F(ResultMenus, AWinPaysOnceHoweverItIsClaimed) {
+    const struct {
+        const char* button;
+        Adverts adverts;
+        int coins;
+    } cases[] = {{"btnClaimOnClick", Adverts::Reward, 600},
+                 {"btnRewardedClaimOnClick", Adverts::Reward, 1200},
+                 {"btnRewardedClaimOnClick", Adverts::Cancel, 600}};
+    for (const auto& test : cases) {
+        LaunchInLevel(Save().AtLevel(0, 2).WithAdvertOffers(), {.adverts = test.adverts});
+        Win(600);
+        EXPECT_EQ(Saved("Mode3LatestUnlockedLevel"), 3);
+        Until(game(), Condition::Button, test.button);
+        Wait(0.5f);
+        EXPECT_EQ(ControlsNamed("btnClaimOnClick").size(), 1u);
+        const Vec2 button = ControlsNamed(test.button).at(0).rect.centre();
+        TapAt(game(), button);
+        TapAt(game(), button);
+        EXPECT_EQ(UntilLevel(), "Maze");
+        EXPECT_THAT(Place(), Pair(0, 4));
+        EXPECT_EQ(Saved("TotalCoins"), test.coins);
+    }
+}
+
+TEST_F(ResultMenus, ActivityLevelsOfTheCampaignAdvanceIt) {
+    LaunchInLevel(Save().AtLevel(1, 3));
+    Win();
+    Tap("btnClaimOnClick");
+    EXPECT_EQ(UntilLevel(), "STORY");
+    EXPECT_THAT(Place(), Pair(1, 5));
+}
+
+TEST_F(ResultMenus, AHomeActivityLeavesTheCampaignAlone) {
+    LaunchAtHome(Save().AtLevel(0, 11));
+    LevelSystem::LevelConstants::SetCurrentMode(0);
+    LevelSystem::LevelConstants::SetCurrentLevel(11);
+    Tap("btnActivityOnClick");
+    Tap("btnActionOnClick");
+    UntilLevel();
+    Lose(150);
+    EXPECT_THAT(ControlsNamed("btnSkipOnClick"), IsEmpty());
+    Tap("btnRetryOnClick");
+    EXPECT_EQ(UntilLevel(), "DRAGON");
+
+    Win(600);
+    Tap("btnRetryOnClick");
+    UntilMenu("UI_Home");
+    EXPECT_EQ(Saved("Mode3LatestUnlockedLevel"), 11);
+    EXPECT_EQ(Saved("TotalCoins"), 750);
+}
+
+TEST_F(ResultMenus, SixLevelsOpenTeamMatchesAndTheNextArenaAndEachIsAnnouncedOnce) {
+    LaunchInLevel(Save().AtLevel(0, 4).With("MultiplayerUnlockedPopupDisplayed", 0));
+    for (const std::string news : {"", "TEAM VS TEAM MODE IS NOW UNLOCKED", "BUBBLE ARENA IS NOW UNLOCKED", ""}) {
+        Win();
+        EXPECT_EQ(Saved("BubbleArena"), Place().second >= 6);
+        Tap("btnClaimOnClick");
+        if (!news.empty()) {
+            UntilText(news);
+            Tap("btnCloseOnClick");
+        }
+        UntilLevel();
+    }
+    EXPECT_THAT(Place(), Pair(0, 9));
+}
+
+TEST_F(ResultMenus, TryNowOpensTheNewMode) {
+    LaunchInLevel(Save().AtLevel(1, 5));
+    Win();
+    Tap("btnClaimOnClick");
+    Tap("btnActionOnClick");
+    EXPECT_EQ(UntilLevel(), "COVER");
+    EXPECT_THAT(Place(), Pair(2, 1));
+
+    LaunchInLevel(Save().AtLevel(0, 5).With("MultiplayerUnlockedPopupDisplayed", 0));
+    Win();
+    Tap("btnClaimOnClick");
+    Tap("btnActionOnClick");
+    EXPECT_EQ(UntilLevel(), "MULTIPLAYER");
+    EndTeamMatch(3, 30);
+    Tap("btnHomeOnClick");
+    UntilMenu("UI_MissionSelection");
+    EXPECT_EQ(ControlsNamed("btnLevelOnClick").size(), 12u);
+    EXPECT_TRUE(Shows("MAZE ARENA"));
+}
+
+TEST_F(ResultMenus, WinningOrSkippingTheLastLevelOpensTheNextArena) {
+    for (const bool isWon : {true, false}) {
+        for (const int episode : {0, 2}) {
+            LaunchInLevel(Save().AtLevel(episode, 11));
+            isWon ? Win() : Lose();
+            Tap(isWon ? "btnClaimOnClick" : "btnSkipOnClick");
+            UntilMenu("UI_ModeSelection");
+            EXPECT_EQ(Saved(episode == 0 ? "Mode3LatestUnlockedLevel" : "Mode2LatestUnlockedLevel"), 12);
+            EXPECT_EQ(Saved("BubbleArena"), 1);
+        }
+    }
+}
+
+TEST_F(ResultMenus, SkippingTheLastButOneLevelLeavesTheLastToPlay) {
+    LaunchInLevel(Save().AtLevel(0, 10));
+    Lose();
+    Tap("btnSkipOnClick");
+    EXPECT_EQ(UntilLevel(), "Maze");
+    EXPECT_THAT(Place(), Pair(0, 12));
+    EXPECT_EQ(Saved("Mode3LatestUnlockedLevel"), 11);
+}
+
+TEST_F(ResultMenus, ATrialWinUnlocksNothingAndLeadsHome) {
+    LaunchAtHome();
+    LevelSystem::LevelConstants::SetUnlockAllLevelsOnTrail(true);
+    Tap("btnStartOnClick");
+    Tap("btnModeOnClick", "0");
+    Tap("btnLevelOnClick", "8");
+    UntilLevel();
+    Win();
+    Tap("btnClaimOnClick");
+    UntilMenu("UI_Home");
+    EXPECT_EQ(Saved("Mode3LatestUnlockedLevel") + Saved("BubbleArena"), 0);
+}
+
+TEST_F(ResultMenus, TheSecondWinAsksForARatingAndTheBackKeyClosesOnlyThat) {
+    LaunchInLevel(Save().AtLevel(0, 1).With("HasUserRatedApp", 0));
+    Win();
+    EXPECT_THAT(OpenPopups(), ElementsAre("RateUs"));
+    Wait(3);
+    PressBack();
+    Wait(1);
+    EXPECT_THAT(OpenMenus(), ElementsAre("Story_Win"));
+    PressBack();
+    UntilMenu("UI_Home");
+    EXPECT_EQ(Saved("TotalCoins"), 600);
+}
+
+TEST_F(ResultMenus, OnlyAGreenWinLengthensTheNextMatch) {
+    const struct {
+        int green, red;
+        const char* winners;
+        int nextTarget;
+    } cases[] = {{30, 12, "HEROES", 31}, {12, 12, "VILLIANS", 30}};
+    for (const auto& test : cases) {
+        LaunchInLevel(Save().AtLevel(2, 12));
+        EndTeamMatch(test.green, test.red);
+        UntilText(test.winners);
+        Tap("btnRematchOnClick");
+        UntilText(fmt::format("TEAM WITH {} KILLS WINS", test.nextTarget));
+    }
+}
+
+}  // namespace
+}  // namespace zv::drive
