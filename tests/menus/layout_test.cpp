@@ -18,7 +18,7 @@ protected:
     void Inspect(const std::string& name, float afterSeconds = 2.6f) {
         SCOPED_TRACE(name);
         Wait(afterSeconds);
-        Snap(fmt::format("{}_{}", name, GetParam().width));
+        Snap(fmt::format("{}_{}", name, GetParam().x));
         for (const ui::TextInfo& text : ui::VisibleTexts()) {
             EXPECT_TRUE(!text.overflows && IsOnScreen(text.rect)) << text.text;
         }
@@ -33,7 +33,7 @@ protected:
 
 private:
     static bool IsOnScreen(const Rect& rect) {
-        return rect.min.x >= 0 && rect.min.y >= 0 && rect.max.x <= GetParam().width && rect.max.y <= GetParam().height;
+        return rect.min.x >= 0 && rect.min.y >= 0 && rect.max.x <= GetParam().x && rect.max.y <= GetParam().y;
     }
 
     static bool Overlap(const Rect& a, const Rect& b) {
@@ -111,7 +111,7 @@ TEST_P(MenuLayout, TeamMenusFit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MenuLayout, testing::Values(Size{1280, 720}, Size{1024, 768}, Size{2340, 1080}),
-                         [](const auto& test) { return std::to_string(test.param.width); });
+                         [](const auto& test) { return std::to_string(test.param.x); });
 
 }  // namespace
 }  // namespace zv::drive

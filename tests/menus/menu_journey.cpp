@@ -25,9 +25,9 @@ void BuildEmptyMatch() {
 
 void MenuJourney::LaunchAtHome(SavedValues save, Options options) {
     options.saved = std::move(save);
+    for (const char* name : {"Maze", "STORY", "COVER", "DRAGON", "BOSS", "FLAGCAPTURE"}) options.standIns[name] = BuildEmptyLevel;
+    options.standIns["MULTIPLAYER"] = BuildEmptyMatch;
     Launch(std::move(options));
-    for (const char* name : {"Maze", "STORY", "COVER", "DRAGON", "BOSS", "FLAGCAPTURE"}) Scenes::Define(name, BuildEmptyLevel);
-    Scenes::Define("MULTIPLAYER", BuildEmptyMatch);
     UntilMenu("UI_Home");
     while (!OpenPopups().empty()) VantorUI::PopupsManager::DestroyPopup(VantorUI::PopupsManager::ActivePopup());
     Wait(1);

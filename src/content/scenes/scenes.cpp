@@ -49,16 +49,19 @@ void Build(const SceneEntry& scene) {
 
 }  // namespace
 
-void DefineScenes() {
+void DefineScenes(SceneStandIns standIns) {
     DefineSounds();
     DefineTemplates();
     Scenes::Define("ConsentScene", BuildConsentScene);
     Scenes::Define("LoadingScene", BuildLoadingScene);
-    for (const SceneEntry& scene : kScenes) Scenes::Define(scene.name, [scene] { Build(scene); });
+    for (const auto& [name, build] : standIns) Scenes::Define(name, build);
+    for (const SceneEntry& scene : kScenes) {
+        if (!standIns.contains(scene.name)) Scenes::Define(scene.name, [scene] { Build(scene); });
+    }
 }
 
-void StartGame(const std::string& scene) {
-    DefineScenes();
+void StartGame(const std::string& scene, SceneStandIns standIns) {
+    DefineScenes(std::move(standIns));
     if (scene.empty()) {
         Scenes::Load(0);
     } else {

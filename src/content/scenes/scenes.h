@@ -1,14 +1,18 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 namespace zv::content {
 
+/// Builders to use in place of the game's own, by scene name.
+using SceneStandIns = std::map<std::string, void (*)()>;
+
 /// Defines the game's sounds, templates and scenes in the current world.
-void DefineScenes();
+void DefineScenes(SceneStandIns standIns = {});
 
 /// `DefineScenes`, then asks for the scene of that name, or for the first when the name is empty. A level scene started
 /// this way plays the latest unlocked level of its episode.
-void StartGame(const std::string& scene = {});
+void StartGame(const std::string& scene = {}, SceneStandIns standIns = {});
 
 }  // namespace zv::content

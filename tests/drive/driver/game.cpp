@@ -35,7 +35,7 @@ void Game::Launch() {
     world_ = std::make_unique<World>(options_.world);
     for (const auto& [key, value] : std::exchange(options_.saved, {})) Preferences::Set(key, value);
     SetAdverts(options_.adverts);
-    content::StartGame(options_.scene);
+    content::StartGame(options_.scene, options_.standIns);
     Step();
 }
 

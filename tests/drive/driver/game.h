@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/scenes.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/preferences.h"
@@ -38,6 +39,7 @@ struct Options {
     Adverts adverts = Adverts::Reward;
     /// Prints every log entry to standard error.
     bool echoLog = false;
+    content::SceneStandIns standIns{};
 };
 
 /// The real game on a simulated clock, with no display. The functions of actions.h and observations.h work it.
