@@ -4,6 +4,7 @@
 #include "foundation/screens/game_controls_controller.h"
 #include "foundation/settings/level_constants.h"
 #include "kit/health/character_health.h"
+#include "services/adverts/ad_controller.h"
 #include "support/game/journey.h"
 #include "support/game/save.h"
 
@@ -78,14 +79,35 @@ TEST_F(MainRoad, ALevelHasOneReviveWhichStartsByItselfAndRetryGivesAnother) {
     UntilStep("GAMEPLAY");
 }
 
+TEST_F(MainRoad, AWinIsCelebratedBeforeItsMenu) {
+    LaunchInMaze();
+    Wait(2);
+    game().WaitUntil(
+        [] {
+            RunningMode()->killAllAliveEnemies();
+            return !OpenMenus().empty();
+        },
+        "the splash");
+    EXPECT_THAT(OpenMenus(), testing::ElementsAre("Story_WinSplash"));
+    Wait(1);
+    Snap("win_splash");
+    EXPECT_NEAR(Until(game(), Condition::Menu, "Story_Win"), 2.75f, 0.1f);
+    EXPECT_FALSE(RunningMode()->gameplayCamera->active());
+}
+
 TEST_F(MainRoad, TheReviveMenuRevivesOrLeadsToDefeat) {
     LaunchInMaze();
-    Find<VantorUI::GameControlsController>()->btnSaveMeOnClick();
+    const auto offerRevive = [this] {
+        AdController::PreloadRewardedAd();
+        game().WaitUntil([] { return AdController::instance->IsRewardedAdAvailable(); }, "an advert");
+        Find<VantorUI::GameControlsController>()->btnSaveMeOnClick();
+    };
+    offerRevive();
     Tap("btnWatchVideoOnClick");
     game().WaitUntil([] { return OpenMenus().empty(); }, "the revive");
 
     game().SetAdverts(Adverts::Cancel);
-    Find<VantorUI::GameControlsController>()->btnSaveMeOnClick();
+    offerRevive();
     Wait(1);
     Tap("btnNoThanksOnClick");
     UntilMenu("Story_Defeat");

@@ -23,10 +23,13 @@ protected:
             EXPECT_TRUE(!text.overflows && IsOnScreen(text.rect)) << text.text;
         }
         std::vector<ui::ControlInfo> controls = ui::VisibleControls();
-        std::erase_if(controls, [](const ui::ControlInfo& control) { return !control.reachable || control.handlers.empty(); });
+        std::erase_if(controls,
+                      [](const ui::ControlInfo& control) { return !control.reachable || control.handlers.empty(); });
         for (const ui::ControlInfo& control : controls) {
             EXPECT_TRUE(IsOnScreen(control.rect)) << control.handlers[0].name;
-            EXPECT_EQ(std::ranges::count_if(controls, [&](const auto& other) { return Overlap(control.rect, other.rect); }), 1)
+            EXPECT_EQ(
+                std::ranges::count_if(controls, [&](const auto& other) { return Overlap(control.rect, other.rect); }),
+                1)
                 << control.handlers[0].name;
         }
     }
@@ -44,7 +47,8 @@ private:
 TEST_P(MenuLayout, FrontMenusFit) {
     Start(Save().AtLevel(1, 5));
     Inspect("home");
-    for (const auto& [button, name] : {std::pair{"btnSettingsOnClick", "settings"}, {"btnBackOnClick", "exit"}, {"btnRateUsOnClick", "rate"}}) {
+    for (const auto& [button, name] :
+         {std::pair{"btnSettingsOnClick", "settings"}, {"btnBackOnClick", "exit"}, {"btnRateUsOnClick", "rate"}}) {
         Tap(button);
         Inspect(name);
         PressBack();

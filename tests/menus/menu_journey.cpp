@@ -25,7 +25,8 @@ void BuildEmptyMatch() {
 
 void MenuJourney::LaunchAtHome(SavedValues save, Options options) {
     options.saved = std::move(save);
-    for (const char* name : {"Maze", "STORY", "COVER", "DRAGON", "BOSS", "FLAGCAPTURE"}) options.standIns[name] = BuildEmptyLevel;
+    for (const char* name : {"Maze", "STORY", "COVER", "DRAGON", "BOSS", "FLAGCAPTURE"})
+        options.standIns[name] = BuildEmptyLevel;
     options.standIns["MULTIPLAYER"] = BuildEmptyMatch;
     Launch(std::move(options));
     UntilMenu("UI_Home");
@@ -68,8 +69,9 @@ void MenuJourney::Watch(const std::string& button, int count, const std::string&
 }
 
 std::pair<int, int> MenuJourney::Place() {
-    const int mode = LevelConstants::IsMultiplayerMode() ? LevelConstants::kTeamMode
-                                                         : LevelConstants::GetEpisodeIndex(LevelConstants::GetCurrentMode());
+    const int mode = LevelConstants::IsMultiplayerMode()
+                         ? LevelConstants::kTeamMode
+                         : LevelConstants::GetEpisodeIndex(LevelConstants::GetCurrentMode());
     return {mode, LevelConstants::GetCurrentLevel()};
 }
 

@@ -1,6 +1,8 @@
-#include "foundation/screens/scene_and_menu_manager.h"
+
+#include "content/screens/menus/menu_screens.h"
+#include "engine/core/object.h"
 #include "foundation/settings/level_constants.h"
-#include "menus/level/win_menu_controller.h"
+
 #include "menus/menu_journey.h"
 
 namespace zv::drive {
@@ -95,7 +97,7 @@ TEST_F(ResultMenus, TryNowOpensTheNewMode) {
     Tap("btnHomeOnClick");
     UntilMenu("UI_MissionSelection");
     EXPECT_EQ(ControlsNamed("btnLevelOnClick").size(), 12u);
-    EXPECT_TRUE(Shows("MAZE ARENA"));
+    UntilText("MAZE ARENA");
 }
 
 TEST_F(ResultMenus, WinningOrSkippingTheLastLevelOpensTheNextArena) {
@@ -121,13 +123,15 @@ TEST_F(ResultMenus, SkippingTheLastButOneLevelLeavesTheLastToPlay) {
 }
 
 TEST_F(ResultMenus, ATrialWinUnlocksNothingAndLeadsHome) {
-    LaunchAtHome();
+    LaunchAtHome(Save().WithAdvertOffers());
     LevelSystem::LevelConstants::SetUnlockAllLevelsOnTrail(true);
     Tap("btnStartOnClick");
     Tap("btnModeOnClick", "0");
     Tap("btnLevelOnClick", "8");
     UntilLevel();
     Win();
+    Watch("btnUnlockAllLevelsOnClick");
+    UntilText("1/3");
     Tap("btnClaimOnClick");
     UntilMenu("UI_Home");
     EXPECT_EQ(Saved("Mode3LatestUnlockedLevel") + Saved("BubbleArena"), 0);
@@ -144,6 +148,15 @@ TEST_F(ResultMenus, TheSecondWinAsksForARatingAndTheBackKeyClosesOnlyThat) {
     PressBack();
     UntilMenu("UI_Home");
     EXPECT_EQ(Saved("TotalCoins"), 600);
+}
+
+TEST_F(ResultMenus, TheInstructionPanelTypesItsTextAndGoes) {
+    LaunchInLevel(Save());
+    const Ref<Object> panel = content::BuildInstructionPanel(NewObject("Cutscene"));
+    panel->SetActive(true);
+    UntilText("BEST OF LUCK SOLDIER!\"");
+    Wait(1.1f);
+    EXPECT_FALSE(panel->active());
 }
 
 TEST_F(ResultMenus, OnlyAGreenWinLengthensTheNextMatch) {

@@ -24,12 +24,12 @@ struct TeamLook {
     Enter entrance;
 };
 
-constexpr TeamLook kGreenTeam{true, "Heroes", Tone::Lime, -1, Enter::FromLeft};
-constexpr TeamLook kRedTeam{false, "Villians", Tone::Red, 1, Enter::FromRight};
+constexpr TeamLook kGreenTeam{true, "Green team", Tone::Lime, -1, Enter::FromLeft};
+constexpr TeamLook kRedTeam{false, "Red team", Tone::Red, 1, Enter::FromRight};
 
 Node TeamPhoto(Node parent, const TeamLook& team, float width) {
     const Node photo = Group(parent, "Team").Sized(width, width / 2).Enters(team.entrance);
-    Splat(photo, ColorOf(team.tone), width * 0.8f, team.isGreen).At(kCentre);
+    Splat(photo, Lerp(ColorOf(team.tone), kWhite, 0.55f), width * 0.8f, team.isGreen).At(kCentre);
     Picture(photo, TeamPicture(team.isGreen), 0).Fill();
     return photo;
 }
@@ -46,8 +46,8 @@ void LineUp(Node body, const TeamLook& team, TeamSelectionMenuController& menu) 
     const Node column = Column(body, 14).At(kCentre, {team.side * 360, -40});
     Tag(column, team.name, team.tone, 60);
     for (int i = 0; i < 4; ++i) {
-        const Node card = Card(column, {490, 104}, team.isGreen ? Tone::Blue : Tone::Purple);
-        Splat(card, ColorOf(team.tone), 124, i).Over(kMiddleLeft, {60, 2});
+        const Node card = Card(column, {490, 104}, team.tone);
+        Splat(card, Lerp(ColorOf(team.tone), kWhite, 0.55f), 124, i).Over(kMiddleLeft, {60, 2});
         menu.Images.push_back(Picture(card, {}, 100).At(kMiddleLeft, {10, 6}));
         menu.Names.push_back(Label(card, "", 36).Sized(340, 44).Aligned(kMiddleLeft).At(kMiddleLeft, {130, 20}));
         const Node level = Row(card, 8).At(kMiddleLeft, {130, -20});
@@ -60,7 +60,7 @@ void LineUp(Node body, const TeamLook& team, TeamSelectionMenuController& menu) 
 Ref<Object> MapLoading(Ref<Object> parent) {
     // The sizes in the text's own tags are small, so the whole label is magnified.
     constexpr float kMagnification = 3.6f;
-    const Page page = Screen("TeamMapLoading", Backdrop::Arena, parent);
+    const Page page = Screen("TeamMapLoading", Backdrop::Blue, parent);
     const auto menu = page.root.Hidden().Add<MultiplayerMapLoadingScreenController>();
     menu->isForMultiplayerCoverScreen = static_cast<bool>(parent);
     FaceOff(page.body, 130);
@@ -80,7 +80,7 @@ Ref<Object> MapLoading(Ref<Object> parent) {
 
 template <class Splash>
 Ref<Object> TeamSplash(const TeamLook& team) {
-    const Page page = Screen("TeamSplash", Backdrop::Dim);
+    const Page page = Screen("TeamSplash", Backdrop::Clear);
     const auto splash = page.root.Add<Splash>();
     splash->PlayerDiedSoundClip = LoadSound(team.isGreen ? "win" : "defeat");
     Rays(page.body, 900, ColorOf(team.tone)).At(kCentre).Enters(Enter::Pop);
@@ -100,9 +100,9 @@ ScoreParts ScoreCard(Node body, const TeamLook& team) {
     TeamPhoto(panel, team, 400).At(kTop, {0, -46});
     Tag(panel, team.name, team.tone, 56).Over(kTop);
     const Node mark =
-        Group(panel, "Winner").Sized(170, 170).Over(team.isGreen ? kBottomLeft : kBottomRight, {team.side * -50, 86});
+        Group(panel, "Winner").Sized(170, 170).Over(team.isGreen ? kBottomLeft : kBottomRight, {team.side * -56, 96});
     Rays(mark, 260).At(kCentre);
-    Picture(mark, Art::Trophy, 150).At(kCentre).Bob();
+    Picture(mark, Art::Trophy, 130).At(kCentre).Bob();
     return {Title(Well(panel, {220, 116}).At(kBottom, {0, 28}), "0", 96).Fill(8), mark};
 }
 

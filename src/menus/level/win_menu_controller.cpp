@@ -165,6 +165,11 @@ void WinMenuController::SetClaimButtons() {
     Show(btnRewardedClaim->child(2), offersAdvert);
 }
 
+void WinMenuController::OfferAllLevels() {
+    Write(lblAllLevelsCount, LevelConstants::GetWatchedAdsForLevelsLabelText());
+    Show(btnUnlockAllLevels, !LevelConstants::ShouldDisableUnlockAllLevelsButton(false));
+}
+
 void WinMenuController::ActivateClaimButton() {
     if (isClaimed_) return;
     Show(btnClaim, true);
@@ -250,8 +255,9 @@ void WinMenuController::btnHomeOnClick() {
 }
 
 void WinMenuController::UnlockAllLevels() {
-    if (!CountAdvert(kAllLevelsGoal)) return;
+    if (!CountAdvert(kAllLevelsGoal, lblAllLevelsCount)) return;
     LevelConstants::UnlockAllLevels();
+    Show(btnUnlockAllLevels, false);
     ShowPopup(PopupStates::UnlockAllLevels);
 }
 

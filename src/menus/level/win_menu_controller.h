@@ -28,10 +28,13 @@ public:
     Ref<Object> btnHome;
     /// The gift meter's button, which is withdrawn with the others.
     Ref<Object> btnGiftClaim;
+    /// Offered after a level won on trial.
+    Ref<Object> btnUnlockAllLevels;
+    Ref<Object> lblAllLevelsCount;
     Ref<ui::Text> HeadShots;
     Ref<ui::Text> TotalKilled;
     Ref<ui::Text> TotalReward;
-    /// Answers the triggers "Simple" and "IsTrial", and calls `SetClaimButtons`.
+    /// Answers the triggers "Simple" and "IsTrial", and calls `SetClaimButtons` and, for a trial, `OfferAllLevels`.
     Ref<Animator> WinAnimator;
 
     void btnClaimOnClick();
@@ -44,6 +47,7 @@ public:
     void GiveRewardedClaimReward();
     void UnlockAllLevels();
     void SetClaimButtons();
+    void OfferAllLevels();
     void StartNextMission();
 
 private:

@@ -51,6 +51,8 @@ Node ActionButton(Node body, Handler<> onClick) {
 Node Showcase(Node body) {
     const Node showcase = Group(body, "Showcase").Sized(340, 340).At(kTop, {0, 4});
     Rays(showcase, 380).At(kCentre);
+    Splat(showcase, kCyan, 170, 1).At(kCentre, {-290, 30}).Enters(Enter::Stamp, 0.2f);
+    Splat(showcase, kLime, 150, 2).At(kCentre, {290, -40}).Enters(Enter::Stamp, 0.3f);
     return showcase;
 }
 
@@ -72,7 +74,7 @@ Ref<Object> BuildSettingsMenu() {
     const Page page = Sounding(Screen("SettingsMenu", Backdrop::Blue), "popup");
     page.root.Add<AdsCaller>()->shouldHideBannerAds = true;
     const auto menu = page.root.Add<SettingsMenuController>();
-    const DialogParts dialog = MascotDialog(page, "Settings", {700, 560}, Tone::Magenta);
+    const DialogParts dialog = MascotDialog(page, "Settings", {700, 580}, Tone::Magenta);
     CloseButton(dialog.panel, HANDLER(menu, btnCancelOnClick));
 
     const Node column = Column(dialog.body, 18).Fill();

@@ -3,10 +3,11 @@
 #include "content/screens/menus/menu_art.h"
 #include "content/screens/menus/menu_pieces.h"
 #include "content/screens/menus/menu_screens.h"
+#include "content/screens/shop/shop_pieces.h"
 #include "engine/ui/motion.h"
 #include "foundation/campaign/level_inventory.h"
 #include "foundation/data_holder.h"
-#include "foundation/screens/header_updater.h"
+
 #include "foundation/settings/level_constants.h"
 #include "menus/front/home_menu_controller.h"
 #include "menus/front/mission_selection_menu_controller.h"
@@ -92,14 +93,14 @@ Node LevelButton(Node parent) {
     const Node corner = Group(button, "Corner");
     Tag(corner, "Boss", Tone::Red, 34).Named("Marker").Over(kTopRight, {-34, -2}).Turned(-8);
     Splat(corner, Faded(kWhite, 0.16f), 140, 1).At(kCentre, {0, 18});
-    Picture(Group(button, "Level"), Symbol::Crown, 96).At(kCentre, {0, 24}).Tinted(kGold);
+    Picture(Group(button, "Level"), Symbol::Crown, 104).At(kCentre, {0, 26});
 
     const Node stars = Row(button, 2).Named("Stars").At(kBottom, {0, 20});
     for (int i = 0; i < 3; ++i) Picture(stars, Art::StarEmpty, 46);
 
     const Node status = Group(button, "LockedOrNo");
     Title(status, "", 80).At(kCentre, {0, 24});
-    Picture(status, Art::Padlock, 70).At(kCentre, {0, 20});
+    Picture(status, Art::Padlock, 66).At(kCentre, {0, 14});
     const Node offer = Shape(status, ButtonShape(Tone::Gold), {140, 58}).At(kCentre, {0, 8});
     AdvertBadge(offer).Over(kTop, {0, 12});
     ButtonLabel(offer, "Unlock", 26).Fill({10, 14, 10, 12});
@@ -162,8 +163,7 @@ Ref<Object> BuildMissionSelectionMenu() {
     Splat(page.body, kLime, 350).Over(kBottomRight, {-80, 60});
     Splat(page.body, kMagenta, 320, 1).Over(kBottomLeft, {70, 60});
     menu->lblEpisode = TopBar(page.body, "", HANDLER(menu, btnBackOnClick)).title;
-    const WalletParts wallet = Wallet(page.body);
-    menu->Coins = std::exchange(wallet.root.Get<HeaderUpdater>()->coinsText, {})->object();
+    menu->Coins = PlainWallet(page.body).coinsLabel;
 
     // Two rows that read from left to right.
     const ScrollParts levels = ScrollGrid(page.body, {184, 204}, 2);

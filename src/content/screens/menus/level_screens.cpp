@@ -39,10 +39,10 @@ Page ResultPage(std::string name, bool isWon) {
     const auto adverts = page.root.Add<AdsCaller>();
     adverts->shouldShowBannerAds = adverts->shouldHideBannerAds = true;
     Tag(page.body, LevelName(), Tone::Blue, 56).At(kTopLeft, {24, -26}).Enters(Enter::FromTop);
-    Wallet(page.body);
     Ribbon(page.body, isWon ? "Victory!" : "Defeat", isWon ? Tone::Magenta : Tone::Slate, 430)
         .At(kCentre, {0, 262})
         .Enters(Enter::Stamp);
+    Wallet(page.body);
     return page;
 }
 
@@ -57,7 +57,7 @@ Node ButtonRow(Node body) {
 void ResultHero(const Page& page, Node row, bool isWon) {
     const Node spot = Group(row, "HeroSpot").Sized(330, 400);
     (isWon ? Rays(spot, 520) : Splat(spot, Faded(kCyan, 0.45f), 400, 2)).At(kCentre);
-    HeroStand(page.root, spot, 400, isWon ? Mood::Cheering : Mood::Sulking).At(kCentre, {0, -8});
+    HeroStand(page.root, spot, 380, isWon ? Mood::Cheering : Mood::Sulking).At(kCentre, {0, 16});
 }
 
 /// Returns the number.
@@ -90,6 +90,9 @@ void ClaimButtons(Node row, Ref<WinMenuController> menu) {
     MainButton(panel, "CLAIM", HANDLER(menu, btnClaimOnClick));
     menu->btnClaim =
         MainButton(Group(panel, "Slot").Sized(kButton.x, kButton.y), "CLAIM", HANDLER(menu, btnClaimOnClick));
+    const OfferParts allLevels = CountedOffer(panel, "Unlock all levels", HANDLER(menu, btnUnlockAllLevelsOnClick));
+    menu->btnUnlockAllLevels = allLevels.button;
+    menu->lblAllLevelsCount = allLevels.counter;
     for (Object* child : panel->children()) child->SetActive(false);
 }
 
@@ -104,9 +107,11 @@ void GiftMeter(const Page& page, Node row, Ref<WinMenuController> menu) {
 ControllerPtr WinPanelController() {
     StateMachine machine;
     machine.Add("Waiting");
-    for (const char* state : {"Simple", "IsTrial"}) {
-        machine.Add(state,
-                    AnimationClip(state, 2).Call(kClaimButtonsDelay, &WinMenuController::SetClaimButtons).Share());
+    for (const std::string state : {"Simple", "IsTrial"}) {
+        AnimationClip clip(state, 2);
+        clip.Call(kClaimButtonsDelay, &WinMenuController::SetClaimButtons);
+        if (state == "IsTrial") clip.Call(kClaimButtonsDelay, &WinMenuController::OfferAllLevels);
+        machine.Add(state, clip.Share());
         machine.LinkFromAny(state, {On(state)}).Fade(0);
     }
     return AnimatorController::Create({.layers = {machine}});
@@ -184,7 +189,7 @@ Ref<Object> BuildDefeatMenu() {
 
     const Node buttons = ButtonRow(page.body);
     IconButton(buttons, Symbol::Home, Tone::Blue, HANDLER(menu, btnHomeOnClick), kButton.y);
-    IconButton(buttons, Symbol::Map, Tone::Blue, HANDLER(menu, btnLevelsOnClick), kButton.y);
+    Button(buttons, "Levels", Tone::Blue, HANDLER(menu, btnLevelsOnClick)).Sized(220, kButton.y);
     menu->btnSkip = AdvertButton(buttons, "Skip level", HANDLER(menu, btnSkipOnClick)).Sized(kButton.x, kButton.y);
     buttons.ChildrenEnter(Enter::FromBottom, 0.2f);
     MainButton(buttons, "Retry", HANDLER(menu, btnRetryOnClick));

@@ -147,9 +147,15 @@ void CobraIsland(Ref<Object> root) {
 
 void RoofTopIsland(Ref<Object> root) {
     Island(root, 0x9aa6c8, 0x4d568c);
-    AddShape(root, "Towers", BlockTower(1.9f, 1).At({1.2f, 0, -0.8f}) + BlockTower(1.4f, 2).At({-1.4f, 0, -0.3f}));
-    BuildHelicopterModel(Spot(root, {-0.3f, 2, -0.9f}, 60, 0.32f));
-    Hero(Spot(root, {0, 0, 0.9f}, 35), CharacterName::JAMES, Stance(Hold::RifleAim), WEAPONMESH::MACHINEGUN);
+    const auto block = [](int floors, unsigned walls) {
+        const float height = 0.25f + floors * 0.45f;
+        const Shape windows = Box({0.2f, 0.24f, 1.12f}).Repeated(3, {0.32f, 0, 0}).Repeated(floors, {0, 0.45f, 0});
+        return RoundedBox({1.1f, height, 1.1f}, 0.06f).At({0, height / 2, 0}).Painted(walls) +
+               windows.At({-0.32f, 0.35f, 0}).Painted(0xfff0a8);
+    };
+    AddShape(root, "Blocks", block(3, 0xf0785a).At({1.1f, 0, -0.8f}) + block(2, 0x4fa8f0).At({-1.2f, 0, -0.4f}));
+    BuildHelicopterModel(Spot(root, {-0.8f, 1.65f, -0.6f}, 60, 0.27f));
+    Hero(Spot(root, {0.3f, 0, 0.9f}, 35, 1.1f), CharacterName::JAMES, Stance(Hold::RifleAim), WEAPONMESH::MACHINEGUN);
 }
 
 void FlagRunIsland(Ref<Object> root) {

@@ -1,6 +1,7 @@
 #include "content/screens/menus/menu_pieces.h"
 
 #include "content/screens/menus/menu_art.h"
+#include "content/screens/shop/shop_pieces.h"
 #include "engine/ui/motion.h"
 #include "foundation/audio/sound_components.h"
 
@@ -31,9 +32,9 @@ void SplatBorder(Node body) {
 }
 
 OfferParts CountedOffer(Node parent, std::string text, Handler<> onClick, float width) {
-    const Node button = AdvertButton(parent, std::move(text), std::move(onClick)).Sized(width, 76);
-    button.child(1).Fill({20, 14, 20, 18});
-    return {button, Tag(button, "0/0", Tone::Magenta, 38).Over(kTopRight, {-34, -2})};
+    const Node button = CountedAdvertButton(parent, std::move(text), std::move(onClick)).Sized(width, 84);
+    button.child(1).Get<ui::Text>()->size = 32;
+    return {button, button.child(2)};
 }
 
 VantorUI::StarRating RatingStars(Node parent, float size, const std::function<Handler<>(int)>& onStar) {
