@@ -124,6 +124,8 @@ Sequence PlayerWeaponCleanUp::EquipSoon() {
     co_await EndOfFrame();
     co_await EndOfFrame();
     co_await Seconds(kFinalEquipDelay);
+    // The trial shop may have changed the choice meanwhile.
+    clearUp();
     changeWeapon();
 }
 

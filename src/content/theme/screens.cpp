@@ -2,6 +2,7 @@
 
 #include "content/theme/controls.h"
 #include "content/theme/pieces.h"
+#include "engine/render/camera.h"
 #include "foundation/screens/header_updater.h"
 
 namespace zv::content::theme {
@@ -65,6 +66,24 @@ Node Heading(Node panel, Tone tone) {
     for (int i = 0; i < pieces; ++i) Shape(drips, SpriteOf(Art::Drips), kDripsSize).Tinted(paint).Grow();
     return heading;
 }
+
+/// On the foot of a stand. The menus' wide lens would show a model that is off to one side from the side, and lean its
+/// pedestal over; this shears the depth along the line of sight, so that it looks as it would in the middle.
+class HeadOn : public Behaviour<HeadOn, ui::Widget> {
+    // Objects can only turn and scale, and a shear is a turn, an uneven scale and another turn.
+    void Arrange() override {
+        const ui::Canvas& canvas = *frame().canvas();
+        if (canvas.space() != ui::CanvasMode::Camera) return;
+        const Vec3 seen = canvas.camera->object().PointToLocal(object().position());
+        const float shear = seen.z > 0 ? seen.x / seen.z : 0;
+        const float stretch = (std::hypot(shear, 2.0f) + shear) / 2;
+        const float turn = glm::degrees(std::atan(1 / stretch));
+        Object& outer = *object().child(0);
+        outer.SetLocalRotation(Euler(0, -turn, 0));
+        outer.SetLocalScale({stretch, 1, 1 / stretch});
+        outer.child(0)->SetLocalRotation(Euler(0, 90 - turn, 0));
+    }
+};
 
 /// Returns its label.
 Node Purse(Node row, Art picture, Handler<> onMore) {
@@ -143,7 +162,8 @@ StandParts ModelStand(Node parent, float height, float metres) {
     const Node root = Group(parent, "ModelStand").Sized(height, height);
     const Node foot = Group(root, "Foot").Sized(0, 0).At(kBottom);
     foot.Add<ui::Lift>()->amount = kModelLift;
-    const Ref<Object> stage = NewObject("Stage", foot);
+    const Ref<Object> stage = NewObject("Stage", NewObject("Inner", NewObject("Outer", foot)));
+    foot.Add<HeadOn>();
     stage->SetLocalScale(Vec3(height / metres));
     stage->SetLocalRotation(Euler(0, 180, 0));
     return {root, stage};

@@ -35,7 +35,7 @@ struct ItemRow {
     void SetToDefault(const Shelf& shelf) const;
     /// Takes the locks off what the player owns, and marks one item.
     void Refresh(const Shelf& shelf, int selected) const;
-    Sequence SnapTo(int index, float wait) const;
+    void SnapTo(int index) const;
 };
 
 /// Shows one of the three children of its button: the label, the price, or the advert badge.

@@ -14,7 +14,6 @@ namespace {
 
 namespace LevelConstants = LevelSystem::LevelConstants;
 
-constexpr float kSnapDelay = 0.01f;
 constexpr int kFreeCoins = 1000;
 
 }  // namespace
@@ -31,12 +30,12 @@ void SelectionMenu::Open() {
 
 void SelectionMenu::ShowSavedChoice() {
     Display(shelf().selected());
-    StartSequence(itemRow.SnapTo(shownIndex_, kSnapDelay));
+    itemRow.SnapTo(shownIndex_);
 }
 
 void SelectionMenu::BrowseBy(int step) {
     Browse((shownIndex_ + step + shelf().count()) % shelf().count());
-    StartSequence(itemRow.SnapTo(shownIndex_, kSnapDelay));
+    itemRow.SnapTo(shownIndex_);
 }
 
 void SelectionMenu::Browse(int index) {
@@ -57,7 +56,9 @@ void SelectionMenu::RefreshOwnership() {
     const Shelf::Item item = shelf().at(shownIndex_);
     Price->SetActive(item.locked);
     // The shop on the home menu leads nowhere: it only sells.
-    actionButton->object().SetActive(item.locked || caller() != MenuState::UI_Home);
+    const bool hasAction = item.locked || caller() != MenuState::UI_Home;
+    actionButton->object().SetActive(hasAction);
+    equippedTag->SetActive(!hasAction);
     if (item.locked) {
         lblPrice->text = HelperMethods::GroupDigits(item.price);
         actionButton->ShowPrice(item.price);

@@ -25,6 +25,8 @@ public:
     Ref<ui::Text> lblCoins;
     Ref<ui::Text> lblName;
     Ref<ActionButton> actionButton;
+    /// Stands in for the action button where that has nothing to do.
+    Ref<Object> equippedTag;
     /// Free coins, or an offer that goes with a locked item. It is hidden by its scale.
     Ref<Object> rewardButton;
     Ref<ui::Text> lblRewardButton;

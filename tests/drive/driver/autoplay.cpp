@@ -13,7 +13,7 @@ constexpr std::string_view kResultMenus[] = {"Story_Win", "Story_Defeat", "Story
 
 /// The popups that stop a level, and the buttons that decline them.
 constexpr std::pair<std::string_view, const char*> kRefusals[] = {{"PowerUpsPopup", "OnContinue"},
-                                                                  {"BuyPallets", "btnCloseOnClick"},
+                                                                  {"BuyPallets", "OnCloseBtn"},
                                                                   {"WeaponTrailShop", "BackButtonClickListner"},
                                                                   {"CharacterTrailShop", "BackButtonClickListner"}};
 

@@ -65,17 +65,17 @@ void GunFan(Node spot, float reach) {
 Node TimeCard(Node body, float x, GameplayTimeRewardState kind) {
     using enum GameplayTimeRewardState;
     const Tone tone = kind == Weapon ? Tone::Blue : kind == Character ? Tone::Purple : Tone::Orange;
-    const Node card = Card(body, {220, 310}, tone).At(kCentre, {x, 34});
+    const Node card = Card(body, {220, 340}, tone).At(kCentre, {x, 48});
     const Node holder = Group(card, "Model");
     Rays(holder, 210, Faded(kWhite, 0.6f)).At(kCentre, {0, 24});
-    const StandParts stand = ModelStand(holder, 230, kind == Weapon ? 1.12f : 2.15f);
+    const StandParts stand = ModelStand(holder, 260, kind == Weapon ? 1.26f : 2.15f);
     stand.root.At(kCentre, {0, 24});
     if (kind == Weapon) {
-        const Ref<Object> rack = NewObject("Rack", FacingViewer(stand.stage, x), {0, 0.56f, 0});
+        const Ref<Object> rack = NewObject("Rack", stand.stage, {0, 0.63f, 0});
         rack->SetLocalRotation(Euler(0, 0, -28));
         AddWeaponPreviews(rack);
     }
-    if (kind == Character) AddCharacterPreviews(FacingViewer(stand.stage, x));
+    if (kind == Character) AddCharacterPreviews(stand.stage)->object().SetLocalRotation(Euler(0, kHeroTurn, 0));
     Picture(card, CoinHeap(2), 180).At(kCentre, {0, 24}).Bob({0, 6});
     Label(card, "", 28).Across(kBottom, 38, 12, 18);
     Tag(card, "Claimed", Tone::Lime, 40).Over(kTop).Enters(Enter::Stamp).Hidden();

@@ -11,6 +11,9 @@ inline constexpr float kWeaponPreviewLength = 1;
 /// A template of a hero, feet at the origin, who idles with a gun and does a party piece on being unlocked.
 Ref<Object> BuildCharacterPreview(CharacterName name);
 
+/// Degrees: a hero who is turned this far shows the side of their gun.
+inline constexpr float kHeroTurn = -20;
+
 // A holder with a preview of every item of the hub's catalogue. Each is off, and is built when it is first shown.
 Ref<VantorUI::WeaponMeshEnabler> AddWeaponPreviews(Ref<Object> stage, Vec3 position = {});
 Ref<VantorUI::CharacterEnabler> AddCharacterPreviews(Ref<Object> stage);

@@ -41,7 +41,7 @@ constexpr PalletsOffer kPalletsOffers[] = {{BuyState::Ads, 500, 1, 1, Tone::Blue
 DailyRewardCommonSprites CalendarSprites() {
     return {CardShape(Tone::Orange),
             CardShape(Tone::Gold),
-            SpriteOf(Symbol::Check),
+            ui::Sprite::Picture("claimed_stamp"),
             CoinHeap(0),
             CoinHeap(1),
             CoinHeap(2),
@@ -122,7 +122,6 @@ void PalletsCard(Node row, const PalletsOffer& offer) {
     const Node button = isFree ? Button(card, Symbol::Advert, "", Tone::Lime, buy).Pulse(0.04f)
                                : Button(card, Art::Coin, "", Tone::Gold, buy);
     option->lblBuyText = button.Sized(240, 80).At(kBottom, {0, 24}).child(1);
-    if (isFree) AdvertBadge(button).At(kTopLeft, {-10, 20});
     if (isFree || offer.cost < offer.pallets)
         Tag(card, isFree ? "Free" : "Best value", isFree ? Tone::Lime : Tone::Orange).Over(kTop, {0, 4});
 }

@@ -24,7 +24,7 @@ PrizeParts PrizeScene(Node body, std::string heading, Tone tone, std::string mes
     body.Add<SoundsPlayer>()->onEnableSound = LoadSound(sound);
     Rays(body, 680).At(kCentre, kMiddle).Enters(Enter::Pop);
     Picture(body, Art::Glow, 460).At(kCentre, kMiddle).Tinted(Faded(kGold, 0.7f));
-    constexpr Vec3 kStars[] = {{-330, 90, 62}, {340, 110, 48}, {-280, -90, 40}, {300, -70, 66}};
+    constexpr Vec3 kStars[] = {{-450, 100, 62}, {460, 120, 48}, {-420, -100, 40}, {440, -80, 66}};
     for (const Vec3& star : kStars) {
         Picture(body, Art::Star, star.z)
             .At(kCentre, Vec2(star))
@@ -43,7 +43,8 @@ PrizeParts PrizeScene(Node body, std::string heading, Tone tone, std::string mes
 
 Node CountedAdvertButton(Node parent, std::string text, Handler<> onClick) {
     const Node button = AdvertButton(parent, std::move(text), std::move(onClick));
-    Tag(button, "0/0", Tone::Magenta, 38).Named("Counter").Over(kTopRight, {-32, -2});
+    button.child(1).Get<ui::Text>()->wrap = false;
+    Tag(button, "0/0", Tone::Magenta, 38).Named("Counter").Over(kTopRight, {-32, 4});
     return button;
 }
 
@@ -51,16 +52,6 @@ WalletParts PlainWallet(Node body) {
     const WalletParts wallet = Wallet(body);
     wallet.root.Get<HeaderUpdater>()->coinsText = {};
     return wallet;
-}
-
-Ref<Object> FacingViewer(Ref<Object> stage, float x) {
-    // How far the menus' camera is from a page, in the page's units.
-    constexpr float kViewDistance = 624;
-    const float slant = std::atan(x / kViewDistance);
-    const Ref<Object> holder = NewObject("FacingViewer", stage);
-    holder->SetLocalRotation(Euler(0, glm::degrees(slant), 0));
-    holder->SetLocalScale({std::cos(slant), 1, 1});
-    return holder;
 }
 
 ui::Sprite CoinHeap(int size) {

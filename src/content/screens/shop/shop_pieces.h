@@ -27,10 +27,6 @@ theme::Node CountedAdvertButton(theme::Node parent, std::string text, Handler<> 
 /// The theme's wallet, for a controller that writes the coins itself.
 theme::WalletParts PlainWallet(theme::Node body);
 
-/// A holder on a stand that is `x` units beside the middle of the screen. It undoes the slant and the stretch that the
-/// wide lens gives to models there.
-Ref<Object> FacingViewer(Ref<Object> stage, float x);
-
 /// The picture of a heap of coins, from 0 (one coin) to 3 (a chest).
 ui::Sprite CoinHeap(int size);
 

@@ -95,11 +95,15 @@ void AddActions(Node body, SelectionMenu& menu, const ShowroomPlan& plan) {
     const Node reward = AdvertButton(side, "", plan.onReward).Sized(290, 78).Over(kTop, {0, -156});
     menu.rewardButton = reward;
     menu.lblRewardButton = reward.child(1);
+    menu.lblRewardButton->wrap = false;
 
     const Node price = Well(Group(side, "PriceHolder"), {250, 60}).At(kBottom, {0, 136});
     Picture(price, Art::Padlock, 62).Over(kMiddleLeft, {10, 2});
     menu.Price = price;
     menu.lblPrice = Amount(price, Art::Coin, "", 40).At(kCentre, {16, 0});
+    const Node equipped = Well(side, {280, 76}).At(kBottom, {0, 30}).Enters(Enter::Pop);
+    Amount(equipped, Symbol::Check, "Equipped", 46).child(0).Tinted(kLime);
+    menu.equippedTag = equipped;
     menu.actionButton = ActionFaces(side, plan.onAction).Over(kBottom, {0, 68});
 }
 
@@ -151,9 +155,9 @@ ControllerPtr ShowingOff() {
 void AddGunStand(Node body, WeaponMenu& menu) {
     const Node glare =
         Splat(body, Faded(kMagenta, 0.9f), 480).At(kCentre, {0, kMiddleY + 40}).Enters(Enter::Pop).Hidden();
-    const StandParts stand = ModelStand(body, 300, 0.58f);
+    const StandParts stand = ModelStand(body, 300, 0.62f);
     stand.root.Sized(520, 300).At(kCentre, {0, kMiddleY + 50});
-    const Ref<Object> rack = NewObject("Rack", stand.stage, {0, 0.29f, 0});
+    const Ref<Object> rack = NewObject("Rack", stand.stage, {0, 0.31f, 0});
     menu.weaponMeshEnabler = AddWeaponPreviews(rack);
     const Ref<Animator> animator = rack->Add<Animator>(ShowingOff());
     animator->realTime = true;
@@ -198,12 +202,14 @@ void AddRandomHeroCard(Node body, CharacterMenu& menu) {
 
 /// The pedestal turns a little from side to side.
 ControllerPtr Turntable() {
+    constexpr float kSwing = 14;
     constexpr Ease kSoft = Ease::InOutSine;
-    return AnimatorController::Playing(
-        AnimationClip("Turntable", 9)
-            .Loop()
-            .Turn("", {{0, {0, 6, 0}}, {4.5f, {0, -26, 0}, kSoft}, {9, {0, 6, 0}, kSoft}})
-            .Share());
+    return AnimatorController::Playing(AnimationClip("Turntable", 9)
+                                           .Loop()
+                                           .Turn("", {{0, {0, kHeroTurn - kSwing, 0}},
+                                                      {4.5f, {0, kHeroTurn + kSwing, 0}, kSoft},
+                                                      {9, {0, kHeroTurn - kSwing, 0}, kSoft}})
+                                           .Share());
 }
 
 }  // namespace
@@ -251,7 +257,7 @@ Ref<Object> BuildWeaponUnlockedMenu() {
     anywhere.Get<ui::Button>()->sinks = false;
     const PrizeParts prize = PrizeScene(page.body, "New gun!", Tone::Orange, "", "Continue", onward, "unlock");
     menu->lblWeaponName = prize.message;
-    menu->weaponMeshEnabler = AddWeaponPreviews(ModelStand(prize.spot, 340, 0.6f).stage, {0, 0.31f, 0});
+    menu->weaponMeshEnabler = AddWeaponPreviews(ModelStand(prize.spot, 340, 0.66f).stage, {0, 0.33f, 0});
     return page.root;
 }
 

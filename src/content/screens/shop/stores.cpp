@@ -48,12 +48,13 @@ void AddShopPreview(Node body, WeaponHeroShopController& shop) {
     Rays(body, 560, Faded(kWhite, 0.5f)).At(kCentre, {kPreviewX, 30});
     Picture(body, Art::Glow, 440).At(kCentre, {kPreviewX, 30}).Tinted(Faded(kGold, 0.8f));
     const StandParts stand = ModelStand(body, 380, 2.1f);
-    stand.root.At(kCentre, {kPreviewX, 60});
-    shop.objects3D = FacingViewer(stand.stage, kPreviewX);
+    stand.root.At(kCentre, {kPreviewX, 72});
+    shop.objects3D = stand.stage;
     shop.characterBase = AddPedestal(shop.objects3D);
     shop.characterPreviews = AddCharacterPreviews(shop.objects3D);
+    shop.characterPreviews->object().SetLocalRotation(Euler(0, kHeroTurn, 0));
     shop.weaponPreviews = AddWeaponPreviews(shop.objects3D, {0, 0.95f, 0});
-    shop.weaponPreviews->object().SetLocalScale(Vec3(2.2f));
+    shop.weaponPreviews->object().SetLocalScale(Vec3(2.1f));
     shop.lblPreviewName = Title(body, "", 50).Sized(400, 58).At(kCentre, {kPreviewX, -226});
 }
 

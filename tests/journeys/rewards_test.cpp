@@ -1,0 +1,318 @@
+#include "engine/ui/slider.h"
+#include "foundation/settings/level_constants.h"
+#include "foundation/settings/pallets_constants.h"
+#include "journeys/shop_journey.h"
+#include "kit/health/character_health.h"
+#include "shop/pallets/pallets.h"
+#include "shop/rewards/gameplay_time_menu_controller.h"
+#include "shop/rewards/gift_filler.h"
+
+namespace zv::drive {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace VantorUI;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::Not;
+namespace Pallets = Vantor::PalletsSystem::PalletsConstants;
+
+class Calendar : public ShopJourney {
+protected:
+    bool IsOffered() {
+        UntilMenu("UI_Home");
+        Wait(1);
+        return Holds(Condition::Popup, "DailyReward");
+    }
+};
+
+TEST_F(Calendar, SevenDaysPayOnceEachAndOwnedGunsTurnIntoCoins) {
+    const struct {
+        const char* prize;
+        int coins, guns, pallets;
+    } kDays[] = {{"LASERRIFLE", 0, 1, 0},    {"1000 PALLETS", 0, 0, 1000}, {"BIZON", 0, 1, 0},
+                 {"3000 COINS", 3000, 0, 0}, {"4000 COINS", 4000, 0, 0},   {"RUGER-10", 0, 1, 0},
+                 {"7000 COINS", 7000, 0, 0}};
+    Launch({.saved = Save().With("RewardToClaim", 0).With("RIFLE_P90", 0).With("RIFLE_FLAMETHROWER", 0)});
+    for (const auto& day : kDays) {
+        SCOPED_TRACE(day.prize);
+        ASSERT_TRUE(IsOffered());
+        Look(fmt::format("daily_{}", &day - kDays + 1));
+        const int coins = Coins(), locked = LockedGuns(), pallets = Pallets::GetCurrentPalletsCount();
+        Tap("btnClaimOnClick");
+        Look(fmt::format("claimed_{}", &day - kDays + 1));
+        EXPECT_TRUE(Shows(fmt::format("YOU HAVE RECEIVED {}", day.prize)));
+        Tap("btnContinueOnClick");
+        EXPECT_THAT(OpenPopups(), Not(Contains("DailyReward")));
+        EXPECT_EQ(Coins() - coins, day.coins);
+        EXPECT_EQ(locked - LockedGuns(), day.guns);
+        EXPECT_EQ(Pallets::GetCurrentPalletsCount() - pallets, day.pallets);
+        game().Relaunch(24h + 1min);
+    }
+    EXPECT_FALSE(IsOffered());
+}
+
+TEST_F(Calendar, ASkippedDayIsLostAndTheNextClaimWaitsAWholeDay) {
+    Launch({.saved = Save().With("RewardToClaim", 0)});
+    Tap("btnMissOnClick");
+    game().Relaunch();
+    Tap("btnClaimOnClick");
+    UntilText("1000 PALLETS");
+    EXPECT_EQ(LockedGuns(), hub().WeaponsCount() - 1);
+    game().Relaunch(23h);
+    EXPECT_FALSE(IsOffered());
+    Look("pallets_won");
+    EXPECT_TRUE(Shows("YOU HAVE RECEIVED 500 PALLETS"));
+}
+
+class PlayTime : public ShopJourney {
+protected:
+    /// Opens the popup after that much play, and returns where its bar stops.
+    float OpenAfter(int seconds) {
+        hub().gameplayTimeInSeconds = seconds;
+        Tap("btnGameplayTimeRewardsOnClick");
+        Wait(3);
+        return Find<GameplayTimeMenuController>()->sliderTimeSlots->value();
+    }
+    void Leave() {
+        PressBack();
+        Wait(0.5f);
+    }
+};
+
+TEST_F(PlayTime, EachRewardIsPaidOnceAndTheLastStartsANewSet) {
+    GoHome();
+    EXPECT_NEAR(OpenAfter(200), 3.33f, 0.06f);
+    EXPECT_TRUE(Shows("3 : 20 min"));
+    EXPECT_EQ(ChosenGun(), "BUMBLEBEE");
+    Leave();
+    EXPECT_EQ(OpenAfter(6 * 60), 6.5f);
+    EXPECT_EQ(ChosenHero(), "LISA");
+    Leave();
+    EXPECT_NEAR(OpenAfter(12 * 60), 12, 0.2f);
+    Look("play_time");
+    Leave();
+    OpenAfter(65 * 60);
+    EXPECT_EQ(Coins(), 3000);
+    EXPECT_EQ(ChosenGun(), "HOT SAUCE");
+    EXPECT_EQ(ChosenHero(), "COMET");
+    EXPECT_EQ(hub().gameplayTimeInSeconds, 0);
+    EXPECT_FALSE(hub().gameplayTimeRewards.front().isRewardGiven);
+}
+
+TEST_F(PlayTime, WhatWasUnlockedMeanwhileIsReplaced) {
+    GoHome();
+    Characters::CharacterConstant::UnlockAllCharacters(Roster());
+    for (const ShootingWeapon& gun : Armoury().weapons) Preferences::SetInt(gun.key(), gun.weaponGameName == "ZAPPER");
+    OpenAfter(20 * 60);
+    EXPECT_EQ(ChosenGun(), "ZAPPER");
+    EXPECT_EQ(Coins(), 2000 + 3000 + 4000 + 5000);
+}
+
+class Gift : public ShopJourney {
+protected:
+    /// Shows the win menu of the running level, and lets the meter run.
+    void Win() {
+        LevelSystem::LevelConstants::SetMissionStats(0, 1, 50);
+        Time::SetScale(1);
+        SceneAndMenuManager::OpenMenu(MenuState::Story_Win);
+        Wait(4);
+    }
+};
+
+TEST_F(Gift, AFullMeterGivesAGunAndThenAHero) {
+    GoHome(Save().With("GiftFillPercent", 60.0f));
+    PlayLevel();
+    Win();
+    Snap("gift_filling");
+    EXPECT_TRUE(Shows("80%"));
+    EXPECT_FALSE(CanTap("OnClaimGift"));
+
+    Find<MenuController>()->Close();
+    Win();
+    Look("gift_full");
+    EXPECT_EQ(GiftConstants::GetGiftFillPercent(), 0);
+    Abandon("OnClaimGift");
+    EXPECT_EQ(ChosenGun(), "ROOKIE");
+    Tap("OnClaimGift");
+    Tap("btnTouchOnClick");
+    Tap("btnPlayOrGetOnClick");
+    AwaitFight();
+    EXPECT_EQ(GunInHand(), "PIPSQUEAK");
+    EXPECT_EQ(LevelSystem::LevelConstants::GetCurrentLevel(), 2);
+
+    GiftConstants::SetGiftFillPercent(80);
+    hub().disableCharacterSelectionMenuInGiftFlow = true;
+    Win();
+    Tap("OnClaimGift");
+    UntilScene("UIScene");
+    AwaitFight();
+    EXPECT_TRUE(IsPlayedAs(CharacterName::JAMES));
+    EXPECT_EQ(SceneAndMenuManager::instance->charactersMenuCaller, MenuState::None);
+}
+
+TEST_F(Gift, SharesThatRoundBadlyStillFillTheMeterAndNoShareNeverDoes) {
+    GoHome();
+    PlayLevel();
+    for (const int wins : {6, 13, 15, 0}) {
+        hub().levelsWinCountForGift = wins;
+        for (int win = 1; win < wins; ++win) GiftConstants::SetGiftFillPercent(hub().GiftFillPercentPerLevel());
+        Win();
+        EXPECT_EQ(CanTap("OnClaimGift"), wins > 0) << wins;
+        EXPECT_EQ(GiftConstants::GetGiftFillPercent(), 0) << wins;
+        Find<MenuController>()->Close();
+    }
+}
+
+TEST_F(Gift, TheFlowPassesOverKindsThatHaveRunOut) {
+    using enum GiftState;
+    GoHome();
+    Weapons::WeaponsConstants::UnlockAllWeapons(Armoury());
+    for (int gift = 0; gift < 2; ++gift) {
+        GiftConstants::SetNextGiftState();
+        EXPECT_EQ(GiftConstants::GetGiftState(), Character);
+    }
+    hub().giftsFlow = {Weapon, Weapon};
+    GiftConstants::SetNextGiftState();
+    EXPECT_EQ(GiftConstants::GetGiftState(), Coins);
+}
+
+TEST_F(Gift, TheGiftMenuHoldsItsLoseButtonBack) {
+    GoHome();
+    PlayLevel();
+    SceneAndMenuManager::OpenMenu(MenuState::Story_Gift);
+    Wait(2.5f);
+    EXPECT_FALSE(CanTap("OnLoseGift"));
+    Look("gift_menu");
+    EXPECT_EQ(Find<GiftMenuController>()->currentLoopIndex, 6);
+    Tap("OnLoseGift");
+    EXPECT_THAT(OpenMenus(), IsEmpty());
+}
+
+class RunningDry : public ShopJourney {
+protected:
+    void FireLastPallets() {
+        Pallets::SetCurrentPalletsCount(2);
+        const Vec2 trigger = ControlsNamed("Fire").front().rect.centre();
+        for (int shot = 0; shot < 20 && OpenPopups().empty(); ++shot) Drag(game(), trigger, trigger, 0.3f);
+        Wait(0.6f);
+        ASSERT_THAT(OpenPopups(), ElementsAre("BuyPallets"));
+        EXPECT_EQ(Pallets::GetCurrentPalletsCount(), 0);
+        EXPECT_EQ(Time::scale(), 0);
+    }
+
+    static int RoundsInGun() {
+        const auto gun = DataHolder::PlayerInGame()->GetInTree<Kelvro::Gun>();
+        return gun->LoadedBullets + gun->BulletInventory;
+    }
+};
+
+TEST_F(RunningDry, CoinsOrAnAdvertReloadTheGun) {
+    GoHome(Save().With("TotalCoins", 1000));
+    PlayLevel();
+    FireLastPallets();
+    Tap("OnBuyPallets", "#2");
+    UntilText("NOT ENOUGH COINS TO BUY PALLETS");
+    Wait(2);
+    Look("buy_pallets");
+    Tap("OnBuyPallets", "#1");
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(RoundsInGun(), 1000);
+    EXPECT_EQ(Time::scale(), 1);
+
+    FireLastPallets();
+    Abandon("OnBuyPallets", "#0");
+    EXPECT_EQ(Time::scale(), 0);
+    Tap("OnBuyPallets", "#0");
+    game().WaitUntil([] { return OpenPopups().empty(); }, "the pallets");
+    EXPECT_EQ(RoundsInGun(), 500);
+    EXPECT_EQ(Time::scale(), 1);
+}
+
+TEST_F(RunningDry, DecliningEndsTheLevelAndTwoReportsOpenOnePopup) {
+    GoHome();
+    PlayLevel();
+    DataHolder::PlayerInGame()->Get<Vantor::PalletsSystem::PalletsSetup>()->ShowPalletsPopup();
+    FireLastPallets();
+    EXPECT_FALSE(CanTap("OnCloseBtn"));
+    Tap("OnCloseBtn");
+    UntilMenu("Story_Defeat");
+    EXPECT_THAT(OpenPopups(), IsEmpty());
+}
+
+TEST_F(RunningDry, EveryModeWithAGunSellsPalletsAndPlaysOn) {
+    for (const char* scene : {"STORY", "COVER", "BOSS", "MULTIPLAYER"}) {
+        SCOPED_TRACE(scene);
+        Launch({.scene = scene, .saved = Save().With("TotalCoins", 1000)});
+        AwaitFight();
+        game().WaitUntil([] { return CanTap("Fire"); }, "the trigger");
+        FireLastPallets();
+        Tap("OnBuyPallets", "#1");
+        EXPECT_EQ(RoundsInGun(), 1000);
+        EXPECT_TRUE(CanTap("Fire"));
+    }
+}
+
+TEST_F(RunningDry, NothingOpensOnceTheLevelHasGone) {
+    GoHome();
+    PlayLevel();
+    DataHolder::PlayerInGame()->Get<Vantor::PalletsSystem::PalletsSetup>()->ShowPalletsPopup();
+    SceneAndMenuManager::OpenUISceneWithState(MenuState::UI_Home, false);
+    Wait(1);
+    EXPECT_THAT(OpenPopups(), Not(Contains("BuyPallets")));
+}
+
+using TrialShop = ShopJourney;
+
+TEST_F(TrialShop, ABorrowedGunLastsForTheRestOfTheLevel) {
+    GoHome(Save().With("PISTOL_TEC9", 0));
+    PlayLevel();
+    Snap("trial_button");
+    Time::SetScale(0.5f);
+    Tap("OnTrialWeaponShopClicked");
+    Look("trial_guns");
+    Abandon("OnCardSelected", "4");
+    EXPECT_EQ(Time::scale(), 0);
+    Tap("OnCardSelected", "1");
+    EXPECT_EQ(Time::scale(), 0.5f);
+    Wait(4);
+    EXPECT_EQ(GunInHand(), "PIPSQUEAK");
+
+    Time::SetScale(1);
+    Tap("OnTrialWeaponShopClicked");
+    Watch("OnCardSelected", "4");
+    EXPECT_EQ(GunInHand(), "TIGER TAIL");
+    SceneAndMenuManager::OpenUISceneWithState(MenuState::UI_Home, false);
+    PlayLevel();
+    EXPECT_EQ(GunInHand(), "PIPSQUEAK");
+}
+
+TEST_F(TrialShop, RespawnsOfferGunsAndHeroesByTurns) {
+    Launch({.scene = "MULTIPLAYER", .saved = Save()});
+    AwaitFight();
+    const auto fall = [this](const char* shop) {
+        DataHolder::PlayerInGame()->Get<Kelvro::CharacterHealth>()->Deal(1e6f);
+        UntilPopup(shop);
+        Look(shop);
+    };
+    fall("WeaponTrailShop");
+    Watch("OnCardSelected", "2");
+    AwaitFight();
+    EXPECT_EQ(GunInHand(), "BUMBLEBEE");
+
+    fall("CharacterTrailShop");
+    Watch("OnCardSelected", "3");
+    AwaitFight();
+    EXPECT_TRUE(IsPlayedAs(CharacterName::LACY));
+    EXPECT_EQ(GunInHand(), "BUMBLEBEE");
+    EXPECT_EQ(LockedHeroes(), hub().CharactersCount() - 1);
+
+    fall("WeaponTrailShop");
+    Tap("NoThanksClickListner");
+    AwaitFight();
+    EXPECT_EQ(GunInHand(), "ROOKIE");
+}
+
+}  // namespace
+}  // namespace zv::drive

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "foundation/data_holder.h"
+#include "foundation/screens/popups_manager.h"
+#include "foundation/screens/scene_and_menu_manager.h"
+#include "foundation/settings/game_constants.h"
+#include "shop/catalogues.h"
+#include "support/game/journey.h"
+#include "support/game/save.h"
+
+namespace zv::drive {
+
+/// A returning player who goes shopping.
+class ShopJourney : public Journey {
+protected:
+    /// To the home menu, past the pallets that every launch brings and until the first advert has loaded.
+    void GoHome(const Save& save = {}) {
+        Launch({.saved = save});
+        Tap("btnCloseOnClick");
+        Wait(kAdvertSeconds);
+    }
+
+    /// From home into the fight of the next level.
+    void PlayLevel() {
+        Tap("Listener_PlayButton");
+        AwaitFight();
+    }
+
+    void AwaitFight() {
+        const auto hasBegun = [this] {
+            if (CanTap("OnContinue")) Tap("OnContinue");
+            return ModeStep() == "GAMEPLAY" && OpenPopups().empty();
+        };
+        game().WaitUntil(hasBegun, "the fight");
+        // The gun has to be drawn.
+        Wait(2);
+    }
+
+    /// Taps a button that asks for an advert, and waits for the outcome and until the next may be asked for.
+    void Watch(const std::string& name, const std::string& which = {}) {
+        Tap(name, which);
+        Wait(kAdvertSeconds);
+    }
+
+    /// Like `Watch`, but the advert is closed early.
+    void Abandon(const std::string& name, const std::string& which = {}) {
+        game().SetAdverts(Adverts::Cancel);
+        Watch(name, which);
+        game().SetAdverts(Adverts::Reward);
+    }
+
+    /// Lets the entrances finish, then snaps the screen at three shapes.
+    void Look(const std::string& name) {
+        Wait(1);
+        for (const int width : {960, 1680, 1280}) {
+            game().world().SetScreenSize({width, 720});
+            Wait(0.05f);
+            Snap(fmt::format("{}_{}", name, width));
+        }
+    }
+
+    static DataHolder& hub() { return *DataHolder::instance; }
+    static int Coins() { return GameConstants::GetTotalCoins(); }
+    static int LockedGuns() { return VantorUI::Armoury().LockedWeaponsCount(); }
+    static int LockedHeroes() { return VantorUI::Roster().LockedCharactersCount(); }
+    static std::string ChosenGun() { return VantorUI::Armoury().GetSelectedWeapon()->weaponGameName; }
+    static std::string ChosenHero() { return VantorUI::Roster().GetSelectedCharacter()->characterGameName; }
+    static bool CanTap(const std::string& name) { return Holds(Condition::Button, name); }
+    /// By its name in the shop.
+    static std::string GunInHand();
+    static bool IsPlayedAs(CharacterName name);
+
+private:
+    static constexpr float kAdvertSeconds = 4;
+};
+
+}  // namespace zv::drive
