@@ -1,5 +1,6 @@
 #include "content/scenes/level_scene.h"
 
+#include "content/set_pieces/set_pieces.h"
 #include "combat/hud/hud_manager.h"
 #include "combat/waves/npc_manager.h"
 #include "content/cutscenes/air_support.h"
@@ -34,6 +35,7 @@ HudParts BuildLevelScene(Vantor::LevelMode& mode, LevelFeatures features) {
     mode.coverScreen = AddCoverScreen();
     mode.gameplay = NewObject("Gameplay");
     AddCombat(mode, mode.gameplay);
+    AddBalloonEscapes(mode);
     if (features.waves) mode.npcManager = AddWaveSpawner(mode);
 
     const HudParts hud = BuildHud(mode.gameplay);

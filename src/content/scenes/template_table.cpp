@@ -1,4 +1,5 @@
 #include "content/cover/route_plan.h"
+#include "content/dragon/dragon.h"
 #include "content/maze/maze_scenes.h"
 #include "content/scenes/story_scenes.h"
 #include "content/scenes/tables.h"
@@ -12,6 +13,7 @@ void DefineTemplates() {
     DefineCoverLevels();
     DefineMazeLevels();
     DefineTeamLevels();
+    DefineTemplate("DragonLevel", BuildDragonLevel);
     DefineStoryLevels();
     DefineTemplate("InAppLoadingMenu", BuildInAppLoadingMenu);
     DefineTemplate("NativeAndroidRateDialogMenu", BuildRateDialog);

@@ -1,5 +1,8 @@
 #include "content/templates/combatants.h"
 
+#include "modes/dragon/dragon_damage.h"
+#include "content/templates/shared_template.h"
+#include "content/effects/effects.h"
 #include "combat/controls/greande_thower.h"
 #include "combat/enemies/custom_ai.h"
 #include "combat/looks/ragdoll.h"
@@ -155,6 +158,8 @@ Ref<Object> BuildPlayer(CharacterName character) {
     thrower.timeDealyInThrowing = kGrenadeWindUp;
     thrower.shouldTakeWeaponAfterThrowing = false;
     player->Add<Vantor::PalletsSystem::PalletsSetup>();
+    player->Get<DragonMode::ParticlesHitDetector>()->PaintObject =
+        SharedTemplate("Scorch", [] { return BuildPaintSplash(kPaintOrange, 0.55f); });
     HoldChosenWeapon(*player);
     ListGunModels(*player);
     AddSpeedLook(*player);

@@ -1,5 +1,6 @@
 #include "devtools/setup/shooting_character_setup.h"
 
+#include "modes/dragon/dragon_damage.h"
 #include "combat/controls/auto_fire.h"
 #include "combat/controls/greande_thower.h"
 #include "combat/controls/joy_stick_run.h"
@@ -63,6 +64,7 @@ void ShootingCharacterSetup::SetUpForLevels() {
     setupJoyStickRun();
     setupPlayerWeaponPickable();
     setupPlayerWeaponCleanUp();
+    setupParticlesHitDetector();
     setupCoverCutSceneGunHolder();
 }
 
@@ -248,6 +250,10 @@ void ShootingCharacterSetup::setupCoverCutSceneGunHolder() {
     holder.GrenadeRight = SearchHierarchyForBone(target, "rightGrenade");
     if (const Ref<CharacterMotor> motor = target->Get<CharacterMotor>()) holder.gun = motor->Weapon.RightItem;
 }
+void ShootingCharacterSetup::setupParticlesHitDetector() {
+    target->GetOrAdd<DragonMode::ParticlesHitDetector>();
+}
+
 void ShootingCharacterSetup::setupWallStopper() {
     target->GetOrAdd<Vantor::WallStopper>();
 }

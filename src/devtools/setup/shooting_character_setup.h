@@ -72,6 +72,7 @@ public:
     void setupJoyStickRun();
     void setupPlayerWeaponPickable();
     void setupPlayerWeaponCleanUp();
+    void setupParticlesHitDetector();
     /// A puppet shows the gun that the player holds at this point.
     void setupCoverCutSceneGunHolder();
     void setupWallStopper();

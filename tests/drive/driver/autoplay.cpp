@@ -32,6 +32,7 @@ bool MayRespawn() {
 
 Autopilot::Autopilot(bool immortal) : immortal_(immortal) {
     styles_.push_back(MakePupil());
+    styles_.push_back(MakeDragonSlayer());
     styles_.push_back(MakeSniper());
     styles_.push_back(MakeHunter());
 }

@@ -25,6 +25,8 @@ public:
 std::unique_ptr<PlayStyle> MakePupil();
 /// Stays down in a cover level, and comes up to fire once it has lined up a rival.
 std::unique_ptr<PlayStyle> MakeSniper();
+/// Shoots the dragon while it is quiet, and ducks its fire.
+std::unique_ptr<PlayStyle> MakeDragonSlayer();
 /// Walks to the nearest enemy and shoots it. It suits any level, so it is asked last.
 std::unique_ptr<PlayStyle> MakeHunter();
 

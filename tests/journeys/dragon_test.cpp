@@ -1,0 +1,97 @@
+#include "cover/level/cover_levels_necessities.h"
+#include "drive/driver/autoplay.h"
+#include "foundation/data_holder.h"
+#include "foundation/modes/mode_manager.h"
+#include "foundation/settings/level_constants.h"
+#include "kit/health/character_health.h"
+#include "modes/dragon/ai_waypoints_for_dragon.h"
+#include "modes/dragon/dragon_damage.h"
+#include "modes/dragon/dragon_parts.h"
+#include "support/game/journey.h"
+#include "support/game/save.h"
+
+namespace zv::drive {
+namespace {
+
+using namespace DragonMode;
+namespace LevelConstants = LevelSystem::LevelConstants;
+
+class DragonFight : public Journey {
+protected:
+    void Start() {
+        Launch({.scene = "DRAGON", .saved = Save().AtLevel(1, 5)});
+        Until(game(), Condition::Button, "Fire", 40);
+    }
+
+    static Kelvro::CharacterHealth& boss() { return *LevelDragon()->Get<Kelvro::CharacterHealth>(); }
+    static ParticlesHitDetector& detector() { return *RunningMode()->player()->Get<ParticlesHitDetector>(); }
+};
+
+TEST_F(DragonFight, IsWonFromTheHomeMenuWithoutAdvancingTheCampaign) {
+    Launch({.saved = Save().AtLevel(1, 1).WithAdvertOffers()});
+    Tap("btnClaimOnClick");
+    Tap("btnActivityOnClick");
+    Tap("btnActionOnClick");
+    UntilText("KING COBRA");
+    ASSERT_EQ(Autoplay(game(), 240), "Story_Win");
+    EXPECT_EQ(LevelConstants::GetMissionStats().totalReward, 5000);
+    EXPECT_GE(LevelDragon()->Get<AIWaypointsForDragon>()->waypoint(), 2);
+    EXPECT_EQ(LevelConstants::GetCurrentModeLatestLevelUnlocked(), 1);
+}
+
+TEST_F(DragonFight, IsWonAsTheFourthBubbleLevelAndTheCampaignGoesOn) {
+    Launch({.saved = Save().AtLevel(1, 3)});
+    Tap("btnClaimOnClick");
+    Tap("Listener_PlayButton");
+    UntilScene("DRAGON");
+    ASSERT_EQ(Autoplay(game(), 240), "Story_Win");
+    EXPECT_EQ(LevelConstants::GetMissionStats().totalReward, 5000);
+    EXPECT_EQ(LevelConstants::GetCurrentModeLatestLevelUnlocked(), 4);
+}
+
+TEST_F(DragonFight, SparesAPlayerWhoDucksAndBurnsOneWhoNeverDoes) {
+    Start();
+    boss().IsTakingDamage = false;
+    game().WaitUntil([] { return LevelDragon()->Get<AIWaypointsForDragon>()->waypoint() == 2; }, "two stops", 70);
+    EXPECT_EQ(detector().currentHealth, 1);
+
+    Thumbs thumbs;
+    const auto blazeAway = [&] {
+        thumbs.Hold("Fire");
+        thumbs.Commit();
+        return !Player()->alive;
+    };
+    game().WaitUntil(blazeAway, "the third touch", 90);
+    thumbs.Commit();
+    UntilMenu("Story_Defeat");
+    EXPECT_EQ(LevelConstants::GetMissionStats().totalReward, 2000);
+
+    Tap("OnSaveMe");
+    UntilStep("GAMEPLAY");
+    game().WaitUntil([] { return LevelDragon()->Get<AIWaypointsForDragon>()->waypoint() > 3; }, "more rounds", 70);
+}
+
+TEST_F(DragonFight, TouchesCountOnceInThreeSecondsAndAFullHealForgetsThem) {
+    Start();
+    LevelDragon()->SetActive(false);
+    const auto touch = [&] {
+        detector().updatePlayerHealthBar();
+        detector().updatePlayerHealthBar();
+        Wait(3.1f);
+    };
+    touch();
+    touch();
+    EXPECT_NEAR(detector().currentHealth, 1 / 3.0f, 0.001f);
+
+    RunningMode()->player()->Get<Kelvro::CharacterHealth>()->heal(100);
+    detector().maxHits = 10;
+    for (int touches = 1; touches <= 9; ++touches) {
+        EXPECT_TRUE(Player()->alive) << touches;
+        touch();
+    }
+    // Nine tenths taken in single precision leave just under one.
+    EXPECT_FALSE(Player()->alive);
+}
+
+}  // namespace
+}  // namespace zv::drive
