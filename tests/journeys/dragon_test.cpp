@@ -29,7 +29,7 @@ protected:
 
 TEST_F(DragonFight, IsWonFromTheHomeMenuWithoutAdvancingTheCampaign) {
     Launch({.saved = Save().AtLevel(1, 1).WithAdvertOffers()});
-    Tap("btnClaimOnClick");
+    Tap("btnCloseOnClick");
     Tap("btnActivityOnClick");
     Tap("btnActionOnClick");
     UntilText("KING COBRA");
@@ -41,7 +41,7 @@ TEST_F(DragonFight, IsWonFromTheHomeMenuWithoutAdvancingTheCampaign) {
 
 TEST_F(DragonFight, IsWonAsTheFourthBubbleLevelAndTheCampaignGoesOn) {
     Launch({.saved = Save().AtLevel(1, 3)});
-    Tap("btnClaimOnClick");
+    Tap("btnCloseOnClick");
     Tap("Listener_PlayButton");
     UntilScene("DRAGON");
     ASSERT_EQ(Autoplay(game(), 240), "Story_Win");

@@ -1,6 +1,7 @@
 #include "combat/looks/npc_customization.h"
 #include "cover/level/cover_levels_necessities.h"
 #include "cover/level/cover_manager.h"
+#include "engine/render/material.h"
 #include "engine/render/model.h"
 #include "kit/actors/actor.h"
 #include "kit/health/character_health.h"

@@ -1,5 +1,7 @@
 #include "combat/hud/hud_manager.h"
 #include "drive/driver/autoplay.h"
+#include "engine/core/scenes.h"
+#include "foundation/campaign/level_inventory.h"
 #include "foundation/data_holder.h"
 #include "foundation/settings/level_constants.h"
 #include "kit/ai/parts/ai_fire.h"
@@ -43,8 +45,8 @@ protected:
 };
 
 TEST_F(TeamMatch, GoesFromTheModeMenuToGameOverAndOnToALongerRematch) {
-    Launch({.saved = Save().AtLevel(2, 0).With("MultiplayerUnlocked", 1).With("MultiplayerWinKillCount", 8)});
-    Tap("btnClaimOnClick");
+    Launch({.saved = Save().AtLevel(2, 0).With("BOSSCLEARED", 1).With("MultiplayerWinKillCount", 8)});
+    Tap("btnCloseOnClick");
     Tap("btnStartOnClick");
     Tap("btnModeOnClick", "3");
     for (const char* menu : {"UI_MultiplayerCountdown", "UI_MultiplayerTeamScreen", "UI_MultiplayerMapLoadingScreen"}) {

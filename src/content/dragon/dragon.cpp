@@ -199,7 +199,7 @@ SerpentModel AddDragonBody(Ref<Object> root) {
     const SerpentModel model = BuildSerpentBossModel(root);
     AddBurrow(root, 1.25f);
     AddSerpentSounds(*root);
-    const Ref<Object> jet = BuildFireBreath(kDragonRange - 1.5f);
+    const Ref<Object> jet = BuildFireBreath(kDragonRange - 1);
     jet->SetParent(model.mouth, Keep::LocalPose);
     jet->SetTag(std::string(kFireTag));
     root->Add<DragonFire>()->fire = jet->Get<ParticleEmitter>();

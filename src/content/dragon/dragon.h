@@ -6,7 +6,7 @@
 namespace zv::content {
 
 /// From each of the dragon's stops to the player's cover: its fire is aimed that far.
-inline constexpr float kDragonRange = 12;
+inline constexpr float kDragonRange = 10;
 
 /// The body with its burrow and its "Fire", for the fight and for the cutscene.
 SerpentModel AddDragonBody(Ref<Object> root);

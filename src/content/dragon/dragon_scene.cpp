@@ -3,10 +3,8 @@
 #include "content/cover/cover_mode.h"
 #include "content/cutscenes/celebration_props.h"
 #include "content/dragon/dragon.h"
-#include "content/effects/effects.h"
 #include "content/fighters/fighter_models.h"
 #include "content/places/arena_layout.h"
-#include "content/templates/guns.h"
 #include "content/theme/theme.h"
 #include "cover/level/cover_manager.h"
 #include "engine/core/json.h"
@@ -26,7 +24,11 @@ using namespace DragonMode;
 /// From the middle of a bunker to a player behind it.
 constexpr float kBehindBunker = 1;
 /// Degrees, downwards.
-constexpr float kViewPitch = -7;
+constexpr float kViewPitch = -9;
+constexpr float kLookoutPitch = 14;
+/// From the bunker.
+constexpr Vec3 kLookout{0.6f, 3.4f, -4.6f};
+constexpr float kHeadStart = 1.9f;
 
 /// A bunker of the player's. The dragon comes up straight ahead of it.
 struct Station {
@@ -89,6 +91,20 @@ void GiveRoute(Object& dragon, const Lair& lair) {
     dragon.Get<DragonLevelManager>()->dragonEpisodes = {{{{0, route}}}};
 }
 
+/// On leaving, the camera first rises to watch the dragon dive, which gives the dragon its head start.
+Kelvro::Waypoint AddStation(Ref<Object> level, const Station& station) {
+    const Ref<Object> bunker = AddBunker(level, Bunker::Brick, station.bunker, station.heading);
+    Kelvro::Waypoint stop = FightStop(*bunker->GetInTree<Kelvro::Cover>(), station.heading, kViewPitch);
+    stop.dontTansition = false;
+    stop.VcamPosition = bunker->PointToWorld(kLookout);
+    stop.VcamRotation = {kLookoutPitch, station.heading, 0};
+    stop.transitionSpeed = 1 / kHeadStart;
+    stop.shouldSetPlayerMoveDelay = true;
+    stop.playerMoveDelay = kHeadStart;
+    stop.followDelay = stop.looKAtDelay = 0;
+    return stop;
+}
+
 /// The boss's bar takes the scoreboard's place, and the player's face that of the map.
 void FitHud(const HudParts& hud, Kelvro::CharacterHealth& boss) {
     using namespace theme;
@@ -118,8 +134,7 @@ Ref<Object> BuildDragonLevel() {
 
     std::vector<Kelvro::Waypoint> lap, route = {StartPoint(lair.start)};
     for (const Station& station : lair.stations) {
-        const Ref<Object> bunker = AddBunker(level, Bunker::Brick, station.bunker, station.heading);
-        lap.push_back(FightStop(*bunker->GetInTree<Kelvro::Cover>(), station.heading, kViewPitch));
+        lap.push_back(AddStation(level, station));
     }
     AppendLaps(route, lap, lair.laps);
     AddPlayerRoute(controller, route);
@@ -143,7 +158,6 @@ void BuildDragonScene() {
 
     const Ref<Object> ground = NewObject("Fire floor");
     ground->Add<DragonFireCollisionPlanesManager>()->collisionPlanes = {ground};
-    BulletTemplate()->GetOrAdd<DragonBullet>();
 }
 
 }  // namespace zv::content

@@ -1,6 +1,5 @@
 #include "content/scenes/level_scene.h"
 
-#include "content/set_pieces/set_pieces.h"
 #include "combat/hud/hud_manager.h"
 #include "combat/waves/npc_manager.h"
 #include "content/cutscenes/air_support.h"
@@ -9,6 +8,7 @@
 #include "content/maze/tutorial.h"
 #include "content/scenes/tables.h"
 #include "content/screens/shop/stores.h"
+#include "content/set_pieces/set_pieces.h"
 #include "content/templates/combat_parts.h"
 #include "content/theme/theme.h"
 #include "foundation/campaign/level_manager.h"

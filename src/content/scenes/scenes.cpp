@@ -1,7 +1,7 @@
 #include "content/scenes/scenes.h"
 
-#include "content/dragon/dragon.h"
 #include "content/cover/cover_mode.h"
+#include "content/dragon/dragon.h"
 #include "content/maze/maze_scenes.h"
 #include "content/scenes/start_up_scenes.h"
 #include "content/scenes/story_scenes.h"
@@ -26,10 +26,10 @@ struct SceneEntry {
 
 /// Every scene after the two of the launch. One line each.
 constexpr SceneEntry kScenes[] = {
-    {"UIScene", BuildUIScene},     {"Maze", BuildMazeScene},    {"MazeEnv", BuildMazeEnvScene},
-    {"STORY", BuildStoryScene, 1}, {"BOSS", BuildBossScene, 1}, {"BUBBLE", BuildBubbleScene, 1},
-    {"COVER", BuildCoverScene, 2}, {"ENV1", BuildTownScene},    {"MULTIPLAYER", BuildTeamMatchScene, 3},
-{"DRAGON", BuildDragonScene, 1},
+    {"UIScene", BuildUIScene},       {"Maze", BuildMazeScene},    {"MazeEnv", BuildMazeEnvScene},
+    {"STORY", BuildStoryScene, 1},   {"BOSS", BuildBossScene, 1}, {"BUBBLE", BuildBubbleScene, 1},
+    {"COVER", BuildCoverScene, 2},   {"ENV1", BuildTownScene},    {"MULTIPLAYER", BuildTeamMatchScene, 3},
+    {"DRAGON", BuildDragonScene, 1},
 };
 
 Sequence RestartWithManagers(SceneEntry scene) {

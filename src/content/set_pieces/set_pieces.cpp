@@ -72,8 +72,8 @@ ClipPtr EscapeClip() {
         .Move("Lift", {{0, {0, -0.3f, 0}},
                        {0.5f, {0, -0.3f, 0}},
                        {2, {0, 1.4f, 0}, InQuad},
-                       {4, {0.5f, 5.4f, -0.5f}},
-                       {kFlightSeconds, {3, 19, -3}}})
+                       {4, {0.4f, 4.2f, -0.8f}},
+                       {kFlightSeconds, {2, 11, -8}}})
         .Turn("Lift", {{1, {}},
                        {2, {0, 15, 5}, InOutSine},
                        {3.2f, {0, -20, -5}, InOutSine},
@@ -109,7 +109,7 @@ Ref<Object> BuildBalloonFigure() {
     BalloonEscapeSystem& escape = *root->Add<BalloonEscapeSystem>();
     escape.balloonSounds = sounds;
     escape.vCamPlayer = AddCamera(root, "Player's view");
-    escape.vCamBalloon = AddCamera(root, "Balloon view", {1.2f, 3.6f, 5.4f}, lift, kUp * 2.0f);
+    escape.vCamBalloon = AddCamera(root, "Balloon view", {1.2f, 3.6f, 5.4f}, lift, kUp * 2.35f);
     return root;
 }
 
@@ -189,7 +189,7 @@ Ref<SnakeEatingSystem> BuildSnake() {
     const Ref<SnakeEatingSystem> snake = root->Add<SnakeEatingSystem>();
     snake->npc = AddSwallowedRival(model.mouth);
     snake->vCamPlayer = AddCamera(root, "Player's view");
-    snake->vCamDragon = AddCamera(root, "Snake view", {3.4f, 4.4f, 5}, root, {0, 2.6f, -2});
+    snake->vCamDragon = AddCamera(root, "Snake view", {3.8f, 5.4f, 5.2f}, root, {0, 2.2f, -1.7f});
     return snake;
 }
 

@@ -28,6 +28,7 @@
 #include "kit/camera/third_person_camera.h"
 #include "kit/common/effects.h"
 #include "kit/common/layers.h"
+#include "modes/dragon/dragon_damage.h"
 
 namespace zv::content {
 namespace {
@@ -107,6 +108,7 @@ void MakeBulletsPaint() {
     bullet.Add<PaintShufller>()->RandomSprites = AllSplats();
     bullet.Add<PaintBullet>();
     bullet.Add<ExplosiveBullet>();
+    bullet.Add<DragonMode::DragonBullet>();
     Pools::Warm("Bullet", kBulletsInFlight);
 }
 

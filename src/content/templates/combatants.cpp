@@ -1,17 +1,16 @@
 #include "content/templates/combatants.h"
 
-#include "modes/dragon/dragon_damage.h"
-#include "content/templates/shared_template.h"
-#include "content/effects/effects.h"
 #include "combat/controls/greande_thower.h"
 #include "combat/enemies/custom_ai.h"
 #include "combat/looks/ragdoll.h"
 #include "combat/pickups/weapon_pickable.h"
 #include "combat/player/weapon_changer.h"
+#include "content/effects/effects.h"
 #include "content/fighters/fighter_models.h"
 #include "content/guns/gun_models.h"
 #include "content/hud/level_helpers.h"
 #include "content/templates/fighters.h"
+#include "content/templates/shared_template.h"
 #include "content/theme/style.h"
 #include "devtools/setup/shooting_character_setup.h"
 #include "engine/animation/humanoid.h"
@@ -27,6 +26,7 @@
 #include "kit/motor/character_motor.h"
 #include "kit/weapons/base_gun.h"
 #include "kit/weapons/character_inventory.h"
+#include "modes/dragon/dragon_damage.h"
 #include "shop/pallets/pallets.h"
 
 namespace zv::content {

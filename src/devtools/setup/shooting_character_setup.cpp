@@ -1,6 +1,5 @@
 #include "devtools/setup/shooting_character_setup.h"
 
-#include "modes/dragon/dragon_damage.h"
 #include "combat/controls/auto_fire.h"
 #include "combat/controls/greande_thower.h"
 #include "combat/controls/joy_stick_run.h"
@@ -34,6 +33,7 @@
 #include "kit/motor/character_motor.h"
 #include "kit/motor/motor_companions.h"
 #include "kit/weapons/character_inventory.h"
+#include "modes/dragon/dragon_damage.h"
 #include "story/cutscenes/puppets.h"
 
 namespace zv::EditorSetup {
