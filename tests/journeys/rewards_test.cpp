@@ -6,6 +6,7 @@
 #include "shop/pallets/pallets.h"
 #include "shop/rewards/gameplay_time_menu_controller.h"
 #include "shop/rewards/gift_filler.h"
+#include "story/level/level_mode.h"
 
 namespace zv::drive {
 namespace {
@@ -252,6 +253,16 @@ TEST_F(RunningDry, EveryModeWithAGunSellsPalletsAndPlaysOn) {
         EXPECT_EQ(RoundsInGun(), 1000);
         EXPECT_TRUE(CanTap("Fire"));
     }
+}
+
+TEST_F(RunningDry, OnTheRoofTheCurtainIsWaitedOut) {
+    Launch({.scene = "BOSS", .saved = Save()});
+    AwaitFight();
+    Object& curtain = *Find<Vantor::LevelMode>()->coverScreen;
+    curtain.SetActive(true);
+    DataHolder::PlayerInGame()->Get<Vantor::PalletsSystem::PalletsSetup>()->ShowPalletsPopup();
+    EXPECT_NEAR(Until(game(), Condition::Popup, "BuyPallets"), 2, 0.1f);
+    EXPECT_FALSE(curtain.active());
 }
 
 TEST_F(RunningDry, NothingOpensOnceTheLevelHasGone) {

@@ -8,6 +8,7 @@
 #include "foundation/screens/canvas_cameras.h"
 #include "foundation/settings/level_constants.h"
 #include "journeys/shop_journey.h"
+#include "shop/previews/preview_actors.h"
 #include "shop/selection/character_selection_menu_controller.h"
 #include "shop/selection/weapon_selection_menu_controller.h"
 #include "shop/stores/hero_shop.h"
@@ -144,6 +145,21 @@ TEST_F(Showroom, ATriedGunIsLentForOneLevel) {
     PlayLevel();
     EXPECT_EQ(GunInHand(), "ROOKIE");
     EXPECT_EQ(LockedGuns(), hub().WeaponsCount() - 1);
+}
+
+TEST_F(Showroom, ATriedHeroGoesIntoTheLevelAndStaysLocked) {
+    GoHome();
+    hub().shouldShowOfferPopup = false;
+    SetOutForLevel();
+    Tap("OnCharacterButtonClick", "RIA");
+    DataHolder::RequestReward(AdsRewards::TryThisCharacter, {});
+    UntilMenu("UI_WeaponSelection");
+    const auto portrait = Find<CharacterImageController>();
+    EXPECT_EQ(portrait->characterImage->sprite, portrait->characterSprites.front());
+    Tap("btnPlayOrGetOnClick");
+    AwaitFight();
+    EXPECT_TRUE(IsPlayedAs(CharacterName::RIA));
+    EXPECT_EQ(ChosenHero(), "CAPTAIN");
 }
 
 TEST_F(Showroom, ARandomHeroIsUnlockedAndPresented) {

@@ -39,11 +39,6 @@ struct WeaponAvatarPack {
     Ref<Object> weapon;
 };
 
-struct CharacterAvatarPack {
-    CharacterPrefName prefName{};
-    Ref<Object> character;
-};
-
 /// Shows one object of a set at a time, and remembers which was last shown or hidden. A pack is a key and an object;
 /// every key that is asked for must be in the set.
 template <class Pack, class Key>
