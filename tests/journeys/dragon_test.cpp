@@ -36,7 +36,7 @@ TEST_F(DragonFight, IsWonFromTheHomeMenuWithoutAdvancingTheCampaign) {
     ASSERT_EQ(Autoplay(game(), 240), "Story_Win");
     EXPECT_EQ(LevelConstants::GetMissionStats().totalReward, 5000);
     EXPECT_GE(LevelDragon()->Get<AIWaypointsForDragon>()->waypoint(), 2);
-    EXPECT_EQ(LevelConstants::GetCurrentModeLatestLevelUnlocked(), 1);
+    EXPECT_EQ(Preferences::GetInt("Mode1LatestUnlockedLevel"), 1);
 }
 
 TEST_F(DragonFight, IsWonAsTheFourthBubbleLevelAndTheCampaignGoesOn) {
@@ -46,7 +46,7 @@ TEST_F(DragonFight, IsWonAsTheFourthBubbleLevelAndTheCampaignGoesOn) {
     UntilScene("DRAGON");
     ASSERT_EQ(Autoplay(game(), 240), "Story_Win");
     EXPECT_EQ(LevelConstants::GetMissionStats().totalReward, 5000);
-    EXPECT_EQ(LevelConstants::GetCurrentModeLatestLevelUnlocked(), 4);
+    EXPECT_EQ(Preferences::GetInt("Mode1LatestUnlockedLevel"), 4);
 }
 
 TEST_F(DragonFight, SparesAPlayerWhoDucksAndBurnsOneWhoNeverDoes) {
