@@ -58,12 +58,12 @@ Ref<Object> BuildAirStrike() {
     stage.Headline(0.1f, 1.5f, "AIR STRIKE!");
 
     stage.Film(0, 1.6f,
-               {.path = {JetAt({-7, 19, 11}, 0), JetAt({5, 5, 10}, 1.6f)},
+               {.path = {JetAt({-8, 12, 9}, 0), JetAt({-3, -1, 10}, 1.6f)},
                 .lookAt = leader,
                 .fieldOfView = 55,
                 .ease = Ease::Linear});
     stage.Shake(stage.Film(1.6f, kStrikeSeconds,
-                           {.path = {{-13, 11, 22}, {-15, 13, 17}}, .lookAtOffset = {0, 4, -3}, .fieldOfView = 58}),
+                           {.path = {{-9, 8, 22}, {-12, 9, 17}}, .lookAtOffset = {0, 4.5f, -2}, .fieldOfView = 58}),
                 2.8f, 2, 1.2f);
     return stage.root();
 }

@@ -8,6 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/virtual_camera.h"
+#include "engine/effects/particle_emitter.h"
 #include "foundation/audio/sounds_controller.h"
 #include "story/cutscenes/celebrations.h"
 #include "story/cutscenes/coins_chest_manager.h"
@@ -75,19 +76,25 @@ Ref<Animator> AddOpening(Ref<Object> box) {
     AddCue(opening, box, BuildDustPuff(2), 0, 0.01f);
     AddCue(opening, box, BuildSparkleBurst(), 0.8f, kLidOpens);
     AddCue(opening, box, BuildSparkles(0.8f), 0.9f, kLidOpens);
-    AddCue(opening, box, BuildConfettiBurst(), 0.8f, kCoinsRain);
+    AddCue(opening, box, BuildPartyPopper(), 0.8f, kCoinsRain);
     AddCoinFountain(opening, box);
     return box->Add<Animator>(AnimatorController::Playing(opening.Share()));
 }
 
 }  // namespace
 
+Ref<Object> BuildPartyPopper() {
+    const Ref<Object> popper = BuildConfettiBurst();
+    for (const Ref<ParticleEmitter>& layer : popper->GetAllInTree<ParticleEmitter>()) layer->emission.burst /= 4;
+    return popper;
+}
+
 Ref<Celebration_NS::CelebrationSetup> AddCelebrationSetup(Ref<Object> parent) {
     const Ref<Object> host = NewObject("Celebration", parent);
     host->SetActive(false);
     const auto setup = host->Add<Celebration_NS::CelebrationSetup>();
     setup->celebrationAnimator = DanceController();
-    setup->confetti = BuildConfettiBurst();
+    setup->confetti = BuildPartyPopper();
     setup->celebrationClip = LoadSound("cheer");
     setup->fireWorks = LoadSound("fireworks");
     return setup;

@@ -11,6 +11,9 @@ class CelebrationSetup;
 
 namespace zv::content {
 
+/// A burst of confetti thin enough to see a dancer through; a template, like the effects of effects.h.
+Ref<Object> BuildPartyPopper();
+
 /// A new child, switched off, with its dances, confetti and sounds.
 Ref<Celebration_NS::CelebrationSetup> AddCelebrationSetup(Ref<Object> parent);
 

@@ -19,8 +19,8 @@
 namespace zv::content {
 namespace {
 
-constexpr float kHookHeight = 3;
-constexpr float kRopeLength = 4.4f;
+constexpr float kHookHeight = 3.6f;
+constexpr float kRopeLength = 4;
 /// The real helicopter and gunner are there this long after the hold time.
 constexpr float kTakeOver = kRoofTopIntroSeconds + 0.1f;
 constexpr float kSwingSeconds = 1.7f;
@@ -34,9 +34,9 @@ Shape Basket() {
                   .Banded(kRight, -0.2f, 0.2f, kWhite)
                   .Banded(kForward, -0.2f, 0.2f, kWhite);
     const Shape hanger = Tube(
-        {{{0, 0, -0.95f}, 0.06f}, {{0, 1.5f, -1.1f}, 0.06f}, {{0, 2.6f, -0.7f}, 0.06f}, {{0, kHookHeight, 0}, 0.06f}},
+        {{{0, 0, -0.95f}, 0.04f}, {{0, 1.8f, -1.1f}, 0.04f}, {{0, 3.1f, -0.7f}, 0.04f}, {{0, kHookHeight, 0}, 0.04f}},
         6, 3);
-    return (basket + hanger.Painted(0xaab6d0) + Ball(0.14f, 8).At({0, kHookHeight, 0}).Painted(0xffd93d)).Shaded(0.2f);
+    return (basket + hanger.Painted(0xaab6d0) + Ball(0.09f, 8).At({0, kHookHeight, 0}).Painted(0xffd93d)).Shaded(0.2f);
 }
 
 std::vector<TexturePtr> Washes(std::initializer_list<unsigned> colours) {
@@ -82,16 +82,16 @@ public:
         const Ref<Object> body = NewObject("Gunner's shot", set());
         const Ref<VirtualCamera> shot = body->Add<VirtualCamera>();
         shot->offsetInWorld = true;
-        shot->fieldOfView = 60;
+        shot->fieldOfView = 52;
         body->Add<Vantor::BOSSCutSceneConnector>();
         const Quat facing = Euler(0, kGunnerHeading, 0);
         const float end = kTakeOver + kSwingSeconds;
         timeline()
             .Actor("Gunner's shot", body)
             .Drive(&VirtualCamera::followOffset, {{kTakeOver, facing * Vec3(3.4f, 1.6f, 0.4f)},
-                                                  {end, facing * Vec3(0.8f, 2.6f, -2.7f), Ease::InOutSine}})
+                                                  {end, facing * Vec3(0.88f, 2.9f, -3.1f), Ease::InOutSine}})
             .Drive(&VirtualCamera::lookAtOffset,
-                   {{kTakeOver, Vec3(0, 1, 0)}, {end, Vec3(0.8f, 1.7f, 0), Ease::InOutSine}});
+                   {{kTakeOver, Vec3(0, 1, 0)}, {end, Vec3(0.88f, 1.9f, 0), Ease::InOutSine}});
         timeline().Cut(kTakeOver, shot);
         timeline().Show("Set", set()).During(0, end);
         Headline(4.3f, kRoofTopIntroSeconds - 0.2f, "CLEAR THE ROOF!");

@@ -15,6 +15,11 @@ inline constexpr Vec3 kHomeSpot{0, 0, -19};
 /// Nothing may stand nearer the home end than this z.
 inline constexpr float kHomeEndLine = -12.5f;
 
+/// A place measured from that spot.
+constexpr Vec3 Home(float x, float z, float y = 0) {
+    return {kHomeSpot.x + x, y, kHomeSpot.z + z};
+}
+
 inline constexpr float kGatecrashSeconds = 6;
 inline constexpr float kRopeDropSeconds = 6.2f;
 inline constexpr float kChestTheftSeconds = 11.5f;

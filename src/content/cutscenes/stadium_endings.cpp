@@ -1,6 +1,7 @@
 #include "content/clips/dances.h"
 #include "content/clips/gaits.h"
 #include "content/cutscenes/acting.h"
+#include "content/cutscenes/celebration_props.h"
 #include "content/cutscenes/stadium_cutscenes.h"
 #include "content/cutscenes/staging.h"
 #include "content/effects/effects.h"
@@ -26,10 +27,6 @@ constexpr float kPodiumHeight = 0.9f;
 /// Everybody faces the home stand, and the sun.
 constexpr float kFacing = 180;
 
-constexpr Vec3 Home(float x, float z, float y = 0) {
-    return {kHomeSpot.x + x, y, kHomeSpot.z + z};
-}
-
 template <class Ending>
 Ending& EndAfter(Stage& stage, float seconds) {
     const Ref<Ending> ending = stage.root()->Add<Ending>();
@@ -50,13 +47,13 @@ void AddPodium(Stage& stage) {
 
 void AddParty(Stage& stage, std::string headline) {
     stage.root()->Add<VictoryCutscene1>();
-    stage.Effect(0, BuildConfettiRain(), Home(0, 0, 5.5f));
+    stage.Effect(0, BuildConfettiRain(), Home(0, 4, 5.5f));
     stage.Headline(0.4f, 2.8f, std::move(headline));
     stage.Sound(0, "cheer");
     for (const float side : {-1.0f, 1.0f}) {
-        ActorTrack& bunch = stage.Prop("Balloons", Home(side * 5.6f, 1.5f));
+        ActorTrack& bunch = stage.Prop("Balloons", Home(side * 6.4f, 3.5f));
         BuildBalloonsModel(bunch.target);
-        bunch.Move(3, kDanceSeconds, Home(side * 4, 3, 7), Ease::InQuad);
+        bunch.Move(3, kDanceSeconds, Home(side * 6, 6, 7), Ease::InQuad);
     }
 }
 
@@ -98,7 +95,7 @@ Ref<Object> BuildPodiumDance() {
         }
     }
     for (const float time : {0.2f, 2.5f, 5.2f}) {
-        for (const float side : {-1.9f, 1.9f}) stage.Effect(time, BuildConfettiBurst(), Home(side, -0.5f, 0.6f));
+        for (const float side : {-1.9f, 1.9f}) stage.Effect(time, BuildPartyPopper(), Home(side, 1, 0.6f));
         stage.Sound(time, "fireworks", 0.7f);
     }
 
@@ -136,7 +133,7 @@ Ref<Object> BuildRescue() {
     rescue.kidnapped = AddRescueActor(stage, CharacterName::MIA, Home(-0.95f, 0), kFacing - 15, DanceClips()[0]);
     rescue.audio = LoadSound("celebration");
     for (const float x : {0.0f, -2.0f, 2.0f, 0.0f}) {
-        const Ref<Object> burst = rescue.effects.emplace_back(BuildConfettiBurst());
+        const Ref<Object> burst = rescue.effects.emplace_back(BuildPartyPopper());
         burst->SetActive(false);
         burst->SetParent(stage.set(), Keep::LocalPose);
         burst->SetLocalPosition(Home(x, 0.8f, 0.5f));

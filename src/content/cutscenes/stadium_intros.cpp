@@ -26,11 +26,6 @@ constexpr Vec3 kChest{0, 1.3f, 0};
 constexpr float kOverhead = 2.08f;
 constexpr float kHangingReach = 2.25f;
 
-/// A place on the ground, from the player's starting spot.
-constexpr Vec3 Home(float x, float z, float y = 0) {
-    return {kHomeSpot.x + x, y, kHomeSpot.z + z};
-}
-
 Vec3 Muzzle(Vec3 shooter, Vec3 target) {
     return shooter + kUp * 1.4f + Normalized(Flat(target - shooter)) * 0.9f;
 }
@@ -73,8 +68,8 @@ void SwearRevenge(Stage& stage, ActorTrack& hero, float start, float end, std::s
 
 /// Somebody held overhead, face down and kicking.
 Ref<Object> AddCaptive(Ref<Object> carrier, CharacterName character) {
-    const Ref<Object> captive = NewObject("Captive", carrier, {0.95f, kOverhead + 0.16f, 0});
-    captive->SetLocalRotation(Euler(90, -90, 0));
+    const Ref<Object> captive = NewObject("Captive", carrier, {0, kOverhead + 0.16f, -0.95f});
+    captive->SetLocalRotation(Euler(84, 0, 0));
     captive->SetActive(false);
     BuildCharacterModel(character, captive);
     captive->Add<Animator>(AnimatorController::Playing(FlailClip()));
@@ -152,7 +147,7 @@ Ref<Object> BuildGatecrashIntro() {
 }
 
 Ref<Object> BuildRopeDropIntro() {
-    constexpr float kRope = 4;
+    constexpr float kRope = 5;
     constexpr float kLetGo = 2.9f;
     constexpr float kLanding = 3.5f;
     Stage stage("Rope drop", kRopeDropSeconds);
@@ -178,9 +173,8 @@ Ref<Object> BuildRopeDropIntro() {
     stage.Sound(kLanding, "chestDrop");
     stage.Sound(kLanding + 0.3f, "cheer", 0.7f);
     stage.Effect(kLanding, BuildDustPuff(2.5f), kHomeSpot);
-    stage.Effect(kLanding, BuildPaintSplash(kPaintCyan, 2.6f), kHomeSpot);
 
-    stage.FilmHero(0, 1.6f, {.path = {Home(6, 8, 9), Home(5, 1, 7)}, .lookAtOffset = kUp * 4.0f, .fieldOfView = 55});
+    stage.FilmHero(0, 1.6f, {.path = {Home(6, 12, 7.5f), Home(5, 0, 4.5f)}, .lookAtOffset = kUp * 3.6f, .fieldOfView = 55});
     stage.FilmHero(1.6f, kLanding, {.path = {Home(-2.5f, -3, 5.6f), Home(-1.8f, -4, 3)}, .lookAtOffset = kChest});
     stage.Shake(stage.Film(kLanding, 5.1f,
                            {.path = {Home(0.6f, -3.8f, 0.45f), Home(1.8f, -2.8f, 1)}, .lookAtOffset = Home(0, 0, 1)}),
@@ -242,13 +236,13 @@ Ref<Object> BuildChestTheft() {
                 .lookAtOffset = Home(-0.9f, 1, 1.1f)});
     stage.Caption(0.3f, 2.7f, "The champion's prize: a chest full of gold!");
     stage.Film(2.8f, 6,
-               {.path = {Home(-4.4f, -3, 0.7f), Home(-1.8f, -3.6f, 1.1f)},
-                .lookAtOffset = Home(-2.5f, 2.6f, 1.3f),
+               {.path = {Home(-3.6f, -4, 0.7f), Home(-1.2f, -4.4f, 1.1f)},
+                .lookAtOffset = Home(-2.2f, 2.6f, 1.3f),
                 .fieldOfView = 48});
     stage.Caption(3.1f, 5.8f, "But somebody else has an eye on it...");
     stage.Shake(stage.Film(6, 8.9f,
-                           {.path = {Home(3.4f, -2.6f, 1.5f), Home(2.8f, -2.8f, 2)},
-                            .lookAtOffset = Home(-3.6f, 1.8f, 1.4f),
+                           {.path = {Home(1.2f, -4.6f, 1.5f), Home(1.6f, -4, 1.9f)},
+                            .lookAtOffset = Home(-3, 1.6f, 1.4f),
                             .fieldOfView = 42}),
                 hit);
     SwearRevenge(stage, hero, 8.9f, kChestTheftSeconds, "GET IT BACK!");
@@ -262,7 +256,7 @@ Ref<Object> BuildKidnapping() {
     Stage stage("Kidnapping", kKidnappingSeconds);
     const Vec3 victim = Home(-1.9f, 0.5f);
     const Vec3 pickUp = Home(-9.5f, 3);
-    const Vec3 away = Home(-11, 26, 14);
+    const Vec3 away = Home(-8, 30, 24);
     const Vec3 grip = kUp * kOverhead;
 
     ActorTrack& bomb = stage.Prop("Bomb", Home(7, 5, 3));
@@ -285,7 +279,7 @@ Ref<Object> BuildKidnapping() {
     stage.Sound(kSnatch, "ohNoFemale");
     stage.Sound(kLiftOff + 0.6f, "heyFemale");
 
-    ActorTrack& winch = AddWinch(stage, Home(-12, -12, 14), 3, 0);
+    ActorTrack& winch = AddWinch(stage, Home(-12, -12, 14), 5.5f, 0);
     winch.Move(3, kLiftOff - 0.2f, pickUp + grip, Ease::OutQuad)
         .Move(kLiftOff, kKidnappingSeconds, away + grip, Ease::InQuad);
     stage.timeline().Show("Winch seen", winch.target).During(3, kKidnappingSeconds - 1.2f);
@@ -312,7 +306,7 @@ Ref<Object> BuildKidnapping() {
     stage.Caption(4.8f, 7.2f, "Put me down, you big balloon!");
     stage.Film(
         7.4f, 8.9f,
-        {.path = {Home(3.4f, -2.6f, 0.7f), Home(3, -2.6f, 0.9f)}, .lookAtOffset = Home(-8, 6, 4), .fieldOfView = 54});
+        {.path = {Home(1, -4.2f, 0.7f), Home(1.2f, -3.8f, 0.8f)}, .lookAtOffset = Home(-5.5f, 6, 4.2f), .fieldOfView = 54});
     SwearRevenge(stage, hero, 8.9f, kKidnappingSeconds, "SAVE YOUR FRIEND!");
     return stage.root();
 }

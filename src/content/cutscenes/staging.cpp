@@ -166,7 +166,7 @@ void Stage::Caption(float start, float end, std::string text) {
 
 void Stage::Headline(float start, float end, std::string text) {
     using namespace theme;
-    ShowDuring(Title(screen_, std::move(text), 76).At(kTop, {0, -84}).Turned(3).Enters(Enter::Stamp), start, end);
+    ShowDuring(Title(screen_, std::move(text), 76).At(kTop, {0, -96}).Turned(3).Enters(Enter::Stamp), start, end);
 }
 
 void Stage::SkipButton(Handler<> onSkip) {

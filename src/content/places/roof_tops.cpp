@@ -53,7 +53,7 @@ std::vector<BossEnvPack> Looks() {
     const auto lawn = PaintTexture({128, 128}, Rgb(0x62a850), [](Painter& p) { p.Checks(Rgb(0x579c4a), {2, 2}); });
     return {{.skybox = DaySky(), .ground = lawn, .envirment = Facade(Rgb(0xc9705a), Rgb(0x4f8fd0), Rgb(kCream), false)},
             {.skybox = SunsetSky(),
-             .ground = Paving(Rgb(0x8f9cc4), Rgb(0x6c78a2), 2),
+             .ground = Paving(Rgb(0xa9c8d8), Rgb(0x7f9cb4), 2),
              .envirment = Facade(Rgb(0xd8d0e8), Rgb(0xffcf6b), Rgb(0x6c6aa8), false)},
             {.skybox = DesertSky(),
              .vfx = BuildSmokeColumn(kPaintOrange),
@@ -195,12 +195,12 @@ void Furnish(Ref<Object> roof) {
     AddSolid(roof, WaterTower(), {farEdge + 0.2f, 0, -12});
     AddShape(roof, "Billboard", Billboard(), {}, {farEdge - 1.5f, 0, 0.5f});
     AddShape(roof, "Landing mark", LandingMark(), Matte(), {-1, 0.01f, 0.5f})->Get<Model>()->castsShadow = false;
-    for (const Vec3 at : {Vec3(5.5f, 0, 5), Vec3(6, 0, -4), Vec3(-4.5f, 0, 7), Vec3(-4, 0, -6.5f)})
+    for (const Vec3 at : {Vec3(5.5f, 0, 4), Vec3(6, 0, -3.5f), Vec3(0.5f, 0, 7.5f), Vec3(0.5f, 0, -6.5f)})
         AddSolid(roof, AirConditioner(), at);
-    for (const Vec3 at : {Vec3(1.5f, 0, 10), Vec3(2, 0, -9.5f)}) AddSolid(roof, Skylight(), at);
+    for (const Vec3 at : {Vec3(4.5f, 0, 10.5f), Vec3(4.5f, 0, -10)}) AddSolid(roof, Skylight(), at);
     for (const Vec3 at : {Vec3(9, 0, 11), Vec3(9.2f, 0, -11), Vec3(8, 0, -11.5f)})
         AddSolid(roof, CrateShape(), at, at.x * 40);
-    for (const Vec3 at : {Vec3(3.6f, 0, 0.5f), Vec3(-1.5f, 0, -5), Vec3(-1.5f, 0, 6)}) {
+    for (const Vec3 at : {Vec3(3.6f, 0, 0.5f), Vec3(-1.5f, 0, -4.2f), Vec3(-1.5f, 0, 5.2f)}) {
         const Ref<Object> barrel = BuildBarrel();
         barrel->SetParent(roof);
         barrel->SetLocalPosition(at);

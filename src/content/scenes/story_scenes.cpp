@@ -2,6 +2,7 @@
 
 #include "combat/controls/player_controls_manager.h"
 #include "combat/hud/hud_manager.h"
+#include "combat/waves/npc_manager.h"
 #include "content/cutscenes/roof_top_intros.h"
 #include "content/effects/effects.h"
 #include "content/places/arena_layout.h"
@@ -13,6 +14,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sky.h"
 #include "foundation/audio/sound_components.h"
+#include "kit/ai/brain/fighter_brain.h"
+#include "kit/ai/parts/ai_sight.h"
 #include "story/helpers/air_support.h"
 #include "story/looks/enviroment_control.h"
 #include "story/modes/boss_manager.h"
@@ -66,6 +69,17 @@ Ref<Object> AddGunnersHelicopter() {
     return helicopter;
 }
 
+/// The gunner is further off than rivals usually look, and they come out knowing where.
+void WatchTheSky(Object& rival) {
+    Kelvro::AISight& sight = *rival.Get<Kelvro::AISight>();
+    sight.Distance = 60;
+    sight.FieldOfView = 360;
+    Kelvro::FighterBrain& brain = *rival.Get<Kelvro::FighterBrain>();
+    brain.Start.Mode = Kelvro::AIStartMode::investigate;
+    brain.TakeCoverImmediatelyChance = 1;
+    brain.DistanceToGoToCoverFromStandOrCircle = kRoofSize.x;
+}
+
 }  // namespace
 
 void BuildStoryScene() {
@@ -77,6 +91,7 @@ void BuildBossScene() {
     const HudParts hud = BuildLevelScene(*manager);
     manager->helicopter = AddGunnersHelicopter();
     AddCity();
+    WatchTheSky(*manager->npcManager.As<NPCManager>()->npcPrefab);
 
     // The gunner is strapped in, and could not reach a crate.
     const PlayerControlsManager& controls = *hud.manager->playerControlsManager;

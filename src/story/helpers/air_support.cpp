@@ -95,7 +95,11 @@ void AirStrikeManager::SetPlayerInControl(bool inControl) {
     if (const Ref<Object> panel = mode->hudPanel()) panel->SetActive(inControl);
     // Looked up each time: the HUD is there before the player, who may also be replaced.
     const Ref<Object> player = mode->player();
-    if (const auto motor = player ? player->Get<Kelvro::CharacterMotor>() : nullptr) motor->canPlayerGetHit = inControl;
+    if (!player) return;
+    player->Get<Kelvro::CharacterMotor>()->canPlayerGetHit = inControl;
+    // The motor's flag shelters a player in cover levels only.
+    playerHealth = player->Get<Kelvro::CharacterHealth>();
+    playerHealth->IsTakingDamage = inControl;
 }
 
 void AirStrikeManager::UseFreeTrail() {

@@ -1,0 +1,304 @@
+#include "combat/hud/hud_manager.h"
+#include "combat/waves/npc_manager.h"
+#include "content/cutscenes/celebration_props.h"
+#include "drive/driver/autoplay.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/timeline.h"
+#include "engine/core/scenes.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/material.h"
+#include "foundation/campaign/activities_manager.h"
+#include "foundation/catalogue/character_inventory.h"
+#include "foundation/data_holder.h"
+#include "foundation/settings/level_constants.h"
+#include "kit/health/character_health.h"
+#include "kit/motor/character_motor.h"
+#include "story/cutscenes/celebrations.h"
+#include "story/cutscenes/coins_chest_manager.h"
+#include "story/helpers/air_support.h"
+#include "story/level/count_down_timmer.h"
+#include "story/looks/enviroment_control.h"
+#include "story/modes/boss_manager.h"
+#include "story/modes/story_manager.h"
+#include "support/game/journey.h"
+#include "support/game/save.h"
+
+namespace zv::drive {
+namespace {
+
+using namespace Vantor;
+using LevelSystem::LevelConstants::GetMissionStats;
+
+constexpr int kBubbleEpisode = 1;
+
+class Story : public Journey {
+protected:
+    static LevelMode& mode() { return *LevelMode::Running(); }
+    static CountDownTimmer& clock() { return *mode().hudmanager->countDownTimmer; }
+    static int SecondsLeft() { return clock().minutes * 60 + clock().seconds; }
+    static WEAPONMESH GunInHand() { return mode().player()->Get<Kelvro::CharacterMotor>()->Weapon.weaponMesh; }
+    static Save AtLevel(int level) { return Save().AtLevel(kBubbleEpisode, level - 1); }
+
+    Object& UntilCutscene() {
+        game().WaitUntil([] { return !!FindTagged(VantorCutScenes::kCutsceneTag); }, "a cutscene", 10);
+        Wait(0.1f);
+        return *FindTagged(VantorCutScenes::kCutsceneTag);
+    }
+
+    /// A level of the bubble episode, counted from 1, with the intros switched off.
+    void OpenLevel(int level, CharacterName character = CharacterName::CAPTION) {
+        Launch({.scene = "STORY", .saved = AtLevel(level)});
+        game().WaitUntil([] { return !!DataHolder::instance; }, "the hub");
+        DataHolder& hub = *DataHolder::instance;
+        hub.shouldDisplayInstructionCutScene = false;
+        hub.characterInventory->UpdateSelectedCharacter(*hub.characterInventory->GetCharacter(character));
+    }
+
+    void StartFight(int level, CharacterName character = CharacterName::CAPTION) {
+        OpenLevel(level, character);
+        Tap("OnContinue");
+        UntilStep("GAMEPLAY");
+    }
+
+    void WinAtOnce() {
+        game().WaitUntil(
+            [] {
+                mode().killAllAliveEnemies();
+                return mode().isInSummary();
+            },
+            "the last kill");
+    }
+
+    /// Waits that long, taking pictures for a film strip.
+    void Watch(const std::string& name, float seconds) {
+        constexpr int kPictures = 12;
+        for (int i = 0; i < kPictures; ++i) {
+            Wait(seconds / kPictures);
+            Snap(fmt::format("{}_{:02}", name, i));
+        }
+    }
+
+    void ExpectWin(int level, bool immortal) {
+        SCOPED_TRACE(level);
+        StartFight(level);
+        Wait(1);
+        Snap(fmt::format("bubble_{:02}", level));
+        const int rivals = mode().npcManager->totalNumberOfEnemies;
+        ASSERT_EQ(Autoplay(game(), 400, immortal), "Story_Win");
+        EXPECT_FALSE(clock().isTimeOut());
+        const LevelSystem::MissionStats stats = GetMissionStats();
+        EXPECT_EQ(stats.totalReward, 50 * stats.totalKilled + 250 * stats.headshots + 100 * (level - 1));
+        EXPECT_GE(stats.totalKilled, rivals - 2) << "A barrel may take a few";
+    }
+
+    void Revive() {
+        UntilMenu("Story_Defeat");
+        Tap("OnSaveMe");
+        UntilStep("GAMEPLAY");
+        EXPECT_TRUE(Player()->alive);
+    }
+};
+
+using LongStory = Story;
+
+TEST_F(Story, TheFirstLevelIsWonUnaided) {
+    ExpectWin(1, false);
+}
+
+TEST_F(LongStory, EveryLevelIsWonInsideItsClock) {
+    for (const int level : {2, 3, 5, 6, 7, 9, 10, 11}) ExpectWin(level, level > 3);
+}
+
+TEST_F(Story, TheStoryScenesPlayOnceAndTheOtherIntrosAlternate) {
+    Launch({.scene = "STORY", .saved = AtLevel(1)});
+    EXPECT_EQ(UntilCutscene().name(), "Chest theft");
+    EXPECT_TRUE(FindTagged("Gameplay/CutScenePlayer"));
+    EXPECT_FALSE(Holds(Condition::Button, "Fire"));
+    Watch("theft", 11);
+    UntilPopup("PowerUpsPopup");
+    EXPECT_FALSE(FindTagged("Gameplay/CutScenePlayer"));
+
+    Launch({.scene = "STORY", .saved = AtLevel(2)});
+    for (const char* intro : {"Gatecrash", "Rope drop", "Gatecrash"}) {
+        const Timeline& timeline = *UntilCutscene().Get<Timeline>();
+        EXPECT_EQ(timeline.object().name(), intro);
+        EXPECT_TRUE(timeline.BoundTo("rifle")->IsWithin(*timeline.BoundTo("charPlayer")));
+        Watch(intro, 5.8f);
+        LevelSystem::LevelConstants::SetCurrentLevel(0);
+        Scenes::Load("STORY");
+        Wait(0.05f);
+    }
+}
+
+TEST_F(Story, APlayerWhoIsMiaSeesSomebodyElseKidnappedEvenWithIntrosOffAndRescuesHer) {
+    OpenLevel(5, CharacterName::MIA);
+    const Timeline& kidnapping = *UntilCutscene().Get<Timeline>();
+    EXPECT_EQ(kidnapping.BoundTo("Victim")->name(), "Stand-in");
+    EXPECT_FALSE(FindNamed("Victim"));
+    Watch("kidnapping", 11);
+
+    Tap("OnContinue");
+    WinAtOnce();
+    EXPECT_EQ(UntilCutscene().name(), "Rescue");
+    const auto& rescue = *Find<Celebration_NS::KidnappedRetrievedCelebration>();
+    EXPECT_FALSE(rescue.kidnapped->active() || rescue.player->active());
+    EXPECT_EQ(rescue.object().GetAllInTree<Animator>().size(), 2u);
+    Watch("rescue", 7);
+    UntilMenu("Story_Win");
+}
+
+TEST_F(Story, ThePlayersCharacterTakesThePodiumAndTheDanceCanBeSkipped) {
+    StartFight(2, CharacterName::MIA);
+    WinAtOnce();
+    const Object& dance = UntilCutscene();
+    EXPECT_GT(dance.FindDescendant("charMIA")->position().y, 0.5f);
+    EXPECT_TRUE(dance.FindDescendant("charCAPTION")->active());
+    EXPECT_EQ(dance.FindDescendant("charCAPTION")->position().y, 0);
+    Watch("podium", 6.6f);
+    Tap("OnSkip");
+    Until(game(), Condition::Menu, "Story_Win", 0.2f);
+    EXPECT_FALSE(mode().gameplayCamera->active());
+}
+
+TEST_F(Story, AnIdlePlayerLosesAndAReviveResumesTheFightAndTheClock) {
+    StartFight(3);
+    mode().player()->Get<Kelvro::CharacterHealth>()->Health = 60;
+    Until(game(), Condition::Step, "SUMMARY", 100);
+    EXPECT_FALSE(Player()->alive);
+    EXPECT_EQ(UntilCutscene().name(), "Sad celebration");
+    const int left = SecondsLeft();
+    Watch("sulk", 5.2f);
+    Revive();
+    EXPECT_EQ(GetMissionStats().totalReward, 0);
+    Wait(3.2f);
+    EXPECT_NEAR(SecondsLeft(), left - 4, 1);
+    EXPECT_EQ(Autoplay(game(), 200, true), "Story_Win");
+}
+
+TEST_F(Story, AnAirStrikeKillsEveryoneAfterItsAdvertAndGivesTheControlsBack) {
+    StartFight(2);
+    game().SetAdverts(Adverts::Cancel);
+    Tap("Listener_OnAirStrike");
+    Wait(8);
+    EXPECT_EQ(mode().npcManager->currentEnemyNumber, 0);
+
+    game().SetAdverts(Adverts::Reward);
+    Tap("Listener_OnAirStrike");
+    UntilCutscene();
+    EXPECT_FALSE(mode().hudPanel()->active() || mode().gameplayCamera->active());
+    const float health = Player()->health;
+    Watch("strike", 3.2f);
+    EXPECT_EQ(Player()->health, health);
+    EXPECT_EQ(mode().npcManager->currentEnemyNumber, 0);
+    Wait(0.4f);
+    Snap("strike_12");
+    EXPECT_EQ(mode().npcManager->currentEnemyNumber, 1);
+    Until(game(), Condition::Button, "Listener_OnAirStrike", 1);
+    EXPECT_TRUE(mode().gameplayCamera->active());
+}
+
+TEST_F(Story, AnAirDropLandsUprightAndGivesTheMachineGunToThePlayerAlone) {
+    StartFight(1);
+    Wait(5);
+    Tap("Listener_OnAirDropClick");
+    game().WaitUntil([] { return !!Find<AirDrop>(); }, "the crate");
+    const Ref<Object> crate = Find<AirDrop>()->object();
+    const Vec3 target = Find<AirDrop>()->landingPosition->position();
+    EXPECT_NEAR(game().WaitUntil([&] { return !!crate->Get<RigidBody>(); }, "the release"), 4.8f, 0.1f);
+    Snap("crate_released");
+    Wait(3);
+    Snap("crate_landed");
+    ASSERT_TRUE(crate);
+    EXPECT_LT(Length(Flat(crate->position() - target)), 0.5f);
+    EXPECT_GT(crate->up().y, 0.999f);
+    EXPECT_FALSE(Holds(Condition::Button, "Listener_OnAirDropClick"));
+
+    mode().DisableAllAliveEnemies();
+    Thumbs thumbs;
+    game().WaitUntil(
+        [&] {
+            if (crate) WalkTo(thumbs, *mode().player(), crate->position());
+            thumbs.Commit();
+            return !crate;
+        },
+        "the pick-up", 20);
+    Wait(2);
+    EXPECT_EQ(GunInHand(), WEAPONMESH::MACHINEGUN);
+}
+
+TEST_F(Story, TheChestLeapsOpensAndLeadsToTheWinMenu) {
+    StartFight(1);
+    mode().enableTesting();
+    mode().hudPanel()->SetActive(false);
+    const Ref<Object> prize = Instantiate(content::BuildCoinsChest(), {0, 0, -6}, Euler(0, 180, 0));
+    auto& chest = *prize->Get<CoinsChest::CoinsChestManager>();
+    chest.delayBeforeAnimationStartUp = 1.8f;
+    prize->SetActive(true);
+    Watch("chest", 8);
+    EXPECT_LT(Length(chest.coinsChestBox->localPosition()), 0.02f);
+    EXPECT_NEAR(Until(game(), Condition::Menu, "Story_Win"), 1.8f + 2 / 0.9f + 7 - 8, 0.2f);
+}
+
+TEST_F(Story, ACelebrationTurnsThePlayerToTheCameraAndTheDancesTakeTurns) {
+    StartFight(1);
+    mode().enableTesting();
+    const auto celebration = content::AddCelebrationSetup({});
+    celebration->isCover = false;
+    DataHolder::instance->celebrationNo = 6;
+    celebration->object().SetActive(true);
+    Watch("dance", 5);
+    const Animator& animator = *mode().player()->Get<Animator>();
+    EXPECT_EQ(animator.stateName(), "Flex");
+    EXPECT_EQ(DataHolder::instance->celebrationNo, 1);
+}
+
+class RoofTop : public Story {
+protected:
+    void StartFlight() {
+        Launch({.scene = "BOSS", .saved = AtLevel(12)});
+        UntilStep("GAMEPLAY");
+    }
+};
+
+TEST_F(RoofTop, TheGunnerRidesWithTheMachineGunAndEarnsTheBonus) {
+    StartFlight();
+    EXPECT_EQ(Enemies().size(), 2u);
+    EXPECT_EQ(GunInHand(), WEAPONMESH::MACHINEGUN);
+    EXPECT_NEAR(Until(game(), Condition::Button, "onPauseBtn"), 2, 0.1f);
+    ASSERT_EQ(Autoplay(game(), 250), "Story_Win");
+    EXPECT_LT(Length(Player()->position - BossManager::instance->helicopter->position()), 0.1f);
+    const LevelSystem::MissionStats stats = GetMissionStats();
+    EXPECT_EQ(stats.totalReward, 50 * stats.totalKilled + 250 * stats.headshots + 1500);
+    EXPECT_EQ(Preferences::GetInt("IsFirstHelicopterLevelCleared"), 1);
+}
+
+TEST_F(RoofTop, AnIdleGunnerIsPaintedAndAReviveGoesOnWithTheTimeThatWasLeft) {
+    StartFlight();
+    Until(game(), Condition::Menu, "Story_Defeat", 200);
+    EXPECT_FALSE(Player()->alive);
+    EXPECT_TRUE(Activity::ActivitiesManager::instance->isActivityFailed);
+    EXPECT_EQ(GetMissionStats().totalReward, 1500);
+    const int left = SecondsLeft();
+    Revive();
+    Wait(3.2f);
+    EXPECT_NEAR(SecondsLeft(), left - 4, 1);
+    EXPECT_EQ(Autoplay(game(), 250, true), "Story_Win");
+}
+
+TEST_F(RoofTop, EachEpisodeHasItsOwnLookAndTheIntrosAlternate) {
+    Launch({.scene = "BOSS", .saved = Save().AtLevel(2, 0)});
+    UntilCutscene();
+    for (const int episode : {0, 2, 1}) {
+        const std::string lastIntro = FindTagged(VantorCutScenes::kCutsceneTag)->name();
+        LevelSystem::LevelConstants::SetCurrentMode(episode);
+        Scenes::Load("BOSS");
+        Wait(0.05f);
+        EXPECT_NE(UntilCutscene().name(), lastIntro);
+        const auto& looks = *Find<Eviroement::BossEnviromentControl>();
+        EXPECT_EQ(looks.groundMaterial->texture, looks.enviromentPacks[episode].ground);
+        Watch(fmt::format("roof{}", episode), 7.8f);
+    }
+}
+
+}  // namespace
+}  // namespace zv::drive
