@@ -31,8 +31,9 @@ EnviromentCutSceneVariants Variant(std::string name) {
 
 TEST_F(Cutscenes, WhatHasNoRecordFallsBackToTheFirstAndEachSceneReplacesTheLast) {
     CutSceneManager& manager = *NewObject("Manager")->Add<CutSceneManager>();
-    manager.allEpisodeCutScene = {{BUBBLE, {{STROY, {Variant("Run"), Variant("Drop")}}, {CELEBRATION, {Variant("Dance")}}}},
-                                  {DUST, {{COVER, {Variant("Street")}}}}};
+    manager.allEpisodeCutScene = {
+        {BUBBLE, {{STROY, {Variant("Run"), Variant("Drop")}}, {CELEBRATION, {Variant("Dance")}}}},
+        {DUST, {{COVER, {Variant("Street")}}}}};
     EXPECT_FALSE(manager.generateSelectedCutscene());
     const auto play = [&](CUTSCENESTATE kind, CUTSCENEENVIROMENT where, std::optional<int> variant = {}) {
         manager.setupCutscene(kind, where, variant);
@@ -80,7 +81,8 @@ using Looks = EngineTest;
 TEST_F(Looks, OutsideAStoryLevelTheStadiumTakesAnyDressingAndItsSkyFollows) {
     using namespace Eviroement;
     StadiumEnvironmentSetup& stadium = *NewObject("Stadium")->Add<StadiumEnvironmentSetup>();
-    for (const auto state : {StadiumEnvironmentState::Snow, StadiumEnvironmentState::Green, StadiumEnvironmentState::Night}) {
+    for (const auto state :
+         {StadiumEnvironmentState::Snow, StadiumEnvironmentState::Green, StadiumEnvironmentState::Night}) {
         auto& dressing = stadium.stadiumEnvironmentSetups.emplace_back();
         dressing.environmentState = state;
         dressing.skyBoxMaterial = NewSky({.name = std::string(ToText(state))});

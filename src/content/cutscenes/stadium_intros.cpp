@@ -174,7 +174,8 @@ Ref<Object> BuildRopeDropIntro() {
     stage.Sound(kLanding + 0.3f, "cheer", 0.7f);
     stage.Effect(kLanding, BuildDustPuff(2.5f), kHomeSpot);
 
-    stage.FilmHero(0, 1.6f, {.path = {Home(6, 12, 7.5f), Home(5, 0, 4.5f)}, .lookAtOffset = kUp * 3.6f, .fieldOfView = 55});
+    stage.FilmHero(0, 1.6f,
+                   {.path = {Home(6, 12, 7.5f), Home(5, 0, 4.5f)}, .lookAtOffset = kUp * 3.6f, .fieldOfView = 55});
     stage.FilmHero(1.6f, kLanding, {.path = {Home(-2.5f, -3, 5.6f), Home(-1.8f, -4, 3)}, .lookAtOffset = kChest});
     stage.Shake(stage.Film(kLanding, 5.1f,
                            {.path = {Home(0.6f, -3.8f, 0.45f), Home(1.8f, -2.8f, 1)}, .lookAtOffset = Home(0, 0, 1)}),
@@ -304,9 +305,10 @@ Ref<Object> BuildKidnapping() {
                 .lookAtOffset = kUp * 2.2f,
                 .fieldOfView = 52});
     stage.Caption(4.8f, 7.2f, "Put me down, you big balloon!");
-    stage.Film(
-        7.4f, 8.9f,
-        {.path = {Home(1, -4.2f, 0.7f), Home(1.2f, -3.8f, 0.8f)}, .lookAtOffset = Home(-5.5f, 6, 4.2f), .fieldOfView = 54});
+    stage.Film(7.4f, 8.9f,
+               {.path = {Home(1, -4.2f, 0.7f), Home(1.2f, -3.8f, 0.8f)},
+                .lookAtOffset = Home(-5.5f, 6, 4.2f),
+                .fieldOfView = 54});
     SwearRevenge(stage, hero, 8.9f, kKidnappingSeconds, "SAVE YOUR FRIEND!");
     return stage.root();
 }
