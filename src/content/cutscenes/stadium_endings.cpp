@@ -199,7 +199,6 @@ Ref<Object> BuildSadCelebration() {
         .Play(1.4f, SlumpClip());
     stage.Sound(0.2f, "defeat");
     stage.Sound(1.85f, "land");
-    stage.Sound(2.5f, "ohNoMale", 0.6f);
     stage.Sound(3, "rain", 0.7f);
     AddRainCloud(stage, 2.8f);
 
@@ -217,7 +216,7 @@ Ref<Object> BuildSadCelebration() {
     stage.FilmHero(0, 2.2f, {.path = {Home(-2.6f, -3, 1.2f), Home(-1.2f, -3.8f, 1)}, .lookAtOffset = kUp * 1.15f});
     stage.Film(
         2.2f, kSulkSeconds,
-        {.path = {Home(0.5f, -2.8f, 1.6f), Home(0, -5.6f, 2)}, .lookAtOffset = Home(0, 0, 1.45f), .fieldOfView = 48});
+        {.path = {Home(0.5f, -3.7f, 1.5f), Home(0, -5.6f, 2)}, .lookAtOffset = Home(0, 0, 1.45f), .fieldOfView = 48});
     return stage.root();
 }
 

@@ -175,7 +175,7 @@ Ref<Object> BuildRopeDropIntro() {
     stage.Effect(kLanding, BuildDustPuff(2.5f), kHomeSpot);
 
     stage.FilmHero(0, 1.6f,
-                   {.path = {Home(6, 12, 7.5f), Home(5, 0, 4.5f)}, .lookAtOffset = kUp * 3.6f, .fieldOfView = 55});
+                   {.path = {Home(9, 10, 10), Home(8, -3, 7.5f)}, .lookAtOffset = kUp * 4.4f, .fieldOfView = 55});
     stage.FilmHero(1.6f, kLanding, {.path = {Home(-2.5f, -3, 5.6f), Home(-1.8f, -4, 3)}, .lookAtOffset = kChest});
     stage.Shake(stage.Film(kLanding, 5.1f,
                            {.path = {Home(0.6f, -3.8f, 0.45f), Home(1.8f, -2.8f, 1)}, .lookAtOffset = Home(0, 0, 1)}),
