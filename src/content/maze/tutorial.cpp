@@ -3,6 +3,7 @@
 #include "combat/hud/hud_manager.h"
 #include "combat/hud/map.h"
 #include "content/effects/effects.h"
+#include "content/effects/waiting_effect.h"
 #include "content/modelling/meshing.h"
 #include "content/modelling/primitives.h"
 #include "content/props/props.h"
@@ -124,14 +125,6 @@ Ref<Object> AddViewCone(Ref<Object> parent) {
     cone->Add<ConvexCollider>(corners)->SetTrigger(true);
     cone->Add<VisionDetection>();
     return cone;
-}
-
-Ref<Object> AddEffect(Ref<Object> parent, Ref<Object> effect, Vec3 position, const char* sound) {
-    effect->SetActive(false);
-    effect->SetParent(parent, Keep::LocalPose);
-    effect->SetLocalPosition(position);
-    effect->Add<SoundsPlayer>()->onEnableSound = LoadSound(sound);
-    return effect;
 }
 
 void AddCelebration(TutorialManager& tutorial) {

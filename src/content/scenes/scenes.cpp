@@ -2,6 +2,8 @@
 
 #include "content/cover/cover_mode.h"
 #include "content/dragon/dragon.h"
+#include "content/flag/flag_scenes.h"
+#include "content/match3d/match3d_scene.h"
 #include "content/maze/maze_scenes.h"
 #include "content/scenes/start_up_scenes.h"
 #include "content/scenes/story_scenes.h"
@@ -26,10 +28,20 @@ struct SceneEntry {
 
 /// Every scene after the two of the launch. One line each.
 constexpr SceneEntry kScenes[] = {
-    {"UIScene", BuildUIScene},       {"Maze", BuildMazeScene},    {"MazeEnv", BuildMazeEnvScene},
-    {"STORY", BuildStoryScene, 1},   {"BOSS", BuildBossScene, 1}, {"BUBBLE", BuildBubbleScene, 1},
-    {"COVER", BuildCoverScene, 2},   {"ENV1", BuildTownScene},    {"MULTIPLAYER", BuildTeamMatchScene, 3},
+    {"UIScene", BuildUIScene},
+    {"Maze", BuildMazeScene},
+    {"MazeEnv", BuildMazeEnvScene},
+    {"STORY", BuildStoryScene, 1},
+    {"BOSS", BuildBossScene, 1},
+    {"BUBBLE", BuildBubbleScene, 1},
+    {"COVER", BuildCoverScene, 2},
+    {"ENV1", BuildTownScene},
+    {"MULTIPLAYER", BuildTeamMatchScene, 3},
     {"DRAGON", BuildDragonScene, 1},
+    {"FLAGCAPTURE", BuildFlagCaptureScene},
+    {"RUNNER", BuildRunnerScene},
+    {"FLAGPROTECTION", BuildFlagProtectionScene},
+    {"MATCH3D", BuildMatch3DScene},
 };
 
 Sequence RestartWithManagers(SceneEntry scene) {

@@ -45,6 +45,7 @@ StadiumEnvironmentSetupComponents DressingRecord(StadiumEnvironmentState state, 
 
 void AddDressings(Object& stadium) {
     using enum StadiumEnvironmentState;
+    stadium.SetTag("Gameplay/Bubble");
     auto& dressings = stadium.Add<StadiumEnvironmentSetup>()->stadiumEnvironmentSetups;
     dressings = {DressingRecord(Snow, SnowDressing()), DressingRecord(Green, GreenDressing()),
                  DressingRecord(Night, NightDressing())};

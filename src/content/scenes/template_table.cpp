@@ -1,5 +1,6 @@
 #include "content/cover/route_plan.h"
 #include "content/dragon/dragon.h"
+#include "content/flag/flag_scenes.h"
 #include "content/maze/maze_scenes.h"
 #include "content/scenes/story_scenes.h"
 #include "content/scenes/tables.h"
@@ -15,6 +16,8 @@ void DefineTemplates() {
     DefineTeamLevels();
     DefineTemplate("DragonLevel", BuildDragonLevel);
     DefineStoryLevels();
+    DefineTemplate("FlagCaptureLevel", BuildFlagCaptureLevel);
+    DefineTemplate("FlagProtectionLevel", BuildFlagProtectionLevel);
     DefineTemplate("InAppLoadingMenu", BuildInAppLoadingMenu);
     DefineTemplate("NativeAndroidRateDialogMenu", BuildRateDialog);
 }

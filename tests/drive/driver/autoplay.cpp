@@ -34,6 +34,8 @@ Autopilot::Autopilot(bool immortal) : immortal_(immortal) {
     styles_.push_back(MakePupil());
     styles_.push_back(MakeDragonSlayer());
     styles_.push_back(MakeSniper());
+    styles_.push_back(MakeRunner());
+    styles_.push_back(MakeFlagGuard());
     styles_.push_back(MakeHunter());
 }
 

@@ -27,6 +27,10 @@ std::unique_ptr<PlayStyle> MakePupil();
 std::unique_ptr<PlayStyle> MakeSniper();
 /// Shoots the dragon while it is quiet, and ducks its fire.
 std::unique_ptr<PlayStyle> MakeDragonSlayer();
+/// Does the lane tutorial of the flag-capture run, and keeps to the lane that is clear the farthest.
+std::unique_ptr<PlayStyle> MakeRunner();
+/// Shoots whoever is nearest to the flag that it protects.
+std::unique_ptr<PlayStyle> MakeFlagGuard();
 /// Walks to the nearest enemy and shoots it. It suits any level, so it is asked last.
 std::unique_ptr<PlayStyle> MakeHunter();
 

@@ -12,17 +12,45 @@ constexpr float kArrivalRadius = 0.1f;
 
 }  // namespace
 
-void TransitionMovePath::OnEnable() {
+void LaneRunner::OnEnable() {
     if (runOnStart) startTransitionPath();
+}
+
+const LaneRunner::Track& LaneRunner::Lane(int track) const {
+    return track < 0 ? leftTrack : track > 0 ? rightTrack : middleTrack;
+}
+
+void LaneRunner::SetOff() {
+    movement_ = object().Get<Kelvro::AIMovement>();
+    aim_ = object().GetOrAdd<Kelvro::AIAim>();
+    startMovement_ = true;
+    SetPlayerMovement();
+}
+
+void LaneRunner::FollowRoute() {
+    if (!startMovement_ || currentDestinationIndex_ >= waypointArray().size()) return;
+    if (Distance(object().position(), waypointArray()[currentDestinationIndex_]->position()) >= kArrivalRadius) return;
+    startMovement_ = currentDestinationIndex_ + 1 < waypointArray().size();
+    if (!startMovement_) return;
+    ++currentDestinationIndex_;
+    SetPlayerMovement();
+}
+
+Sequence LaneRunner::StartMovement(float wait) {
+    co_await Seconds(wait);
+    startTransitionPath();
+}
+
+Sequence LaneRunner::StopMovement(float wait) {
+    co_await Seconds(wait);
+    startMovement_ = false;
+    if (movement_) movement_->SetEnabled(false);
 }
 
 void TransitionMovePath::startTransitionPath() {
     SetPointsYAxis();
     ShootingConstants::setAutoFire(false);
-    movement_ = object().Get<Kelvro::AIMovement>();
-    aim_ = object().GetOrAdd<Kelvro::AIAim>();
-    startMovement_ = true;
-    SetPlayerMovement();
+    SetOff();
 }
 
 void TransitionMovePath::SetPointsYAxis() {
@@ -41,35 +69,11 @@ void TransitionMovePath::SetPlayerMovement() {
     aim_->ToAimAt(destination);
 }
 
-void TransitionMovePath::OnUpdate() {
-    if (!startMovement_ || currentDestinationIndex_ >= waypointArray().size()) return;
-    if (Distance(object().position(), waypointArray()[currentDestinationIndex_]->position()) >= kArrivalRadius) return;
-    startMovement_ = currentDestinationIndex_ + 1 < waypointArray().size();
-    if (!startMovement_) return;
-    ++currentDestinationIndex_;
-    SetPlayerMovement();
-}
-
 void TransitionMovePath::ChangeTrack(int index) {
     if (index == currentTrack_ || std::abs(index) != 1) return;
     currentTrack_ += index;
     object().SetPosition(object().position() + object().right() * (index * kLaneWidth));
     SetPlayerMovement();
-}
-
-Sequence TransitionMovePath::StartMovement(float wait) {
-    co_await Seconds(wait);
-    startTransitionPath();
-}
-
-Sequence TransitionMovePath::StopMovement(float wait) {
-    co_await Seconds(wait);
-    startMovement_ = false;
-    if (movement_) movement_->SetEnabled(false);
-}
-
-const TransitionMovePath::Track& TransitionMovePath::waypointArray() const {
-    return currentTrack_ < 0 ? leftTrack : currentTrack_ > 0 ? rightTrack : middleTrack;
 }
 
 }  // namespace zv
