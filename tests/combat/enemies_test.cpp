@@ -1,10 +1,13 @@
 // Waves, profiles and suits.
 
 #include "combat/combat_test.h"
+#include "combat/enemies/blast_look_at.h"
 #include "combat/enemies/custom_ai.h"
+#include "combat/looks/male_character_customization.h"
 #include "combat/hud/hud_widgets.h"
 #include "combat/looks/npc_customization.h"
 #include "combat/looks/ragdoll.h"
+#include "content/places/arena_layout.h"
 #include "content/places/stadium.h"
 #include "engine/animation/humanoid.h"
 #include "engine/render/material.h"
@@ -12,7 +15,9 @@
 #include "engine/ui/text.h"
 #include "kit/ai/parts/ai_fire.h"
 #include "kit/ai/parts/ai_movement.h"
+#include "kit/ai/search/zone.h"
 #include "kit/cover/cover.h"
+#include "support/engine/solids.h"
 
 namespace zv {
 namespace {
@@ -109,6 +114,68 @@ TEST_F(EnemiesTest, AnEnemyWhoFallsOutOfTheWorldIsPutBack) {
     EXPECT_LT(Distance(enemy.position(), Ahead(30)), 5);
 }
 
+TEST_F(EnemiesTest, AnAttackerWhoCannotSeeThePlayerYetSetsOffAtOnce) {
+    Open();
+    const Object& enemy = Meet(Profile::ATTACKER, Ahead(40));
+    RunFor(3);
+    EXPECT_LT(Distance(enemy.position(), player().position()), 34);
+}
+
+TEST_F(EnemiesTest, ADefenderWithNoCoverToHopToKeepsFighting) {
+    Open();
+    Meet(Profile::DEFENDER, Ahead(9));
+    RunFor(7);
+    HealthOf(player()).IsTakingDamage = true;
+    RunFor(4);
+    EXPECT_LT(HealthOf(player()).Fraction(), 1);
+}
+
+TEST_F(EnemiesTest, AnEnemyWhoRunsAgainstAWallIsSentToASearchZone) {
+    Open().Begin();
+    const Ref<Object> zone = NewBlock(Ahead(30, 12) + kUp, {6, 2, 6}, "Zone");
+    zone->Get<Collider>()->SetTrigger(true);
+    zone->Add<SearchZone>();
+    // The navigation mesh knows nothing of it.
+    NewBlock(Ahead(20) + kUp, {8, 2, 1}, "Wall");
+    Object& enemy = AddDummy(Ahead(22));
+    AIMovement& legs = *enemy.Get<AIMovement>();
+    legs.SetEnabled(true);
+    legs.ToRunTo(Ahead(10));
+    RunFor(2.9f);
+    EXPECT_EQ(legs.Destination(), Ahead(10));
+    RunFor(0.3f);
+    EXPECT_EQ(legs.Destination(), zone->position());
+}
+
+TEST_F(EnemiesTest, RoofTopEnemiesAreLargerAndKeepTheProfileOfTheirTemplate) {
+    Open(ModeKind::RoofTop);
+    const Object& enemy = Meet(Profile::RUNNER, Ahead(20));
+    EXPECT_EQ(enemy.scale(), Vec3(1.5f));
+    EXPECT_EQ(enemy.Get<CustomAI>()->characterType, Profile::STATICAI);
+}
+
+TEST_F(EnemiesTest, AWatcherFindsThePlayerAndTurnsToItsFeet) {
+    Open().Begin();
+    const Ref<Object> watcher = NewObject("Watcher", {}, Ahead(10, 10) + kUp * 4.0f);
+    watcher->Add<BlastLookAt>();
+    RunFor(5.2f);
+    EXPECT_LT(Angle(watcher->forward(), Flat(player().position()) - watcher->position()), 1);
+}
+
+TEST_F(EnemiesTest, AModelShowsTheAccessoriesOfItsFirstPack) {
+    const Ref<Object> model = NewTemplate("Model");
+    MaleCharacterCustomization& looks = *model->Add<MaleCharacterCustomization>();
+    looks.characterPack = {{.propName = "Hat", .hasBag = true}, {.propName = "Hat", .hasBelt = true}};
+    const Ref<Object> spine = NewObject("Spine", model);
+    NewObject(looks.beltName, spine);
+    for (const std::string& name : {looks.bagName, std::string("Hat")}) NewObject(name, spine)->SetActive(false);
+
+    const Ref<Object> dressed = Place(model);
+    EXPECT_TRUE(dressed->FindDescendant("Hat")->activeSelf());
+    EXPECT_TRUE(dressed->FindDescendant(looks.bagName)->activeSelf());
+    EXPECT_FALSE(dressed->FindDescendant(looks.beltName)->activeSelf());
+}
+
 struct ProfileCase {
     LevelSystem::CHARACTERTYPE profile;
     bool takesCover;
@@ -151,6 +218,28 @@ INSTANTIATE_TEST_SUITE_P(All, Profiles,
                                          ProfileCase{LevelSystem::CHARACTERTYPE::RUNNER, false, 6, 18},
                                          ProfileCase{LevelSystem::CHARACTERTYPE::OFF, false, 0, 18}),
                          [](const auto& info) { return std::string(ToText(info.param.profile)); });
+
+class Holders : public CombatTest, public testing::WithParamInterface<int> {};
+
+TEST_P(Holders, OfAStoryArenaAreInCoverFromTheStart) {
+    const std::string name = fmt::format("bubble_{}", GetParam());
+    const Ref<Object> arena = Place(content::BuildArena(name, content::LoadArenaLayout(name)));
+    Open().Begin();
+    std::vector<Ref<Object>> holders;
+    for (const auto& marker : arena->GetAllInTree<LevelSystem::LevelAI>()) {
+        if (marker->characterType != Profile::HOLDPOSITION) continue;
+        holders.push_back(
+            Instantiate(level().npcManager->npcPrefab, marker->object().position(), marker->object().rotation()));
+        holders.back()->Get<CustomAI>()->characterType = Profile::HOLDPOSITION;
+        holders.back()->SetActive(true);
+    }
+    for (const Ref<Object>& holder : holders) {
+        EXPECT_TRUE(RunUntil([&] { return MotorOf(*holder).IsInCover(); }, 4))
+            << holder->position().x << ", " << holder->position().z;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Holders, testing::Values(2, 3, 5, 6, 7, 9, 10, 11));
 
 TEST_F(EnemiesTest, ARagdollWearsTheSuitAndFallsTheWayItIsPushed) {
     Open();

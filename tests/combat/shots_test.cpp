@@ -3,6 +3,7 @@
 #include "combat/bullets/bullet_add_ons.h"
 #include "combat/bullets/slowmo_bullet.h"
 #include "combat/combat_test.h"
+#include "combat/hud/gameplay_sound_manager.h"
 #include "combat/pickups/health_kit.h"
 #include "combat/pickups/pickable_manager.h"
 #include "combat/pickups/weapon_pickable.h"
@@ -10,6 +11,7 @@
 #include "engine/core/pools.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "foundation/audio/sound_manager.h"
 #include "foundation/catalogue/weapon_inventory.h"
 #include "kit/weapons/projectile.h"
 
@@ -141,12 +143,29 @@ TEST_F(ShotsTest, OnlyAShotAtADistantRivalBecomesTheSlowBullet) {
     EXPECT_LT(Time::scale(), 0.2f);
     EXPECT_FALSE(hud().hudPanel->activeSelf());
     EXPECT_NE(Camera::Main(), level().gameplayCamera->Get<Camera>());
+    const int splats = Use<Paint>().splatCount();
+    Find<Vantor::Slowmo::SlowmoBulletFollower>()->doPaint();
+    Step(2);
+    EXPECT_GT(Use<Paint>().splatCount(), splats);
 
     EXPECT_TRUE(RunUntil([&] { return !MotorOf(rival).IsAlive && !MotorOf(bystander).IsAlive; }, 6));
     RunFor(0.2f);
     EXPECT_EQ(Time::scale(), 1);
     RunFor(2.2f);
     EXPECT_EQ(Camera::Main(), level().gameplayCamera->Get<Camera>());
+}
+
+TEST_F(ShotsTest, TheFirstKillsSoundInOrderAndLaterOnesByKind) {
+    Begin();
+    Vantor::GameplaySoundManager& sounds = *level().gameplaySoundManager;
+    const auto heard = [&](bool isHeadShot) {
+        SoundManager::stopalleffect();
+        sounds.playEnemyKillSound(isHeadShot);
+        return SoundManager::instance->effects.front()->clip;
+    };
+    for (const Sound& expected : sounds.enemyKills) EXPECT_EQ(heard(true), expected);
+    EXPECT_THAT(sounds.headshoots, testing::Contains(heard(true)));
+    EXPECT_THAT(sounds.enemyKillsRepeatingSound, testing::Contains(heard(false)));
 }
 
 TEST_F(ShotsTest, LeavingTheLevelInMidFlightRestoresTime) {

@@ -24,12 +24,13 @@ void AutoFire::OnEnable() {
 void AutoFire::OnPhysicsStep() {
     enableAutoFire = !isCoverMode && ShootingConstants::isAutoFire();
     if (!input_) return;
-    const Sighting sighting = Look();
-    if (sighting == Sighting::TeamMate) return;
-    if (enableAutoFire && !input_->isFireButtonPressed) input_->controller()->FireInput = sighting == Sighting::Target;
+    if (enableAutoFire && !input_->isFireButtonPressed) {
+        const Sighting sighting = Look();
+        if (sighting != Sighting::TeamMate) input_->controller()->FireInput = sighting == Sighting::Target;
+    }
 
     const bool isLookingAbout = CombatMode::RunningTutorialState() == StoryTutorial::TutorialStates::SwipeTutorial;
-    if (isLookingAbout && sighting == Sighting::Target && IsRunning(ModeKind::Story)) {
+    if (isLookingAbout && IsRunning(ModeKind::Story) && Look() == Sighting::Target) {
         CombatMode::Running()->OnTutorialTargetSighted();
     }
 }

@@ -34,6 +34,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnUpdate() override;
+    void Receive(const Envelope& envelope) override;
 
     // The profiles (custom_ai.cpp).
     bool HasParts() const;

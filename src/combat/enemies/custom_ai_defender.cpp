@@ -1,6 +1,7 @@
 // The defender: its brain is off while it walks to a cover, and its legs are off while it fights from one.
 
 #include "combat/enemies/custom_ai.h"
+#include "kit/actors/ai_messages.h"
 #include "kit/ai/brain/fighter_brain.h"
 #include "kit/ai/parts/ai_aim.h"
 #include "kit/ai/parts/ai_cover.h"
@@ -46,6 +47,12 @@ void CustomAI::BecomeDefender() {
     aiAim_->AccuracyError = 0.3f;
     huntPlayer();
     CallAfter(kFirstHop, &CustomAI::ChangeCover);
+}
+
+/// With nowhere to walk to, it fights where it stands until its next hop.
+void CustomAI::Receive(const Envelope& envelope) {
+    if (characterType != LevelSystem::CHARACTERTYPE::DEFENDER || !envelope.Is(Kelvro::Msg::OnNoCover)) return;
+    if (fighterBrain_) fighterBrain_->SetEnabled(true);
 }
 
 void CustomAI::ChangeCover() {

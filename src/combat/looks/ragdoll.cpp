@@ -66,8 +66,8 @@ void PlayerRagDol::Push() {
 void RagDolCreator::generateRagdol(Object& target, std::optional<Vec3> direction) {
     const auto custom = Find<Vantor::ZavozOderNPCCustomization>();
     if (!custom || !ragdoll) return;
+    if (direction) ragdoll.Get()->Get<PlayerRagDol>()->forceDirection = *direction;
     holder = Instantiate(ragdoll.Get(), target.position(), target.rotation());
-    if (direction) holder->Get<PlayerRagDol>()->forceDirection = *direction;
     custom->copySuit(target, *holder);
     const Ref<RigidBody> body = target.Get<RigidBody>();
     CopyPose(target, *holder, body ? body->velocity : Vec3(0));

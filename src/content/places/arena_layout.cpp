@@ -7,6 +7,7 @@
 #include "engine/core/json.h"
 #include "engine/core/scenes.h"
 #include "engine/render/sky.h"
+#include "kit/cover/cover.h"
 #include "story/level/level_controller.h"
 
 namespace zv::content {
@@ -17,6 +18,11 @@ using LevelSystem::WEATHER;
 
 /// The room that a fighter or a barrel needs, from its middle.
 constexpr float kElbowRoom = 0.7f;
+// A holder is moved at most this far to a cover, and stands this far from its wall and in from its ends.
+constexpr float kHolderReach = 3.5f;
+constexpr float kHolderStandOff = 0.4f;
+/// Degrees between a cover's facing and the way to the player.
+constexpr float kHolderAngle = 60;
 
 Vec3 ReadPlace(const Json& json) {
     const Vec2 at = json.As<Vec2>();
@@ -67,6 +73,21 @@ SkyPtr MakeSky(ArenaSky sky) {
     return kSkies[static_cast<int>(sky)]();
 }
 
+/// A holder cannot walk, so it is put right up against the nearest cover that shields it from the player's start.
+SpawnPlace Posted(SpawnPlace spawn, const Object& arena, Vec3 playerStart) {
+    if (spawn.profile != CHARACTERTYPE::HOLDPOSITION) return spawn;
+    const Vec3 asked = spawn.position;
+    float nearest = kHolderReach;
+    for (const Ref<Kelvro::Cover>& cover : arena.GetAllInTree<Kelvro::Cover>(Inactive::Include)) {
+        const Vec3 spot = cover->ClosestPointTo(asked, kHolderStandOff, kHolderStandOff);
+        if (Angle(cover->Forward(), playerStart - spot) > kHolderAngle || Distance(spot, asked) >= nearest) continue;
+        nearest = Distance(spot, asked);
+        spawn.position = spot;
+        spawn.yaw = cover->Angle();
+    }
+    return spawn;
+}
+
 }  // namespace
 
 void Read(const Json& json, ArenaLayout& layout) {
@@ -114,7 +135,8 @@ Ref<Object> BuildArena(const std::string& name, const ArenaLayout& layout) {
     Vantor::LevelController& level = *arena->Add<Vantor::LevelController>();
     level.playerAI = AddSpawnMarker(arena, layout.player);
     for (const SpawnPlace& mate : layout.teamMates) level.playerTeamAI.push_back(AddSpawnMarker(arena, mate));
-    for (const SpawnPlace& enemy : layout.enemies) level.enemyTeamAI.push_back(AddSpawnMarker(arena, enemy));
+    for (const SpawnPlace& enemy : layout.enemies)
+        level.enemyTeamAI.push_back(AddSpawnMarker(arena, Posted(enemy, *arena, layout.player.position)));
     return arena;
 }
 

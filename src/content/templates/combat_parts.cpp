@@ -24,6 +24,8 @@
 #include "engine/effects/line.h"
 #include "engine/render/camera.h"
 #include "foundation/audio/sound_components.h"
+#include "kit/ai/brain/fighter_brain.h"
+#include "kit/ai/parts/ai_sight.h"
 #include "kit/camera/crosshair.h"
 #include "kit/camera/third_person_camera.h"
 #include "kit/common/effects.h"
@@ -37,6 +39,8 @@ using namespace Vantor;
 using Kelvro::WeaponType;
 
 constexpr int kBulletsInFlight = 32;
+/// From most markers of the stadium a rival sees the player after its first few steps.
+constexpr float kRivalSight = 28;
 
 Ref<Characters::PlayerGenerator> AddGenerator(Object& host) {
     const auto generator = host.Add<Characters::PlayerGenerator>();
@@ -168,6 +172,9 @@ void AddCombat(CombatMode& mode, Ref<Object> gameplay) {
 Ref<NPCManager> AddWaveSpawner(CombatMode& mode) {
     const Ref<NPCManager> spawner = mode.object().Add<NPCManager>();
     spawner->npcPrefab = BuildEnemy(EnemyWeapons());
+    // It sets off for the player at once: its profile gives it no order for the first few seconds.
+    spawner->npcPrefab->Get<Kelvro::FighterBrain>()->Start.Mode = Kelvro::AIStartMode::searchPosition;
+    spawner->npcPrefab->Get<Kelvro::AISight>()->Distance = kRivalSight;
     const Ref<Object> dust = SharedTemplate("Arrival dust", [] { return BuildDustPuff(2); });
     spawner->spawned.Wire({spawner, [dust](Ref<Object> enemy) { Kelvro::ShowEffect(dust, enemy->position(), 2); }});
     return spawner;

@@ -61,11 +61,13 @@ void AIFollow::Receive(const Envelope& envelope) {
     if (!isFollowing_) return;
     if (envelope.Is(Msg::OnFoundCover)) {
         hasCover_ = true;
-        wait_ = PeekDuration;
+        wait_ = kInfinity;
         Message(Msg::ToStartAiming);
     }
+    if (envelope.Is(Msg::OnFinishTakeCover)) wait_ = PeekDuration;
     if (envelope.Is(Msg::OnInvalidCover) || envelope.Is(Msg::OnNoCover)) {
         hasCover_ = false;
+        wait_ = kFollowInterval;
         Message(Msg::ToLeaveCover);
         Message(Msg::ToRunTo, MoveTowards(position_, object().position(), Distance));
     }
