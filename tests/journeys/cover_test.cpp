@@ -109,6 +109,10 @@ TEST_F(CoverLevels, IntrosAlternateAndABossLevelAlwaysHasItsOwn) {
     EXPECT_FALSE(FindTagged(VantorCutScenes::kCutsceneTag));
     Scenes::Load("COVER");
     EXPECT_EQ(cutscene(), "Ambush");
+    for (int frame = 0; frame < 12; ++frame) {
+        Wait(0.5f);
+        Snap(fmt::format("cover_ambush_{:02}", frame));
+    }
 
     OpenLevel(4);
     DataHolder::instance->shouldDisplayInstructionCutScene = false;

@@ -20,6 +20,8 @@
 #include "cover/player/player_parts.h"
 #include "engine/animation/virtual_camera.h"
 #include "engine/navigation/nav_surface.h"
+#include "foundation/campaign/level.h"
+#include "foundation/settings/level_constants.h"
 #include "kit/actors/ai_communication.h"
 #include "kit/ai/brain/fighter_brain.h"
 #include "kit/ai/parts/ai_aim.h"
@@ -43,8 +45,9 @@ using namespace DrumelCoverSystem;
 using namespace Kelvro;
 using LevelSystem::NPCWeaponType;
 
-constexpr Vec3 kFollowOffset{1.1f, 2.3f, -4.6f};
+constexpr Vec3 kFollowOffset{1.1f, 2.3f, -4.2f};
 constexpr Vec3 kLookAtOffset{0.3f, 1.5f, 2};
+constexpr float kLongLens = 42;
 /// Any pause makes a point a stop; this one is never waited out.
 constexpr float kStop = 1;
 constexpr float kStandOff = 0.45f;
@@ -92,7 +95,7 @@ Ref<VirtualCamera> AddFollowCamera(const ThirdPersonCamera& playCamera) {
     rig->SetActive(false);
     const Ref<VirtualCamera> camera = rig->Add<VirtualCamera>();
     camera->followOffset = kFollowOffset;
-    camera->followDamping = 0.45f;
+    camera->followDamping = 0.38f;
     camera->lookAtOffset = kLookAtOffset;
     camera->lookDamping = 0.25f;
     camera->fieldOfView = playCamera.States.LowCover.FOV;
@@ -118,6 +121,25 @@ void AddBatches(CoverManager& manager) {
     const Ref<Object> dust = SharedTemplate("Arrival dust", [] { return BuildDustPuff(2); });
     batches->spawned.Wire({batches, [dust](Ref<Object> rival) { ShowEffect(dust, rival->position(), 2); }});
     manager.npcManager = batches;
+}
+
+/// The player cannot go any nearer to the rivals, so the lens does.
+void UseLongLens(CoverManager& manager) {
+    CameraStates& states = manager.gameplayCamera->Get<ThirdPersonCamera>()->States;
+    states.LowCover = {{0.95f, 0.2f, -4.3f}, {0, 1.7f, 0}, kLongLens};
+    states.Default = states.Aim = states.Crouch = states.LowCover;
+    states.Corner = {{1.35f, 0.1f, -4.3f}, {0, 1.7f, 0}, kLongLens};
+    states.TallCover = states.TallCoverBack = states.Corner;
+    states.Zoom = {{0.95f, 0.25f, -3.8f}, {0, 1.7f, 0}, kLongLens};
+    states.LowCornerZoom = states.TallCornerZoom = states.Corner;
+    manager.object().Get<CoverLevelsNecessities>()->vCam->fieldOfView = kLongLens;
+}
+
+SkyPtr DaySkyOfLevel() {
+    const LevelSystem::Level* level = RunningMode() ? RunningMode()->currentLevel : nullptr;
+    if (level && level->weather == LevelSystem::WEATHER::RAIN) return RainySky();
+    if (level && level->weather == LevelSystem::WEATHER::SNOW) return WinterSky();
+    return level && LevelSystem::LevelConstants::IsCurrentLevelBossMission() ? SunsetSky() : DesertSky();
 }
 
 /// The follow camera takes over from the play camera without a cut.
@@ -211,19 +233,16 @@ void BuildCoverScene() {
     CoverManager& manager = *host->Add<CoverManager>();
     AddCoverMode(manager);
     AddSnakes(manager);
+    UseLongLens(manager);
 }
 
 void BuildTownScene() {
     const Ref<Object> town = AddTown({});
     Eviroement::EnviromentControl& looks = *town->Add<Eviroement::EnviromentControl>();
-    looks.skyBox = DesertSky();
+    looks.skyBox = DaySkyOfLevel();
     looks.skyBoxNight = NightSky();
     looks.rainVFX = BuildRain();
     looks.snowVFX = BuildSnow();
-    for (const Ref<Object>& weather : {looks.rainVFX, looks.snowVFX}) {
-        weather->SetActive(false);
-        weather->SetParent(town);
-    }
 }
 
 }  // namespace zv::content

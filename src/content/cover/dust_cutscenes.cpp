@@ -36,7 +36,7 @@ void RunIntoTown(Stage& stage, ActorTrack& hero, float start, float end, Vec3 fr
     hero.Travel(start, end, Vec3(0.6f, 0, from.z + (end - start) * 5), GaitClip(kSprint, Hold::Rifle));
     stage.Film(start, end,
                {.path = {from + Vec3(1.2f, 1.4f, -4), from + Vec3(0.4f, 3.4f, -6)},
-                .lookAtOffset = {0, 3.2f, 10},
+                .lookAtOffset = {0, 4.4f, 10},
                 .fieldOfView = 55});
 }
 

@@ -26,7 +26,7 @@ constexpr float kWidestReach = 45;
 constexpr float kNearestRival = 8;
 constexpr float kFarthestRival = 24;
 /// Where the play camera is, from the middle of a low cover and from the open right edge of a tall one.
-constexpr Vec3 kEye{0.85f, 0, -3.3f};
+constexpr Vec3 kEye{0.95f, 0, -4.5f};
 /// A tall cover hides whatever lies more than this many degrees to the left.
 constexpr float kTallCoverShadow = 6;
 
@@ -133,8 +133,8 @@ void AddRival(Vantor::LevelController& level, const RivalPlan& rival, const Stop
 /// High above the street, from where it swoops down behind the player.
 void OpenFromAbove(Waypoint& start, const Waypoint& like, float heading) {
     start.shouldChangeVCamInitialTransform = start.shouldSetInitialFollow = start.shouldSetInitialLookAt = true;
-    start.VCamInitialPos = start.Position + Euler(0, heading, 0) * Vec3(-2, 9, -3);
-    start.VCamInitialRot = {28, heading, 0};
+    start.VCamInitialPos = start.Position + Euler(0, heading, 0) * Vec3(-2, 7, -5.5f);
+    start.VCamInitialRot = {30, heading + 8, 0};
     start.initialFollowOffset = like.followOffset;
     start.initialLookAtOffset = like.lookAtOffset;
     start.initialFollowDelay = 0.8f;
@@ -145,7 +145,7 @@ void DirectDeparture(Waypoint& stop, RunCamera camera) {
     stop.useCustomSettings = camera != RunCamera::Cut;
     if (camera != RunCamera::Sweep) return;
     stop.dontTansition = false;
-    stop.VcamPosition = stop.Position + Euler(0, stop.horizontal, 0) * Vec3(2.5f, 4.2f, -3);
+    stop.VcamPosition = stop.Position + Euler(0, stop.horizontal, 0) * Vec3(2.5f, 4.2f, -4.5f);
     stop.VcamRotation = {22, stop.horizontal - 12, 0};
     stop.transitionSpeed = 1;
     stop.followDelay = 0.5f;

@@ -123,7 +123,7 @@ std::vector<Shape> Landmarks() {
         shapes.push_back(WindPump().At({kStreetSpacing, 0, kBeyond}).Turned({0, yaw, 0}));
         shapes.push_back(WaterTower().At({-kStreetSpacing, 0, kBeyond}).Turned({0, yaw, 0}));
     }
-    const auto mesa = [](Generator& g) { return Mesa(g.Range(30.0f, 48.0f), g.Range(34.0f, 58.0f), g.Range(0, 99)); };
+    const auto mesa = [](Generator& g) { return Mesa(g.Range(32.0f, 46.0f), g.Range(26.0f, 40.0f), g.Range(0, 99)); };
     const auto cactus = [](Generator& g) { return Cactus(g.Range(3.0f, 5.5f)); };
     for (const auto& ring : {Ring(13, 150, 185, mesa), Ring(30, 92, 112, cactus)}) {
         shapes.insert(shapes.end(), ring.begin(), ring.end());

@@ -44,13 +44,13 @@ std::string_view StrokesOf(char letter) {
 
 Shape Window() {
     const Shape bars = Card({0.07f, 1.25f}) + Card({0.95f, 0.07f});
-    return Box({1.25f, 1.55f, 0.14f}).Painted(kCream) +
+    return Card({1.25f, 1.55f}).At({0, 0, -0.04f}).Painted(kCream) +
            Card({0.95f, 1.25f}).Graded(Rgb(kGlass), Rgb(0x8fc0dc)).At({0, 0, -0.08f}) +
            bars.Painted(kCream).At({0, 0, -0.095f});
 }
 
 Shape Door(unsigned color) {
-    return Box({1.7f, 2.4f, 0.14f}).At({0, 1.2f, 0}).Painted(kCream) +
+    return Card({1.7f, 2.4f}).At({0, 1.2f, -0.04f}).Painted(kCream) +
            Card({1.36f, 2.2f}).At({0, 1.1f, -0.08f}).Painted(0x3a2a28) +
            Card({0.62f, 1}).At({0.34f, 1.2f, -0.1f}).Paired().Painted(color);
 }
@@ -102,8 +102,7 @@ Shape Porch(float width, unsigned stripe) {
                  .Painted(kTimber);
     const Shape cloth =
         Card({each, kPorchDepth + 0.15f}).Turned({70, 0, 0}).At({0, 2.85f, -kPorchDepth / 2}).TwoSided() +
-        Extrude({{-each / 2, 0}, {each / 2, 0}, {each * 0.3f, -0.3f}, {-each * 0.3f, -0.3f}}, 0.02f)
-            .At({0, 2.54f, -kPorchDepth - 0.02f});
+        Card({each, 0.3f}).Tapered(0.6f).Turned({0, 0, 180}).At({0, 2.39f, -kPorchDepth - 0.02f});
     for (int i = 0; i < kStripes; ++i) {
         porch += cloth.At({(i + 0.5f) * each - width / 2, 0, 0}).Painted(i % 2 == 0 ? stripe : kCream);
     }
@@ -170,7 +169,8 @@ Shape TownHouse(Vec3 size, int style) {
         side += Window().At({0, kStorey + 1.5f, 0});
     }
     Shape house = front + side.Turned({0, -90, 0}).At({half, 0, size.z / 2}).Paired();
-    house += Card({size.x, size.y}).Turned({0, 180, 0}).At({0, size.y / 2, size.z}).Painted(wall);
+    house +=
+        (Clapboard({size.x, size.y}, wall) + Window().At({0, size.y - 2, 0})).Turned({0, 180, 0}).At({0, 0, size.z});
     house += Box({size.x + 0.3f, 0.25f, size.z}).At({0, size.y, size.z / 2 + 0.15f}).Painted(kDarkTimber);
     house += Box({0.3f, size.y, 0.3f}).At({half - 0.08f, size.y / 2, 0.05f}).Paired().Painted(kCream);
     house += Gable(size.x, style, wall).At({0, size.y, 0});
@@ -222,21 +222,23 @@ Shape Cactus(float height) {
 
 Shape Mesa(float radius, float height, int seed) {
     const Shape rock =
-        Lathe({{1, 0}, {0.68f, 0.32f}, {0.6f, 0.6f}, {0.57f, 0.96f}, {0.45f, 1}, {0, 1}}, 9).Lumpy(0.07f, 0.45f, seed);
-    return rock.Graded(Rgb(0xd9a06a), Rgb(0xb85c40))
-        .Banded(kUp, 0.62f, 0.72f, Rgb(0xe6b488))
-        .Scaled({radius, height, radius});
+        Lathe({{1, 0}, {0.72f, 0.4f}, {0.7f, 0.66f}, {0.67f, 1}, {0, 1}}, 7, 10).Lumpy(0.09f, 0.4f, seed);
+    const Shape layered = rock.Smoothed(10).Graded(Rgb(0xc98850), Rgb(0xa84830)).Banded(kUp, 0.6f, 0.7f, Rgb(0xd99a68));
+    const Shape butte = layered.Scaled({0.3f, 1.25f, 0.3f}).At({seed % 2 == 0 ? 0.95f : -0.95f, 0, 0});
+    return (layered + butte).Scaled({radius, height, radius * 0.6f});
 }
 
 Shape Bunting(float span) {
     constexpr int kPennants = 16;
     constexpr unsigned kColors[] = {0xd9594c, kCream, 0x4a9bb8, 0xf0c04a};
-    Shape pennant = Card({0.6f, 0.7f}).Tapered(0.02f).Turned({180, 0, 0}).At({0, -0.35f, 0}).TwoSided();
-    Shape rope;
+    const Shape pennant = Card({0.6f, 0.7f}).Tapered(0.02f).Turned({180, 0, 0}).At({0, -0.35f, 0}).TwoSided();
+    Shape rope = Surface(kPennants, 1, [span](float u, float v) { return OnRope(span, u) - kUp * (v * 0.05f); })
+                     .TwoSided()
+                     .Painted(kDarkTimber);
     for (int i = 0; i < kPennants; ++i) {
         const Vec3 from = OnRope(span, static_cast<float>(i) / kPennants);
         const Vec3 to = OnRope(span, (i + 1.0f) / kPennants);
-        rope += Rod(from, to, 0.025f, 3).Painted(kDarkTimber) + pennant.At((from + to) / 2.0f).Painted(kColors[i % 4]);
+        rope += pennant.At((from + to) / 2.0f).Painted(kColors[i % 4]);
     }
     return rope;
 }

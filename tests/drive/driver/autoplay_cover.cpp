@@ -19,6 +19,8 @@ public:
             target_ = enemy;
             return ShootAt(thumbs, *mark);
         }
+        // Turning towards a rival also swings the camera out from behind a tall cover.
+        if (!enemies.empty()) thumbs.AimAt(enemies.front()->position() + kUp);
     }
 
 private:
