@@ -204,7 +204,7 @@ protected:
     }
 
     static int RoundsInGun() {
-        const auto gun = DataHolder::PlayerInGame()->GetInTree<Kelvro::Gun>();
+        const auto gun = RunningMode()->player()->GetInTree<Kelvro::Gun>();
         return gun->LoadedBullets + gun->BulletInventory;
     }
 };
@@ -243,7 +243,7 @@ TEST_F(RunningDry, DecliningEndsTheLevelAndTwoReportsOpenOnePopup) {
 }
 
 TEST_F(RunningDry, EveryModeWithAGunSellsPalletsAndPlaysOn) {
-    for (const char* scene : {"STORY", "COVER", "BOSS", "MULTIPLAYER"}) {
+    for (const char* scene : {"STORY", "COVER", "BOSS", "MULTIPLAYER", "FLAGPROTECTION"}) {
         SCOPED_TRACE(scene);
         Launch({.scene = scene, .saved = Save().With("TotalCoins", 1000)});
         AwaitFight();

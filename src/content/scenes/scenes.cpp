@@ -38,9 +38,9 @@ constexpr SceneEntry kScenes[] = {
     {"ENV1", BuildTownScene},
     {"MULTIPLAYER", BuildTeamMatchScene, 3},
     {"DRAGON", BuildDragonScene, 1},
-    {"FLAGCAPTURE", BuildFlagCaptureScene},
+    {"FLAGCAPTURE", BuildFlagCaptureScene, 1},
     {"RUNNER", BuildRunnerScene},
-    {"FLAGPROTECTION", BuildFlagProtectionScene},
+    {"FLAGPROTECTION", BuildFlagProtectionScene, 1},
     {"MATCH3D", BuildMatch3DScene},
 };
 
