@@ -11,6 +11,7 @@
 #include "combat/properties/character_properties_holder.h"
 #include "drive/driver/autoplay_thumbs.h"
 #include "engine/animation/animator.h"
+#include "engine/core/scenes.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
@@ -217,6 +218,19 @@ TEST_F(PlayerTest, RespawningWaitsForTheCountInRealTime) {
     RunFor(0.2f);
     splash.doRevive();
     EXPECT_FALSE(level().isPlayerDead || splash.blocker->activeSelf());
+}
+
+TEST_F(PlayerTest, PausingWithNoMenuToOpenLoadsTheSceneAgain) {
+    const auto builds = std::make_shared<int>(0);
+    Scenes::Define("Yard", [builds] { ++*builds; });
+    Scenes::Load("Yard");
+    Step(2);
+    Open();
+    hud().uiLink = nullptr;
+    hud().onPauseBtn();
+    Step(2);
+    EXPECT_EQ(*builds, 2);
+    EXPECT_EQ(Time::scale(), 1);
 }
 
 TEST_F(PlayerTest, TheMapTurnsWithTheViewAndKeepsFarRivalsOnItsRim) {

@@ -135,6 +135,20 @@ TEST_F(OptionalParts, AButtonRunsItsActionAndWaitsOutTheCooldownAndAToggleLetsIt
     EXPECT_TRUE(RunUntil([&] { return action->Shield->activeSelf(); }, 1));
 }
 
+TEST_F(OptionalParts, ADefenceCoverFacesAwayFromThePlaceDefendedAndNeedsALeashFirst) {
+    const Ref<Cover> outward = arena.AddWall({0, 0, 8}, {4, 1, 0.6f});
+    arena.BakeNavigation();
+    const Ref<AICover> taker = AddWith<AIMovement, AIAim, AICover>({0, 0, 14})->object().Get<AICover>();
+    const auto choice = [&] {
+        taker->ToTakeDefenseCover({});
+        Step(4);
+        return taker->TargetCover();
+    };
+    EXPECT_FALSE(choice());
+    taker->object().Send(Msg::OnMaxCoverPivotDistance, 20.0f);
+    EXPECT_EQ(choice(), outward);
+}
+
 TEST_F(OptionalParts, AFollowerClosesInFromCoverToCover) {
     for (const float z : {-10, 0}) arena.AddWall({0, 0, z}, {4, 1, 0.6f});
     arena.BakeNavigation();
