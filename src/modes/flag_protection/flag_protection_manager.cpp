@@ -82,7 +82,7 @@ Sequence FlagProtectionManager::Scene() {
 
 void FlagProtectionManager::OnPlayerSpawned(Object& player) {
     player.SetPosition(kWaitingPlace);
-    // The rivals have eyes for the flag only.
+    // The rivals are to look for the flag, not for the player.
     player.Get<Actor>()->SetEnabled(false);
     player.Get<ThirdPersonInput>()->initalWalkTime = 0;
 }
