@@ -1,12 +1,17 @@
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 #include "combat/waves/npc_manager.h"
+#include "drive/driver/autoplay.h"
+#include "drive/driver/observations.h"
 #include "engine/core/world.h"
 #include "kit/actors/actor.h"
 #include "kit/health/character_health.h"
 #include "kit/motor/character_motor.h"
 #include "support/game/fight_arena.h"
 #include "support/game/practice_level.h"
+#include "support/game/save.h"
 
 namespace zv {
 namespace {
@@ -44,6 +49,29 @@ void LevelFight(benchmark::State& state) {
     for (auto _ : state) world.Step(1.0f / 60);
 }
 BENCHMARK(LevelFight)->Arg(8)->Arg(16)->Iterations(3600)->Unit(benchmark::kMicrosecond);
+
+/// The busiest frame of the real game: a team match, in which the autopilot's own thinking is not counted.
+void TeamMatch(benchmark::State& state) {
+    drive::Game game({.scene = "MULTIPLAYER", .saved = drive::Save().With("MultiplayerWinKillCount", 1000)});
+    drive::Autopilot pilot(true);
+    while (drive::ModeStep() != "GAMEPLAY") {
+        pilot.Think();
+        game.Step();
+    }
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        pilot.Think();
+        const std::clock_t start = std::clock();
+        game.Step();
+        const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+        state.SetIterationTime(seconds);
+        milliseconds.push_back(seconds * 1000);
+    }
+    std::ranges::sort(milliseconds);
+    state.counters["p99Ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    state.counters["worstMs"] = milliseconds.back();
+}
+BENCHMARK(TeamMatch)->Iterations(7200)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zv

@@ -52,7 +52,7 @@ TEST_F(DragonFight, IsWonAsTheFourthBubbleLevelAndTheCampaignGoesOn) {
 TEST_F(DragonFight, SparesAPlayerWhoDucksAndBurnsOneWhoNeverDoes) {
     Start();
     boss().IsTakingDamage = false;
-    game().WaitUntil([] { return LevelDragon()->Get<AIWaypointsForDragon>()->waypoint() == 2; }, "two stops", 70);
+    game().WaitUntil([] { return LevelDragon()->Get<AIWaypointsForDragon>()->waypoint() == 2; }, "two stops", 90);
     EXPECT_EQ(detector().currentHealth, 1);
 
     Thumbs thumbs;
@@ -66,9 +66,10 @@ TEST_F(DragonFight, SparesAPlayerWhoDucksAndBurnsOneWhoNeverDoes) {
     UntilMenu("Story_Defeat");
     EXPECT_EQ(LevelConstants::GetMissionStats().totalReward, 2000);
 
+    const int stop = LevelDragon()->Get<AIWaypointsForDragon>()->waypoint();
     Tap("OnSaveMe");
     UntilStep("GAMEPLAY");
-    game().WaitUntil([] { return LevelDragon()->Get<AIWaypointsForDragon>()->waypoint() > 3; }, "more rounds", 70);
+    game().WaitUntil([&] { return LevelDragon()->Get<AIWaypointsForDragon>()->waypoint() > stop; }, "more rounds", 70);
 }
 
 TEST_F(DragonFight, TouchesCountOnceInThreeSecondsAndAFullHealForgetsThem) {

@@ -101,6 +101,16 @@ TEST_F(DragonRoute, HurtDuringAWarningItMovesOneStopAndDropsThatRound) {
     EXPECT_EQ(ai->waypoint(), 1);
 }
 
+TEST_F(DragonRoute, AnEarlyPlayersWarningOutlastsTheRoundThatItSurfacesWith) {
+    Fly({Stop(0, 0), Stop(10, 3)});
+    RunFor(0.1f);
+    ai->StartMovement();
+    RunFor(6.8f);
+    ai->SetLookAtPlayer();
+    RunFor(0.5f);
+    EXPECT_EQ(Watch(5), "fire 1.5, warn 1, fire 2, wait");
+}
+
 TEST_F(DragonRoute, DeathEndsAnAnnouncedRound) {
     Fly({Stop(0, 2), Stop(10, 2)});
     RunFor(2);

@@ -22,7 +22,7 @@ using namespace DragonMode;
 using enum Ease;
 
 constexpr float kHealth = 7000;
-constexpr float kDamageTaken = 1.5f;
+constexpr float kDamageTaken = 2;
 constexpr float kHiddenDepth = 8.5f;
 /// Where the fire is aimed: the chest of a player who stands up to shoot.
 constexpr Vec3 kFireMark{0, 1.45f, kDragonRange};

@@ -28,7 +28,7 @@ constexpr float kViewPitch = -9;
 constexpr float kLookoutPitch = 14;
 /// From the bunker.
 constexpr Vec3 kLookout{0.6f, 3.4f, -4.6f};
-constexpr float kHeadStart = 1.9f;
+constexpr float kHeadStart = 2.3f;
 
 /// A bunker of the player's. The dragon comes up straight ahead of it.
 struct Station {

@@ -42,8 +42,8 @@ constexpr const char* kArenas[] = {"team_crossroads", "team_fortress", "team_tre
 constexpr float kBotSight = 30;
 /// Seconds that a bot waits for an unseen opponent before it goes looking.
 constexpr float kBotPatience = 3;
-/// Bots hit red harder than green, so at this damage the teams are a match and the player decides.
-constexpr float kTeamMateDamage = 3.5f;
+/// Bots hit red harder than green, so at this damage red has the edge, and the player decides.
+constexpr float kTeamMateDamage = 2.8f;
 
 /// A rival that goes for the other team and not only for the player. Its goal starts as the middle of the field.
 Ref<Object> BuildBot(WEAPONMESH gun) {

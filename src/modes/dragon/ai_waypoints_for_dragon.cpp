@@ -210,7 +210,8 @@ Sequence AIWaypointsForDragon::StartFire() {
 }
 
 void AIWaypointsForDragon::FireAndDontStartAgain() {
-    SetAttackIndicatorOff();
+    // A player who got here first has been given a warning, which must stand until its own round.
+    if (!IsRunning(cycle_)) SetAttackIndicatorOff();
     FireOnce(GetCurrentWaypoint().roundTime);
 }
 
@@ -226,6 +227,7 @@ void AIWaypointsForDragon::FireOnce(float seconds) {
 }
 
 void AIWaypointsForDragon::OpenRound() {
+    Stop(singleRound_);
     dragonSounds->PlayFireSound();
     Play("fire");
     drgonFire->StartFire();
