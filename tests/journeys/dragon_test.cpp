@@ -72,6 +72,20 @@ TEST_F(DragonFight, SparesAPlayerWhoDucksAndBurnsOneWhoNeverDoes) {
     game().WaitUntil([&] { return LevelDragon()->Get<AIWaypointsForDragon>()->waypoint() > stop; }, "more rounds", 70);
 }
 
+TEST_F(DragonFight, ItsBeamAnswersAPlayerWhomItCatchesFiring) {
+    Start();
+    // With no route it has no rounds of its own.
+    LevelDragon()->Get<AIWaypointsForDragon>()->Waypoints.clear();
+    boss().IsTakingDamage = false;
+    Thumbs thumbs;
+    const auto blazeAway = [&] {
+        thumbs.Hold("Fire");
+        thumbs.Commit();
+        return detector().currentHealth < 1;
+    };
+    game().WaitUntil(blazeAway, "a touch of the fire", 60);
+}
+
 TEST_F(DragonFight, TouchesCountOnceInThreeSecondsAndAFullHealForgetsThem) {
     Start();
     LevelDragon()->SetActive(false);

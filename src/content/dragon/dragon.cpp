@@ -1,5 +1,7 @@
 #include "content/dragon/dragon.h"
 
+#include "foundation/effects/swings.h"
+#include "modes/flag_capture/collision_detector.h"
 #include "combat/hud/map.h"
 #include "content/effects/effects.h"
 #include "content/modelling/meshing.h"
@@ -26,6 +28,7 @@ constexpr float kDamageTaken = 2;
 constexpr float kHiddenDepth = 8.5f;
 /// Where the fire is aimed: the chest of a player who stands up to shoot.
 constexpr Vec3 kFireMark{0, 1.45f, kDragonRange};
+constexpr Vec3 kBeamSize{1.2f, 1.8f, 2 * kDragonRange + 2};
 constexpr float kRiseSeconds = 1.7f;
 /// The player needs that long to reach the first cover.
 constexpr float kEntranceSeconds = 4.5f;
@@ -155,6 +158,35 @@ void AddWarning(Object& dragon) {
     warning.indicator->Add<Animator>(kThrob);
 }
 
+/// Two opposite beams that fade upwards, each from the dragon to a little beyond the player.
+Shape Beams() {
+    const Shape side = Surface(1, 1, [](float u, float v) {
+        return Vec3(Lerp(0.05f, kBeamSize.x / 2, u), (1 - v) * kBeamSize.y + 0.04f, Lerp(1.4f, kBeamSize.z / 2, u));
+    });
+    const Shape floor = Surface(1, 1, [](float u, float v) {
+        return Vec3((2 * v - 1) * Lerp(0.05f, kBeamSize.x / 2, u), 0.04f, Lerp(1.4f, kBeamSize.z / 2, u));
+    });
+    return (side.Paired() + floor).Around(2).Graded({1, 1, 1, 0.55f}, {1, 1, 1, 0});
+}
+
+/// Its sense of movement sweeps the field, and goes under the ground with the body. A swing is less than half a turn.
+void AddDetectionZone(Ref<Object> body) {
+    static const MeshPtr kBeams = ToMesh(Beams());
+    const MaterialPtr light =
+        NewMaterial({.shading = Shading::Unlit, .blend = Blend::Alpha, .color = Rgb(0xff3d9a), .twoSided = true});
+    const Ref<Model> beams = AddModel(body, "Detection zone", kBeams, light);
+    beams->castsShadow = false;
+    Object& zone = beams->object();
+    zone.Add<BoxCollider>(kBeamSize, kUp * (kBeamSize.y / 2))->SetTrigger(true);
+    zone.Add<Activity::FlagCapture::CollisionDetector>();
+    Rotator& sweep = *zone.Add<Rotator>();
+    sweep.shouldChangeStartRotation = true;
+    sweep.startingRotation = {0, 15, 0};
+    sweep.desiredRotation = {0, 193, 0};
+    sweep.timeForComplete = 10;
+    sweep.stayTime = 2.5f;
+}
+
 }  // namespace
 
 AnimationClip DragonRiseClip() {
@@ -211,7 +243,9 @@ Ref<Object> AddDragon() {
     const Ref<Object> dragon = NewObject("Dragon");
     dragon->SetActive(false);
     dragon->SetTag(std::string(kDragonTag));
-    AddHitBoxes(AddDragonBody(dragon));
+    const SerpentModel model = AddDragonBody(dragon);
+    AddHitBoxes(model);
+    AddDetectionZone(model.root);
     AddWarning(*dragon);
     dragon->Add<Animator>(kController);
     dragon->Add<Kelvro::Actor>();

@@ -83,6 +83,7 @@ Ref<Object> BuildDragonIntro(Vec3 playerPosition, float heading, Vec3 lair) {
         shoot(7.1f, kHeroShot, lair + Vec3(11, 4.5f, -11), lair + Vec3(12, 5, -8), lair + Vec3(0, 2.6f, -4), 52);
     stage.Shake(blaze, kFireStarts, 0.8f, 2);
     shoot(kHeroShot, 12.2f, byHero({-1.4f, 1, 3.2f}), byHero({-0.9f, 1.2f, 2.8f}), byHero({0, 1.25f, -0.4f}), 45);
+    stage.Caption(kFireStarts, kHeroShot, "IT SENSES ANYONE WHO FIRES IN ITS PINK BEAM");
     stage.Caption(kHeroShot, kSeconds - 0.6f, "WHEN THE WARNING FLASHES, STOP FIRING AND DUCK!");
     shoot(12.2f, kSeconds, byHero({1.7f, 1.3f, -2.4f}), byHero({1.5f, 2.2f, -3}), lair + kUp * 2.5f, 55);
     return stage.root();
