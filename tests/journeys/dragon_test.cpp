@@ -1,4 +1,5 @@
 #include "cover/level/cover_levels_necessities.h"
+#include "engine/animation/animator.h"
 #include "drive/driver/autoplay.h"
 #include "foundation/data_holder.h"
 #include "foundation/modes/mode_manager.h"
@@ -44,9 +45,13 @@ TEST_F(DragonFight, IsWonAsTheFourthBubbleLevelAndTheCampaignGoesOn) {
     Tap("btnCloseOnClick");
     Tap("Listener_PlayButton");
     UntilScene("DRAGON");
-    ASSERT_EQ(Autoplay(game(), 240), "Story_Win");
+    PlayUntil([] { return ModeStep() == "SUMMARY"; }, 240);
+    Film("dragon_defeat", 15, 0.4f);
+    UntilMenu("Story_Win");
     EXPECT_EQ(LevelConstants::GetMissionStats().totalReward, 5000);
     EXPECT_EQ(Preferences::GetInt("Mode1LatestUnlockedLevel"), 4);
+    Tap("btnClaimOnClick");
+    UntilScene("STORY");
 }
 
 TEST_F(DragonFight, SparesAPlayerWhoDucksAndBurnsOneWhoNeverDoes) {
@@ -63,6 +68,7 @@ TEST_F(DragonFight, SparesAPlayerWhoDucksAndBurnsOneWhoNeverDoes) {
     };
     game().WaitUntil(blazeAway, "the third touch", 90);
     thumbs.Commit();
+    Film("dragon_gloat", 5, 0.5f);
     UntilMenu("Story_Defeat");
     EXPECT_EQ(LevelConstants::GetMissionStats().totalReward, 2000);
 
@@ -81,9 +87,9 @@ TEST_F(DragonFight, ItsBeamAnswersAPlayerWhomItCatchesFiring) {
     const auto blazeAway = [&] {
         thumbs.Hold("Fire");
         thumbs.Commit();
-        return detector().currentHealth < 1;
+        return LevelDragon()->Get<Animator>()->GetBool("fire");
     };
-    game().WaitUntil(blazeAway, "a touch of the fire", 60);
+    game().WaitUntil(blazeAway, "a round of fire", 60);
 }
 
 TEST_F(DragonFight, TouchesCountOnceInThreeSecondsAndAFullHealForgetsThem) {

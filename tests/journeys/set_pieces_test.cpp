@@ -33,10 +33,6 @@ protected:
         }
         return suit;
     }
-
-    void Film(const std::string& name, int frames, float interval) {
-        for (int frame = 0; frame < frames; ++frame, Wait(interval)) Snap(fmt::format("{}_{:02}", name, frame));
-    }
 };
 
 TEST_F(SetPieces, AMazeRivalFloatsAwayInItsSuitAndTheFigureReturnsToThePool) {

@@ -24,7 +24,7 @@ using namespace DragonMode;
 using enum Ease;
 
 constexpr float kHealth = 7000;
-constexpr float kDamageTaken = 2;
+constexpr float kDamageTaken = 2.5f;
 constexpr float kHiddenDepth = 8.5f;
 /// Where the fire is aimed: the chest of a player who stands up to shoot.
 constexpr Vec3 kFireMark{0, 1.45f, kDragonRange};
@@ -177,6 +177,7 @@ void AddDetectionZone(Ref<Object> body) {
     const Ref<Model> beams = AddModel(body, "Detection zone", kBeams, light);
     beams->castsShadow = false;
     Object& zone = beams->object();
+    zone.SetLocalRotation(Euler(0, 90, 0));
     zone.Add<BoxCollider>(kBeamSize, kUp * (kBeamSize.y / 2))->SetTrigger(true);
     zone.Add<Activity::FlagCapture::CollisionDetector>();
     Rotator& sweep = *zone.Add<Rotator>();

@@ -22,7 +22,8 @@ public:
         const Vec3 mark = dragon.FindDescendant("Spine5")->position();
         const Animator& animator = *dragon.Get<Animator>();
         const bool isSafe = !animator.GetBool("fire") && !animator.GetBool("hide") && animator.stateName() != "Rise";
-        if (isSafe && Time::now() - calmAt_ < kNerveSeconds) ShootAt(thumbs, mark);
+        if (isSafe && Time::now() - calmAt_ < kNerveSeconds) return ShootAt(thumbs, mark);
+        thumbs.Tap("Reload");
     }
 
 private:
