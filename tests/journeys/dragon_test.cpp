@@ -1,6 +1,6 @@
 #include "cover/level/cover_levels_necessities.h"
-#include "engine/animation/animator.h"
 #include "drive/driver/autoplay.h"
+#include "engine/animation/animator.h"
 #include "foundation/data_holder.h"
 #include "foundation/modes/mode_manager.h"
 #include "foundation/settings/level_constants.h"

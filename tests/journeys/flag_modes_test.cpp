@@ -33,11 +33,6 @@ protected:
     void WaitUntil(const std::function<bool()>& condition, float seconds = 30) {
         game().WaitUntil(condition, "a condition", seconds);
     }
-
-    void PlayUntil(const std::function<bool()>& condition, float seconds = 90) {
-        Autopilot pilot;
-        WaitUntil([&] { return condition() || (pilot.Think(), false); }, seconds);
-    }
 };
 
 class FlagRun : public Piloted {

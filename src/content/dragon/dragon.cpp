@@ -1,7 +1,5 @@
 #include "content/dragon/dragon.h"
 
-#include "foundation/effects/swings.h"
-#include "modes/flag_capture/collision_detector.h"
 #include "combat/hud/map.h"
 #include "content/effects/effects.h"
 #include "content/modelling/meshing.h"
@@ -11,11 +9,13 @@
 #include "engine/effects/particle_emitter.h"
 #include "engine/physics/collider.h"
 #include "engine/render/model.h"
+#include "foundation/effects/swings.h"
 #include "kit/actors/actor.h"
 #include "kit/health/body_part_health.h"
 #include "kit/health/character_health.h"
 #include "modes/dragon/ai_waypoints_for_dragon.h"
 #include "modes/dragon/dragon_parts.h"
+#include "modes/flag_capture/collision_detector.h"
 
 namespace zv::content {
 namespace {
@@ -93,6 +93,7 @@ ClipPtr DefeatClip() {
                          .hole = {{2.4f, 1}, {2.8f, 0.01f}},
                          .dust = {{0.9f, 0}, {1, 3}, {1.3f, 0}, {1.9f, 0}, {2, 2}, {2.5f, 0}}};
     return BakeSerpent("Defeat", 2.8f, act)
+        .Show("Detection zone", 0, 0)
         .Call(0.02f, &DragonSounds::PlayDragonDyingSound)
         .Call(0.97f, &DragonSounds::PlayFootStepSound)
         .Share();

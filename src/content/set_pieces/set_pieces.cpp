@@ -189,7 +189,7 @@ Ref<SnakeEatingSystem> BuildSnake() {
     const Ref<SnakeEatingSystem> snake = root->Add<SnakeEatingSystem>();
     snake->npc = AddSwallowedRival(model.mouth);
     snake->vCamPlayer = AddCamera(root, "Player's view");
-    snake->vCamDragon = AddCamera(root, "Snake view", {3.8f, 5.4f, 5.2f}, root, {0, 2.2f, -1.7f});
+    snake->vCamDragon = AddCamera(root, "Snake view", {3.8f, 5.2f, 6}, root, {0, 2.4f, -1.7f});
     return snake;
 }
 

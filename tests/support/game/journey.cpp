@@ -1,5 +1,6 @@
 #include "support/game/journey.h"
 
+#include "drive/driver/autoplay.h"
 #include "engine/input/input.h"
 
 namespace zv::drive {
@@ -31,6 +32,20 @@ void Journey::Tap(const std::string& name, const std::string& which) {
 
 void Journey::PressBack() {
     PressKey(game(), Input::kBackKey);
+}
+
+void Journey::PlayUntil(const std::function<bool()>& condition, float maxSeconds, bool immortal) {
+    Autopilot pilot(immortal);
+    const auto playOn = [&] {
+        if (condition()) return true;
+        pilot.Think();
+        return false;
+    };
+    game().WaitUntil(playOn, "the autopilot", maxSeconds);
+}
+
+void Journey::Film(const std::string& name, int frames, float interval) {
+    for (int frame = 0; frame < frames; ++frame, Wait(interval)) Snap(fmt::format("{}_{:02}", name, frame));
 }
 
 void Journey::Snap(const std::string& name) {

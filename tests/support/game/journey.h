@@ -27,10 +27,14 @@ protected:
     void UntilPopup(const std::string& name) { Until(game(), Condition::Popup, name); }
     void UntilStep(const std::string& name) { Until(game(), Condition::Step, name); }
     void UntilText(const std::string& text) { Until(game(), Condition::Text, text); }
+    /// Lets the autopilot play until the condition holds.
+    void PlayUntil(const std::function<bool()>& condition, float maxSeconds = 90, bool immortal = false);
     static bool Shows(const std::string& text) { return Holds(Condition::Text, text); }
 
     /// Saves a picture as NAME.png when the ZAVOZODER_SHOTS variable names a folder.
     void Snap(const std::string& name);
+    /// Runs on, with a `Snap` at each interval.
+    void Film(const std::string& name, int frames, float interval);
 
 private:
     void End();

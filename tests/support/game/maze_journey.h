@@ -24,17 +24,6 @@ protected:
         UntilStep("GAMEPLAY");
     }
 
-    /// Lets the autopilot play until the condition holds.
-    void PlayUntil(const std::function<bool()>& condition, float maxSeconds = 60, bool immortal = false) {
-        Autopilot pilot(immortal);
-        const auto playOn = [&] {
-            if (condition()) return true;
-            pilot.Think();
-            return false;
-        };
-        game().WaitUntil(playOn, "the autopilot", maxSeconds);
-    }
-
     static Maze::MazeManager& mode() { return *Maze::MazeManager::instance; }
 };
 
