@@ -54,6 +54,18 @@ TEST_F(FrontMenus, TheBackKeyGoesOneStepBackEverywhere) {
     EXPECT_TRUE(game().world().quitRequested());
 }
 
+TEST_F(FrontMenus, TheBackKeyDoesNotReachAMenuUnderAnAdvert) {
+    LaunchAtHome(Save().With("ADS_KEY", 1));
+    Wait(60);
+    game().SetAdverts(Adverts::Manual);
+    Tap("btnStartOnClick");
+    Wait(1);
+    ASSERT_TRUE(Shows("Advert"));
+    PressBack();
+    Wait(0.2f);
+    EXPECT_THAT(OpenMenus(), ElementsAre("UI_ModeSelection"));
+}
+
 TEST_F(FrontMenus, OffersAtHomeNeedAnAdvertAndPayOnce) {
     LaunchAtHome(Save(), {.adverts = Adverts::Offline});
     EXPECT_FALSE(Offers("btnGetCoinsOnClick") || Offers("btnActivityOnClick"));

@@ -1,6 +1,8 @@
 #include "menus/common/screen_controller.h"
 
+#include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/ui/queries.h"
 #include "foundation/data_holder.h"
 #include "foundation/screens/popups_manager.h"
 #include "foundation/screens/scene_and_menu_manager.h"
@@ -10,10 +12,20 @@
 #include "services/analytics/rurevuroz_evadiziza.h"
 
 namespace zv::VantorUI {
+namespace {
+
+/// By an advert or another overlay that the menu and popup managers know nothing of.
+bool IsCovered(const Object& screen) {
+    const Ref<Object> front = ui::TargetAt(Vec2(ScreenSize()) / 2.0f).object;
+    return front && !front->IsWithin(screen);
+}
+
+}  // namespace
 
 void ScreenController::OnUpdate() {
     OnFrame();
-    if (running() && IsInFront() && Input::TakeBack()) OnBackKey();
+    if (!running() || !Input::KeyPressed(Input::kBackKey)) return;
+    if (IsInFront() && !IsCovered(object()) && Input::TakeBack()) OnBackKey();
 }
 
 void ScreenController::OnDisable() {

@@ -111,7 +111,6 @@ Node LevelButton(Node parent) {
 
 Ref<Object> BuildHomeMenu() {
     const Page page = Screen("HomeMenu", Backdrop::Arena);
-    Rays(page.body, 760, Faded(kWhite, 0.45f)).At(kCentre, {0, 20});
     HeroStand(page.root, page.body, 580, Mood::Ready).At(kCentre, {0, 8});
     page.root.Add<AdsCaller>()->hideAllBanner = true;
     const auto menu = page.root.Add<HomeMenuController>();

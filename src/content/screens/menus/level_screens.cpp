@@ -214,7 +214,7 @@ Ref<Object> BuildPauseMenu() {
     const auto menu = page.root.Add<PauseMenuController>();
     menu->isFromActivity = IsActivityRunning();
     SplatBorder(page.body);
-    const DialogParts dialog = Dialog(page.body, "Paused", {620, 540});
+    const DialogParts dialog = Dialog(page.body, "Paused", {620, menu->isFromActivity ? 440 : 540});
     Tag(dialog.panel, LevelName(), Tone::Blue, 44).Over(kTop, {0, 14});
 
     const Node column = Column(dialog.body, 22).Fill();
