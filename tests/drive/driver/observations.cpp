@@ -21,7 +21,7 @@ FighterInfo Describe(const Kelvro::CharacterHealth& health) {
 Timings Summarise(std::vector<double> times) {
     std::ranges::sort(times);
     const double mean = std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
-    return {mean, times[times.size() / 2], times[(times.size() - 1) * 99 / 100]};
+    return {mean, times[times.size() / 2], times[(times.size() - 1) * 99 / 100], times.back()};
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ void Shot(Game& game, const std::string& pngPath) {
     game.renderer().Capture().SavePng(pngPath);
 }
 
-BenchResult Bench(Game& game, int frames) {
+BenchResult Bench(Game& game, int frames, const std::function<void()>& beforeFrame) {
     using Stopwatch = std::chrono::steady_clock;
     if (frames < 1) throw Failure("There must be at least one frame");
     Renderer& renderer = game.renderer();
@@ -83,6 +83,7 @@ BenchResult Bench(Game& game, int frames) {
     BenchResult result;
     std::vector<double> simulation, whole;
     for (int frame = 0; frame < frames; ++frame) {
+        if (beforeFrame) beforeFrame();
         const Stopwatch::time_point start = Stopwatch::now();
         const auto elapsedMs = [&] {
             return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();

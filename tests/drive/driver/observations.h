@@ -33,6 +33,7 @@ struct Timings {
     double mean = 0;
     double median = 0;
     double p99 = 0;
+    double worst = 0;
 };
 
 struct BenchResult {
@@ -45,7 +46,7 @@ struct BenchResult {
     int rssMb = 0;
 };
 
-/// Runs and draws that many frames.
-BenchResult Bench(Game& game, int frames);
+/// Runs and draws that many frames. `beforeFrame` is not timed.
+BenchResult Bench(Game& game, int frames, const std::function<void()>& beforeFrame = {});
 
 }  // namespace zv::drive

@@ -1,0 +1,157 @@
+#include "drive/driver/autoplay.h"
+#include "drive/driver/commands.h"
+#include "engine/core/object.h"
+#include "engine/platform/device.h"
+#include "foundation/modes/mode_manager.h"
+#include "foundation/screens/scene_and_menu_manager.h"
+#include "foundation/settings/level_constants.h"
+#include "support/game/journey.h"
+#include "support/game/save.h"
+
+namespace zv::drive {
+namespace {
+
+namespace LevelConstants = LevelSystem::LevelConstants;
+
+class WholeGame : public Journey {
+protected:
+    /// Does what a player in a hurry would: takes the way forward on each screen, and backs out of any without one.
+    void PressOnUntil(const std::function<bool()>& arrived) {
+        constexpr const char* kWaysForward[] = {"btnClaimOnClick", "btnContinueOnClick", "btnNextOnClick",
+                                                "Listener_PlayButton"};
+        for (int second = 0; !arrived(); ++second) {
+            if (second == 120) throw Failure("There is no way on from " + Whereabouts());
+            const auto way =
+                std::ranges::find_if(kWaysForward, [](const char* name) { return Holds(Condition::Button, name); });
+            if (way != std::end(kWaysForward)) {
+                Tap(*way);
+            } else if (second % 4 == 3) {
+                PressBack();
+            }
+            for (int frame = 0; frame < 60 && !arrived(); ++frame) game().Step();
+        }
+    }
+
+    void GoIntoNextLevel() {
+        const Ref<ModeManager> last = RunningMode();
+        PressOnUntil([&] { return RunningMode() && RunningMode() != last; });
+    }
+
+    void GoHome() {
+        PressOnUntil([] { return OpenPopups().empty() && Holds(Condition::Button, "Listener_PlayButton"); });
+    }
+
+    /// A monkey gets nowhere if it is stuck, so whatever screen it ends on must lead into a level.
+    void LetMonkeyPlay(int seed, int moves) {
+        SCOPED_TRACE(seed);
+        Options options{.world = {.seed = static_cast<std::uint64_t>(seed)}, .adverts = static_cast<Adverts>(seed % 6)};
+        if (seed % 4 != 0)
+            options.saved = Save().AtLevel(seed % 3, seed % 12).WithAdvertOffers().With("TotalCoins", 30000);
+        Launch(options);
+        Monkey(game(), moves);
+        game().SetAdverts(Adverts::Reward);
+        if (!RunningMode()) GoIntoNextLevel();
+    }
+};
+
+using LongWholeGame = WholeGame;
+
+TEST_F(LongWholeGame, EveryCampaignLevelAndATeamMatchAreWonFromAnEmptySave) {
+    Launch();
+    GoHome();
+    for (int episode = 0; episode < LevelConstants::kTeamMode; ++episode) {
+        for (int level = 0; level < LevelConstants::GetMode(episode)->levelCount(); ++level) {
+            SCOPED_TRACE(fmt::format("episode {}, level {}", episode, level + 1));
+            GoIntoNextLevel();
+            ASSERT_EQ(Autoplay(game(), 600, true), "Story_Win");
+            ASSERT_EQ(LevelConstants::GetMode(episode)->LatestUnlockedLevel(), level + 1);
+        }
+        game().Relaunch(std::chrono::hours(25));
+        GoHome();
+    }
+    GoIntoNextLevel();
+    EXPECT_EQ(Autoplay(game(), 900, true), "Multiplayer_Gameover");
+    const LevelSystem::MultiplayerMissionStats score = LevelConstants::GetMultiplayerMissionStats();
+    EXPECT_GT(score.team1Scores, score.team2Scores);
+}
+
+TEST_F(LongWholeGame, ObjectsAndMemoryStayFlatOver50Levels) {
+    Launch({.saved = Save()});
+    std::vector<std::pair<int, int>> objectsAndMegabytes;
+    for (int level = 0; level < 50; ++level) {
+        GoHome();
+        objectsAndMegabytes.emplace_back(ObjectCount(), ResidentMemoryMb());
+        GoIntoNextLevel();
+        ASSERT_EQ(Autoplay(game(), 300, true), "Story_Win");
+        // The same level each time, so that like is compared with like.
+        LevelConstants::GetMode(0)->SetLatestUnlockedLevel(0);
+        VantorUI::SceneAndMenuManager::OpenUISceneWithState(VantorUI::MenuState::UI_Home, false);
+    }
+    EXPECT_LE(objectsAndMegabytes.back().first, objectsAndMegabytes[10].first + 50);
+    EXPECT_LE(objectsAndMegabytes.back().second, objectsAndMegabytes[10].second + 8);
+}
+
+TEST_F(LongWholeGame, MonkeysBreakNothing) {
+    for (int seed = 1; seed <= 12; ++seed) LetMonkeyPlay(seed, 1000);
+}
+
+TEST_F(WholeGame, AMonkeyBreaksNothing) {
+    for (const int seed : {20, 25}) LetMonkeyPlay(seed, 200);
+}
+
+TEST_F(WholeGame, TheSameSeedAndInputsGiveTheSameState) {
+    const auto play = [this] {
+        Launch({.world = {.seed = 7}, .scene = "STORY", .saved = Save().AtLevel(1, 1)});
+        RunCommand(game(), "autoplay 25 immortal");
+        const std::string midFight = RunCommand(game(), "state").json;
+        Monkey(game(), 40);
+        return midFight + RunCommand(game(), "state").json + RunCommand(game(), "ui").json;
+    };
+    const std::string first = play();
+    EXPECT_THAT(first, testing::HasSubstr(R"("alive": true)"));
+    EXPECT_EQ(play(), first);
+}
+
+class SpoiledSave : public WholeGame, public testing::WithParamInterface<int> {};
+
+TEST_P(SpoiledSave, StillStartsAndPlays) {
+    const Preferences::Value nonsense[] = {-5, std::numeric_limits<int>::max(), -1e30f, "nonsense"};
+    Save save;
+    for (const char* key : {"TotalCoins",
+                            "CurrentPalletsCount",
+                            "Mode3LatestUnlockedLevel",
+                            "Mode1LatestUnlockedLevel",
+                            "LastStoryEpisodePlayed",
+                            "LatestAdvancedModePlayed",
+                            "LastSelectedWeapon",
+                            "currentWeaponMeshType",
+                            "LastSelectedCharacter",
+                            "currentCharacterMeshType",
+                            "RewardToClaim",
+                            "LastRewardClaimTime",
+                            "Reward1Name",
+                            "GiftFillPercent",
+                            "GiftState",
+                            "OfferType",
+                            "TipToDisplay",
+                            "CurrentActivityState",
+                            "CurrentDragonLevel",
+                            "MultiplayerWinKillCount",
+                            "UserNoOfTimesGamePlayed",
+                            "GameSession",
+                            "LevelWonCountForAdsButtonDisplay",
+                            "NotificationMessage",
+                            "PAINTSKIP",
+                            "SENSATIVITY"}) {
+        save.With(key, nonsense[GetParam()]);
+    }
+    Launch({.saved = save});
+    GoIntoNextLevel();
+    Autoplay(game(), 300, true);
+    GoIntoNextLevel();
+}
+
+INSTANTIATE_TEST_SUITE_P(NegativeHugeFloatAndText, SpoiledSave, testing::Range(0, 4));
+
+}  // namespace
+}  // namespace zv::drive
