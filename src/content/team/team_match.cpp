@@ -14,6 +14,7 @@
 #include "content/screens/team_screens.h"
 #include "content/templates/combatants.h"
 #include "content/theme/theme.h"
+#include "engine/render/model.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/screens/game_controls_controller.h"
@@ -60,6 +61,8 @@ Ref<Object> BuildBot(WEAPONMESH gun) {
 Ref<Object> BuildTeamMate() {
     const Ref<Object> bot = BuildBot(WEAPONMESH::RIFLE);
     bot->Get<Actor>()->Side = kPlayerSide;
+    // Only targets are outlined.
+    for (const auto& part : bot->GetAllInTree<SkinnedModel>(Inactive::Include)) part->outline = kClear;
     // It would hand out the player's own damage.
     DestroyNow(bot->Get<CharacterWeaponPropertiesLinker>());
     bot->Get<CharacterMotor>()->Weapon.Gun()->Damage = kTeamMateDamage;

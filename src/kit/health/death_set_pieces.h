@@ -22,7 +22,7 @@ public:
     virtual bool IsLastOfBatchDying() const = 0;
     virtual bool IsPlayerOnLastCover() const = 0;
 
-    /// True once a level: the snake comes for one rival only.
+    /// False while the snake is busy with another rival.
     virtual bool ClaimSnake() = 0;
     virtual void FeedSnake(Object& character) = 0;
     /// The next balloon escape is to be watched by the camera.
