@@ -62,7 +62,7 @@ Ref<Object> BuildTeamMate() {
     const Ref<Object> bot = BuildBot(WEAPONMESH::RIFLE);
     bot->Get<Actor>()->Side = kPlayerSide;
     // Only targets are outlined.
-    for (const auto& part : bot->GetAllInTree<SkinnedModel>(Inactive::Include)) part->outline = kClear;
+    for (const auto& part : bot->GetAllInTree<SkinnedModel>(Inactive::Include)) part->outline = {};
     // It would hand out the player's own damage.
     DestroyNow(bot->Get<CharacterWeaponPropertiesLinker>());
     bot->Get<CharacterMotor>()->Weapon.Gun()->Damage = kTeamMateDamage;
