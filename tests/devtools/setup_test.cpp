@@ -6,6 +6,7 @@
 #include "engine/render/model.h"
 #include "kit/motor/character_motor.h"
 #include "kit/weapons/character_inventory.h"
+#include "story/cutscenes/puppets.h"
 #include "support/engine/engine_test.h"
 #include "support/engine/near.h"
 
@@ -33,6 +34,18 @@ TEST_F(SetupScripts, ASecondRunAddsNoComponents) {
     setup->setupCharacter();
     EXPECT_EQ(player->components().size(), count);
     EXPECT_EQ(player->Get<CharacterMotor>()->IK.SightOverride->parent()->name(), "rig:HeadTop_End");
+}
+
+TEST_F(SetupScripts, TheGunHolderIsAStepOfItsOwnAndKeepsWhatItCannotFind) {
+    using DrumelCoverSystem::CoverCutSceneGunHolder;
+    const Ref<Object> player = NewPlayer();
+    ASSERT_FALSE(player->Get<CoverCutSceneGunHolder>());
+    const Ref<CoverCutSceneGunHolder> holder = player->Add<CoverCutSceneGunHolder>();
+    holder->GrenadeLeft = NewObject("Egg", player);
+    const Ref<Object> rifle = NewObject("Rifle", player->FindDescendant("rig:RightHand"));
+    setup->setupCoverCutSceneGunHolder();
+    EXPECT_EQ(holder->gun, rifle);
+    EXPECT_TRUE(holder->GrenadeLeft);
 }
 
 TEST_F(SetupScripts, ALookIsCopiedByName) {

@@ -5,6 +5,7 @@
 #include "combat/hud/hud_manager.h"
 #include "combat/hud/hud_widgets.h"
 #include "combat/hud/map.h"
+#include "content/screens/testing_screens.h"
 #include "content/theme/theme.h"
 #include "engine/input/input.h"
 #include "foundation/screens/game_controls_controller.h"
@@ -149,7 +150,7 @@ void AddSlots(HudParts& hud, Node panel) {
     hud.trialShop = Slot(panel, "TrialShop", {84, 84}).At(kTopLeft, {kBesideMap + 6, -86});
     hud.healthKit = Slot(panel, "HealthKit", {76, 76}).At(kTopLeft, {kBesideMap + 116, -88});
     hud.manager->footer = hud.footer = Slot(panel, "Footer", {420, 64}).At(kTop, {0, -12}).Hidden();
-    hud.manager->testingButtons = hud.testingPanel = Group(panel, "TestingPanel").Hidden();
+    hud.manager->testingButtons = HudTestingPanel(panel);
 }
 
 Node KillPopup(Node parent, std::string text, Color paint, Symbol symbol) {

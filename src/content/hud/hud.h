@@ -29,8 +29,6 @@ struct HudParts {
     theme::Node footer;
     /// Covers the panel, over the touch controls.
     theme::Node runnerControls;
-    /// `HudManager::testingButtons`: covers the panel, and shows in the testing mode only.
-    theme::Node testingPanel;
     /// 156 x 156 at the top left. Child 0 is `radar`; a mode with a map of its own hides that and adds its own.
     theme::Node map;
 

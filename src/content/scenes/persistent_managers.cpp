@@ -4,6 +4,7 @@
 #include "content/screens/house_adverts.h"
 #include "content/screens/service_screens.h"
 #include "content/screens/shop/reward_popups.h"
+#include "content/screens/testing_screens.h"
 #include "engine/core/scenes.h"
 #include "engine/render/camera.h"
 #include "foundation/audio/sound_manager.h"
@@ -116,6 +117,7 @@ void BuildPersistentManagers() {
         throw;
     }
     Place(root);
+    AddTestingTools();
 }
 
 }  // namespace zv::content

@@ -52,6 +52,10 @@ void SetUpForLevels(Ref<Object> fighter, CharacterType type) {
     setup.type = type;
     setup.target = fighter;
     setup.SetUpForLevels();
+    if (type != CharacterType::PLAYER) return;
+    // Cutscene puppets carry the first of the player's guns.
+    fighter->Get<CharacterInventory>()->Weapons.front().RightItem->SetName("Rifle");
+    setup.setupCoverCutSceneGunHolder();
 }
 
 std::vector<WEAPONMESH> PlayerWeapons() {

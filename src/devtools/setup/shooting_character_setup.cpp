@@ -55,9 +55,10 @@ void ShootingCharacterSetup::setupCharacter() {
 void ShootingCharacterSetup::SetUpForLevels() {
     if (type == CharacterType::OFF) return;
     setupMapMarker();
+    if (type == CharacterType::NPC) setupWallStopper();
     setupCharacterHealthLinker();
     setupCharacterWeaponPropertiesLinker();
-    if (type == CharacterType::NPC) return setupWallStopper();
+    if (type == CharacterType::NPC) return;
     setupGreandeThower();
     setupAutoFire();
     setupWeaponChanger();
@@ -65,7 +66,6 @@ void ShootingCharacterSetup::SetUpForLevels() {
     setupPlayerWeaponPickable();
     setupPlayerWeaponCleanUp();
     setupParticlesHitDetector();
-    setupCoverCutSceneGunHolder();
 }
 
 void ShootingCharacterSetup::SetUpKit() {
@@ -246,9 +246,12 @@ void ShootingCharacterSetup::setupPlayerWeaponCleanUp() {
 }
 void ShootingCharacterSetup::setupCoverCutSceneGunHolder() {
     auto& holder = *target->GetOrAdd<DrumelCoverSystem::CoverCutSceneGunHolder>();
-    holder.GrenadeLeft = SearchHierarchyForBone(target, "leftGrenade");
-    holder.GrenadeRight = SearchHierarchyForBone(target, "rightGrenade");
-    if (const Ref<CharacterMotor> motor = target->Get<CharacterMotor>()) holder.gun = motor->Weapon.RightItem;
+    const auto link = [&](Ref<Object>& field, std::string_view name) {
+        if (const Ref<Object> found = SearchHierarchyForBone(target, name)) field = found;
+    };
+    link(holder.gun, "Rifle");
+    link(holder.GrenadeLeft, "leftGrenade");
+    link(holder.GrenadeRight, "rightGrenade");
 }
 void ShootingCharacterSetup::setupParticlesHitDetector() {
     target->GetOrAdd<DragonMode::ParticlesHitDetector>();

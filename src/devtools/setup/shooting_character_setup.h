@@ -73,9 +73,10 @@ public:
     void setupPlayerWeaponPickable();
     void setupPlayerWeaponCleanUp();
     void setupParticlesHitDetector();
-    /// A puppet shows the gun that the player holds at this point.
-    void setupCoverCutSceneGunHolder();
     void setupWallStopper();
+
+    /// Not a step of `setupCharacter`. Tells cutscene puppets where "Rifle" and the two grenades are.
+    void setupCoverCutSceneGunHolder();
 
 private:
     void SetUpPlayer();

@@ -49,10 +49,14 @@ void SettingsMenuController::OnCreate() {
     RewardReceivers::Register(AdsRewards::UnlockAllArenasSettingsMenu, HANDLER(self(), UnlockAllArenas));
 }
 
+void SettingsMenuController::setupTestingButtons() const {
+    Show(testingButtons, IsTestingMode());
+}
+
 void SettingsMenuController::OnEnable() {
     ShowSwitches();
     if (AdController::instance) AdController::instance->ShowBannerAd(BannerAdTypes::BANNER);
-    Show(testingButtons, IsTestingMode());
+    setupTestingButtons();
     RequestInterstitial();
     Write(AdsForLevelsUnlocking, LevelConstants::GetWatchedAdsForArenasLabelText());
     Write(lblAllLevelsCount, LevelConstants::GetWatchedAdsForLevelsLabelText());

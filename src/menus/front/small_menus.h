@@ -29,6 +29,7 @@ public:
 
     void UnlockAllLevels();
     void UnlockAllArenas();
+    void setupTestingButtons() const;
 
 private:
     void OnCreate() override;

@@ -6,6 +6,7 @@
 #include "foundation/settings/game_constants.h"
 #include "foundation/settings/level_constants.h"
 #include "foundation/util/helper_methods.h"
+#include "menus/common/menu_parts.h"
 #include "services/analytics/rurevuroz_evadiziza.h"
 #include "shop/catalogues.h"
 
@@ -20,7 +21,7 @@ constexpr int kFreeCoins = 1000;
 
 void SelectionMenu::Open() {
     btnBack->SetActive(caller() != MenuState::Story_Gift);
-    testingButtons->SetActive(DataHolder::instance->allowTesting);
+    testingButtons->SetActive(IsTestingMode());
     lblUnlockAllProgress->text = shelf().UnlockAllProgress();
     unlockAllButton->SetActive(shelf().OffersUnlockAll());
     ShowBalance();

@@ -2,6 +2,7 @@
 #include "content/screens/menus/menu_pieces.h"
 #include "content/screens/menus/menu_screens.h"
 #include "content/screens/shop/previews.h"
+#include "content/screens/testing_screens.h"
 #include "foundation/effects/type_writer.h"
 #include "foundation/screens/canvas_cameras.h"
 #include "menus/front/small_menus.h"
@@ -86,6 +87,7 @@ Ref<Object> BuildSettingsMenu() {
         CountedOffer(offers, "All arenas", HANDLER(menu, btnUnlockAllArenasOnClick), 296).counter;
     menu->lblAllLevelsCount = CountedOffer(offers, "All levels", HANDLER(menu, btnUnlockAllLevelsOnClick), 296).counter;
     Button(column, Symbol::Shield, "Privacy policy", Tone::Blue, HANDLER(menu, btnPrivacyPolicyOnClick)).Sized(420, 76);
+    menu->testingButtons = SettingsTestingPanel(page.body);
     return page.root;
 }
 
@@ -135,6 +137,7 @@ Ref<Object> BuildActivityPopup() {
     popup->activityImages = ActivityImages(Showcase(dialog.body), {});
     popup->lblMessage = TypedMessage(dialog.body);
     popup->btnAction = ActionButton(dialog.body, HANDLER(popup, btnActionOnClick));
+    popup->testingButtons = ActivityTestingPanel(page.body);
     return page.root;
 }
 
@@ -148,6 +151,7 @@ Ref<Object> BuildUnlockedPopup() {
     popup->unlockedObjectsImages = UnlockedPictures(Showcase(dialog.body));
     popup->lblMessage = TypedMessage(dialog.body);
     popup->btnAction = ActionButton(dialog.body, HANDLER(popup, btnActionOnClick));
+    popup->testingButtons = ActivityTestingPanel(page.body);
     return page.root;
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/campaign/level_inventory.h"
 #include "foundation/data_holder.h"
 
+#include "content/screens/testing_screens.h"
 #include "foundation/settings/level_constants.h"
 #include "menus/front/home_menu_controller.h"
 #include "menus/front/mission_selection_menu_controller.h"
@@ -151,6 +152,7 @@ Ref<Object> BuildModeSelectionMenu() {
     const OfferParts all = CountedOffer(offers, "Unlock all arenas", HANDLER(menu, btnUnlockAllArenasOnClick));
     menu->ButtonUnlockAllLevels = all.button;
     menu->AdsForLevelsUnlocking = all.counter;
+    menu->testingButtons = ModeTestingPanel(page.body);
     return page.root;
 }
 
@@ -177,6 +179,7 @@ Ref<Object> BuildMissionSelectionMenu() {
     const OfferParts all = CountedOffer(offers, "Unlock all levels", HANDLER(menu, btnUnlockAllLevelsOnClick));
     menu->ButtonUnlockAllLevels = all.button;
     menu->AdsForLevelsUnlocking = all.counter;
+    menu->testingButtons = MissionTestingPanel(page.body);
     return page.root;
 }
 

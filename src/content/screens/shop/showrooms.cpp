@@ -2,6 +2,7 @@
 
 #include "content/screens/shop/previews.h"
 #include "content/screens/shop/shop_pieces.h"
+#include "content/screens/testing_screens.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "foundation/screens/canvas_cameras.h"
@@ -125,7 +126,6 @@ ShowroomParts Showroom(Node body, SelectionMenu& menu, const ShowroomPlan& plan)
 
     AddActions(body, menu, plan);
     AddItemRow(body, menu, plan.itemSize);
-    menu.testingButtons = Group(body, "TestingButtons").Hidden();
     return parts;
 }
 
@@ -245,6 +245,7 @@ Ref<Object> BuildWeaponSelectionMenu() {
     menu->lblPower = Title(power, "0", 54).At(kMiddleRight, {-26, 0});
     menu->prevBtn = Arrow(page.body, -182, kFootY, HANDLER(menu, btnPreviousWeaponOnClick));
     menu->nextBtn = Arrow(page.body, 182, kFootY, HANDLER(menu, btnNextWeaponOnClick));
+    menu->testingButtons = WeaponTestingPanel(page.body);
     return page.root;
 }
 
@@ -296,6 +297,7 @@ Ref<Object> BuildCharacterSelectionMenu() {
     AddPedestal(turntable);
     menu->characterEnabler = AddCharacterPreviews(turntable);
     menu->menuAnimator = turntable->Add<Animator>(Turntable());
+    menu->testingButtons = CharacterTestingPanel(page.body);
     return page.root;
 }
 
