@@ -48,6 +48,7 @@ TEST_F(Calendar, SevenDaysPayOnceEachAndOwnedGunsTurnIntoCoins) {
         EXPECT_THAT(OpenPopups(), Not(Contains("DailyReward")));
         EXPECT_EQ(Coins() - coins, day.coins);
         EXPECT_EQ(locked - LockedGuns(), day.guns);
+        EXPECT_EQ(ChosenGun() == day.prize, day.guns > 0) << "the shops call the gun " << ChosenGun();
         EXPECT_EQ(Pallets::GetCurrentPalletsCount() - pallets, day.pallets);
         game().Relaunch(24h + 1min);
     }
@@ -96,7 +97,7 @@ TEST_F(PlayTime, EachRewardIsPaidOnceAndTheLastStartsANewSet) {
     Leave();
     OpenAfter(65 * 60);
     EXPECT_EQ(Coins(), 3000);
-    EXPECT_EQ(ChosenGun(), "HOT SAUCE");
+    EXPECT_EQ(ChosenGun(), "FLAMETHROWER");
     EXPECT_EQ(ChosenHero(), "COMET");
     EXPECT_EQ(hub().gameplayTimeInSeconds, 0);
     EXPECT_FALSE(hub().gameplayTimeRewards.front().isRewardGiven);

@@ -5,6 +5,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/modes/mode_manager.h"
 #include "foundation/screens/canvas_cameras.h"
 #include "foundation/settings/level_constants.h"
 #include "journeys/shop_journey.h"
@@ -43,6 +44,17 @@ protected:
     void SetOutForLevel() {
         Find<MenuController>()->SetMenuToDisplay(MenuState::UI_CharacterSelection);
         UntilMenu("UI_CharacterSelection");
+    }
+
+    /// As a claimed gift does. Returns that showroom's caller.
+    const MenuState& OpenAfterGift(bool isGun) {
+        SceneAndMenuManager& menus = *SceneAndMenuManager::instance;
+        MenuState& caller = isGun ? menus.weaponsMenuCaller : menus.charactersMenuCaller;
+        caller = MenuState::Story_Gift;
+        Find<MenuController>()->SetMenuToDisplay(isGun ? MenuState::UI_WeaponSelection
+                                                       : MenuState::UI_CharacterSelection);
+        Wait(1);
+        return caller;
     }
 };
 
@@ -136,6 +148,8 @@ TEST_F(Showroom, ATriedGunIsLentForOneLevel) {
     GoHome(Save().WithAdvertOffers());
     Tap("btnGunsOnClick");
     Tap("OnWeaponButtonClick", "TIGER TAIL");
+    Abandon("btnGetFreeCoinsOrTryThisGunOnClick");
+    EXPECT_THAT(OpenMenus(), ElementsAre("UI_WeaponSelection"));
     Tap("btnGetFreeCoinsOrTryThisGunOnClick");
     AwaitFight();
     EXPECT_EQ(GunInHand(), "TIGER TAIL");
@@ -166,6 +180,7 @@ TEST_F(Showroom, ARandomHeroIsUnlockedAndPresented) {
     GoHome(Save().WithAdvertOffers());
     Tap("btnPlayersOnClick");
     Tap("btnPreviousCharacterOnClick");
+    Abandon("btnGetFreeCoinsOrTryThisCharacterOnClick");
     Watch("btnGetFreeCoinsOrTryThisCharacterOnClick");
     Look("random_hero");
     EXPECT_EQ(LockedHeroes(), hub().CharactersCount() - 2);
@@ -279,18 +294,42 @@ TEST_F(Showroom, AGiftLeadsOnToTheNextLevelOrToModeSelectionAfterTheVeryLast) {
             GoHome(Save().AtLevel(2, 12).With("IsAllLevelsUnlocked", 1));
             LevelConstants::SetCurrentMode(2);
             LevelConstants::SetCurrentLevel(isLast ? 11 : 4);
-            SceneAndMenuManager& menus = *SceneAndMenuManager::instance;
-            MenuState& caller = isGun ? menus.weaponsMenuCaller : menus.charactersMenuCaller;
-            caller = MenuState::Story_Gift;
-            Find<MenuController>()->SetMenuToDisplay(isGun ? MenuState::UI_WeaponSelection
-                                                           : MenuState::UI_CharacterSelection);
-            Wait(1);
+            const MenuState& caller = OpenAfterGift(isGun);
             EXPECT_FALSE(CanTap("btnBackOnClick"));
             Tap(isGun ? "btnPlayOrGetOnClick" : "btnNextOnClick");
             EXPECT_THAT(OpenMenus(), ElementsAre(isLast ? "UI_ModeSelection" : "UI_LoadingScreen"));
             EXPECT_EQ(LevelConstants::GetCurrentLevel0Based(), isLast ? 11 : 5);
             EXPECT_EQ(caller, MenuState::None);
         }
+    }
+}
+
+TEST_F(Showroom, AGiftBeforeARoofTopLevelLeadsToTheRoof) {
+    for (const bool isGun : {true, false}) {
+        SCOPED_TRACE(isGun ? "gun" : "hero");
+        GoHome(Save().AtLevel(1, 11));
+        LevelSystem::LevelConstants::SetCurrentMode(1);
+        const auto& levels = LevelSystem::LevelConstants::GetCurrentMode()->levels;
+        const auto roof = std::ranges::find(levels, LevelSystem::MODETYPE::ROOFTOP, &LevelSystem::Level::modeType);
+        LevelSystem::LevelConstants::SetCurrentLevel(static_cast<int>(roof - levels.begin()) - 1);
+        OpenAfterGift(isGun);
+        Tap(isGun ? "btnPlayOrGetOnClick" : "btnNextOnClick");
+        game().WaitUntil([] { return bool(RunningMode()); }, "the level");
+        EXPECT_EQ(RunningMode()->kind(), ModeKind::RoofTop);
+    }
+}
+
+TEST_F(Showroom, BackingOutToTheLevelListEndsTheGiftFlow) {
+    for (const bool isGun : {true, false}) {
+        GoHome();
+        const MenuState& caller = OpenAfterGift(isGun);
+        if (isGun) {
+            PressBack();
+            EXPECT_EQ(caller, MenuState::Story_Gift) << "NEXT and PLAY still lead to the next level";
+        }
+        PressBack();
+        EXPECT_THAT(OpenMenus(), ElementsAre("UI_MissionSelection"));
+        EXPECT_EQ(caller, MenuState::None);
     }
 }
 
@@ -342,7 +381,7 @@ TEST_F(HeroShop, UnlockingEveryGunHidesThePreviewBehindItsPopup) {
     Look("all_guns");
     EXPECT_EQ(LockedGuns(), 0);
     EXPECT_TRUE(Shows("CONGRATULATIONS!"));
-    const Object& previews = *Find<WeaponHeroShopController>()->objects3D;
+    const Object& previews = *Find<WeaponHeroShopController>()->_3DObjects;
     EXPECT_FALSE(previews.active());
     PressBack();
     EXPECT_TRUE(previews.active());

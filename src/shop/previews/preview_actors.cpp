@@ -43,17 +43,20 @@ void RobotAnimationController::DeactiveSmokeGrenades() {
 }
 
 void WilliamAnimationController::OnEnable() {
-    for (Bubble& bubble : bubbles) {
-        bubble.object->SetActive(false);
-        bubble.position = bubble.object->localPosition();
-        bubble.scale = bubble.object->localScale();
-    }
+    const auto putAway = [](Object& bubble, Vec3& position, Vec3& scale) {
+        bubble.SetActive(false);
+        position = bubble.localPosition();
+        scale = bubble.localScale();
+    };
+    putAway(*bubble1, bubble1Position, bubble1scale);
+    putAway(*bubble2, bubble2Position, bubble2scale);
+    putAway(*bubble3, bubble3Position, bubble3scale);
 }
 
-void WilliamAnimationController::Burst(const Bubble& bubble) {
-    bubble.object->SetLocalScale(bubble.scale);
-    bubble.object->SetLocalPosition(bubble.position);
-    bubble.object->SetActive(false);
+void WilliamAnimationController::Burst(Object& bubble, Vec3 position, Vec3 scale) {
+    bubble.SetLocalScale(scale);
+    bubble.SetLocalPosition(position);
+    bubble.SetActive(false);
 }
 
 void WeaponSelectionSoundsController::PistolFireSoundEffect() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "engine/audio/audio.h"
@@ -50,25 +49,21 @@ private:
 /// Blows three bubbles.
 class WilliamAnimationController : public Behaviour<WilliamAnimationController> {
 public:
-    struct Bubble {
-        Ref<Object> object;
-        /// Local, because layout moves the whole stand after the model has been switched on.
-        Vec3 position;
-        Vec3 scale;
-    };
+    Ref<Object> bubble1, bubble2, bubble3;
+    /// Local, because layout moves the whole stand after the model has been switched on.
+    Vec3 bubble1Position, bubble2Position, bubble3Position;
+    Vec3 bubble1scale, bubble2scale, bubble3scale;
 
-    std::array<Bubble, 3> bubbles;
-
-    void ActiveBubble1() { bubbles[0].object->SetActive(true); }
-    void ActiveBubble2() { bubbles[1].object->SetActive(true); }
-    void ActiveBubble3() { bubbles[2].object->SetActive(true); }
-    void bubble1Burst() { Burst(bubbles[0]); }
-    void bubble2Burst() { Burst(bubbles[1]); }
-    void bubble3Burst() { Burst(bubbles[2]); }
+    void ActiveBubble1() { bubble1->SetActive(true); }
+    void ActiveBubble2() { bubble2->SetActive(true); }
+    void ActiveBubble3() { bubble3->SetActive(true); }
+    void bubble1Burst() { Burst(*bubble1, bubble1Position, bubble1scale); }
+    void bubble2Burst() { Burst(*bubble2, bubble2Position, bubble2scale); }
+    void bubble3Burst() { Burst(*bubble3, bubble3Position, bubble3scale); }
 
 private:
     void OnEnable() override;
-    static void Burst(const Bubble& bubble);
+    static void Burst(Object& bubble, Vec3 position, Vec3 scale);
 };
 
 /// The sounds of a gun that is tried out in the showroom.

@@ -15,7 +15,7 @@ void WeaponMeshEnabler::ShowWeapon(const Weapons::ShootingWeapon& weapon) {
 }
 
 void CharacterEnabler::StartUnlockAnimation() {
-    if (const Ref<Animator> animator = Get(lastTarget)->GetInTree<Animator>()) animator->SetTrigger(kUnlockTrigger);
+    if (const Ref<Animator> animator = GetCharacter(lastTargetMesh)->GetInTree<Animator>()) animator->SetTrigger(kUnlockTrigger);
 }
 
 }  // namespace zv::VantorUI

@@ -39,50 +39,39 @@ struct WeaponAvatarPack {
     Ref<Object> weapon;
 };
 
-/// Shows one object of a set at a time, and remembers which was last shown or hidden. A pack is a key and an object;
-/// every key that is asked for must be in the set.
+/// The object of the first pack with that key. Every key that is asked for must be in the set.
 template <class Pack, class Key>
-class PreviewEnabler : public Component {
+Ref<Object> PreviewOf(const std::vector<Pack>& packs, Key target) {
+    for (const auto& [key, preview] : packs) {
+        if (key == target) return preview;
+    }
+    return {};
+}
+
+template <class Pack, class Key>
+void ShowOnly(const std::vector<Pack>& packs, Key target) {
+    for (const auto& [key, preview] : packs) preview->SetActive(false);
+    PreviewOf(packs, target)->SetActive(true);
+}
+
+/// Shows one gun of a set at a time, and remembers which was last shown or hidden.
+template <class Pack, class Key>
+class WeaponEnabler : public Component {
 public:
-    std::vector<Pack> packs;
-    Key lastTarget{};
+    std::vector<Pack> weaponUIPacks;
+    Key lastTargetMesh{};
 
-protected:
-    explicit PreviewEnabler(Key first = {}) : lastTarget(first) {}
+    void EnableWeapon(Key target) { ShowOnly(weaponUIPacks, lastTargetMesh = target); }
+    void DisableWeapon(Key target) { GetWeapon(lastTargetMesh = target)->SetActive(false); }
+    Ref<Object> GetWeapon(Key target) const { return PreviewOf(weaponUIPacks, target); }
+    void SetLastTargetWeaponActiveState(bool state) { GetWeapon(lastTargetMesh)->SetActive(state); }
+    bool IsLastTargetWeaponActive() const { return GetWeapon(lastTargetMesh)->active(); }
 
-    void Enable(Key target) {
-        for (const auto& [key, model] : packs) model->SetActive(false);
-        Switch(target, true);
-    }
-
-    void Switch(Key target, bool on) {
-        lastTarget = target;
-        Get(target)->SetActive(on);
-    }
-
-    Ref<Object> Get(Key target) const {
-        for (const auto& [key, model] : packs) {
-            if (key == target) return model;
-        }
-        return {};
-    }
-
-    std::vector<Key> Keys() const {
+    std::vector<Key> GetAllAvailableWeaponsTypes() const {
         std::vector<Key> keys;
-        for (const auto& [key, model] : packs) keys.push_back(key);
+        for (const auto& [key, preview] : weaponUIPacks) keys.push_back(key);
         return keys;
     }
-};
-
-template <class Pack, class Key>
-class WeaponEnabler : public PreviewEnabler<Pack, Key> {
-public:
-    void EnableWeapon(Key target) { this->Enable(target); }
-    void DisableWeapon(Key target) { this->Switch(target, false); }
-    Ref<Object> GetWeapon(Key target) const { return this->Get(target); }
-    void SetLastTargetWeaponActiveState(bool state) { this->Switch(this->lastTarget, state); }
-    bool IsLastTargetWeaponActive() const { return this->Get(this->lastTarget)->active(); }
-    std::vector<Key> GetAllAvailableWeaponsTypes() const { return this->Keys(); }
 };
 
 /// A set of gun models.
@@ -95,19 +84,20 @@ public:
 /// A set of gun pictures.
 class WeaponAvatarEnabler : public Behaviour<WeaponAvatarEnabler, WeaponEnabler<WeaponAvatarPack, WeaponPrefName>> {};
 
-/// A set of character models.
-class CharacterEnabler : public Behaviour<CharacterEnabler, PreviewEnabler<CharacterUIPack, CharacterName>> {
+/// The same for a set of character models.
+class CharacterEnabler : public Behaviour<CharacterEnabler> {
 public:
     /// The trigger that a model's animator answers with its party piece.
     static constexpr std::string_view kUnlockTrigger = "Unlock";
 
-    CharacterEnabler() : Behaviour(CharacterName::JAMES) {}
+    std::vector<CharacterUIPack> characterUIPacks;
+    CharacterName lastTargetMesh = CharacterName::JAMES;
 
-    void EnableCharacter(CharacterName target) { Enable(target); }
-    void DisableCharacter(CharacterName target) { Switch(target, false); }
-    Ref<Object> GetCharacter(CharacterName target) const { return Get(target); }
-    void SetLastTargetCharacterActiveState(bool state) { Switch(lastTarget, state); }
-    bool IsLastTargetCharacterActive() const { return Get(lastTarget)->active(); }
+    void EnableCharacter(CharacterName target) { ShowOnly(characterUIPacks, lastTargetMesh = target); }
+    void DisableCharacter(CharacterName target) { GetCharacter(lastTargetMesh = target)->SetActive(false); }
+    Ref<Object> GetCharacter(CharacterName target) const { return PreviewOf(characterUIPacks, target); }
+    void SetLastTargetCharacterActiveState(bool state) { GetCharacter(lastTargetMesh)->SetActive(state); }
+    bool IsLastTargetCharacterActive() const { return GetCharacter(lastTargetMesh)->active(); }
     void StartUnlockAnimation();
 };
 

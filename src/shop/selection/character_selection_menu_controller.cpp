@@ -38,12 +38,19 @@ const ShootingCharacter& CharacterSelectionMenuController::shown() const {
 }
 
 void CharacterSelectionMenuController::ShowItem() {
-    const ShootingCharacter& character = shown();
-    DataHolder::instance->currentCharacter = &character;
+    DataHolder::instance->currentCharacter = &shown();
+    DisplayCharacterInfo(shown());
+    SetCharacterModel(shown());
+}
+
+void CharacterSelectionMenuController::DisplayCharacterInfo(const ShootingCharacter& character) {
     Animate(SlideStatBar(imgAccuracy, character.accuracy));
     Animate(SlideStatBar(imgSpeed, character.speed));
     Animate(SlideStatBar(imgCriticalHit, character.criticalHit));
     Animate(SlideStatBar(imgHealth, character.health));
+}
+
+void CharacterSelectionMenuController::SetCharacterModel(const ShootingCharacter& character) {
     characterEnabler->EnableCharacter(character.characterState);
 }
 
@@ -57,11 +64,15 @@ void CharacterSelectionMenuController::SetRewardedAdButtonText(bool isLocked) {
 }
 
 void CharacterSelectionMenuController::btnBackOnClick() {
+    // The back key leads out of the gift flow, which must not move on the level that the player picks next.
+    for (MenuState* opener : {&caller(), &SceneAndMenuManager::instance->weaponsMenuCaller}) {
+        if (*opener == MenuState::Story_Gift) *opener = MenuState::None;
+    }
     GoBack(DataHolder::instance->shouldShowLevelsMenu ? MenuState::UI_MissionSelection : MenuState::UI_ModeSelection);
 }
 
 void CharacterSelectionMenuController::btnNextOnClick() {
-    if (isShownLocked()) return Buy();
+    if (isShownLocked()) return btnGetOnClick();
     StartMission(true);
 }
 

@@ -57,6 +57,8 @@ private:
     void Unlock(UnlockState paidWith) override { UnlockCharacter(paidWith); }
 
     const Characters::ShootingCharacter& shown() const;
+    void DisplayCharacterInfo(const Characters::ShootingCharacter& character);
+    void SetCharacterModel(const Characters::ShootingCharacter& character);
     void ChangeButtonsActiveState(bool setActive) const;
     void StartMission(bool setCurrrentCharacter);
 };

@@ -75,7 +75,8 @@ void ItemRow::Refresh(const Shelf& shelf, int selected) const {
     }
 }
 
-void ItemRow::SnapTo(int index) const {
+Sequence ItemRow::SnapTo(int index, float wait) const {
+    co_await Seconds(wait);
     ui::LayOutNow(scrollRect->object());
     scrollRect->Reveal(*buttons.at(index)->Get<ui::Frame>());
 }

@@ -16,13 +16,14 @@ namespace {
 namespace LevelConstants = LevelSystem::LevelConstants;
 
 constexpr int kFreeCoins = 1000;
+constexpr float kSnapDelay = 0.01f;
 
 }  // namespace
 
 void SelectionMenu::Open() {
     btnBack->SetActive(caller() != MenuState::Story_Gift);
     testingButtons->SetActive(IsTestingMode());
-    lblUnlockAllProgress->text = shelf().UnlockAllProgress();
+    SetWatchedAdsText();
     unlockAllButton->SetActive(shelf().OffersUnlockAll());
     ShowBalance();
     itemRow.SetToDefault(shelf());
@@ -31,12 +32,12 @@ void SelectionMenu::Open() {
 
 void SelectionMenu::ShowSavedChoice() {
     Display(shelf().selected());
-    itemRow.SnapTo(shownIndex_);
+    Animate(itemRow.SnapTo(shownIndex_, kSnapDelay));
 }
 
 void SelectionMenu::BrowseBy(int step) {
     Browse((shownIndex_ + step + shelf().count()) % shelf().count());
-    itemRow.SnapTo(shownIndex_);
+    Animate(itemRow.SnapTo(shownIndex_, kSnapDelay));
 }
 
 void SelectionMenu::Browse(int index) {
@@ -79,6 +80,10 @@ void SelectionMenu::ShowBalance() const {
     lblCoins->text = HelperMethods::GroupDigits(GameConstants::GetTotalCoins());
 }
 
+void SelectionMenu::SetWatchedAdsText() const {
+    lblUnlockAllProgress->text = shelf().UnlockAllProgress();
+}
+
 void SelectionMenu::Animate(Sequence animation) {
     animations_.push_back(StartSequence(std::move(animation)));
 }
@@ -91,7 +96,7 @@ void SelectionMenu::DisableUnlockAllAnimator() const {
     unlockAllButton->Get<Animator>()->SetEnabled(false);
 }
 
-void SelectionMenu::Buy() {
+void SelectionMenu::btnGetOnClick() {
     const Shelf::Item item = shelf().at(shownIndex_);
     if (item.IsAffordable()) {
         Unlock(UnlockState::COINS);
@@ -119,7 +124,7 @@ void SelectionMenu::AddFreeCoins() {
 
 bool SelectionMenu::CountUnlockAllAdvert() {
     const bool wasLast = shelf().CountUnlockAllAdvert();
-    lblUnlockAllProgress->text = shelf().UnlockAllProgress();
+    SetWatchedAdsText();
     if (!wasLast) return false;
     // What is on show is what the player expects to take into the level.
     SaveChoice();

@@ -62,7 +62,7 @@ protected:
     void DisableUnlockAllAnimator() const;
 
     /// Buys the shown item, with an advert if the coins are too few. `Unlock` follows either way.
-    void Buy();
+    void btnGetOnClick();
     virtual void Unlock(UnlockState paidWith) = 0;
     void UnlockShownItem(UnlockState paidWith);
     void AddFreeCoins();
@@ -77,6 +77,7 @@ protected:
 private:
     void Display(int index);
     void ShowBalance() const;
+    void SetWatchedAdsText() const;
 
     const Shelf* shelf_;
     int shownIndex_ = 0;

@@ -43,7 +43,8 @@ void WeaponSelectionMenuController::OnEnable() {
 }
 
 void WeaponSelectionMenuController::OnFrame() {
-    if (!IsPreviewCovered()) weaponMeshEnabler->SetLastTargetWeaponActiveState(true);
+    if (IsPreviewCovered() || weaponMeshEnabler->IsLastTargetWeaponActive()) return;
+    weaponMeshEnabler->SetLastTargetWeaponActiveState(true);
 }
 
 MenuState& WeaponSelectionMenuController::caller() const {
@@ -55,15 +56,21 @@ const ShootingWeapon& WeaponSelectionMenuController::shown() const {
 }
 
 void WeaponSelectionMenuController::ShowItem() {
-    const ShootingWeapon& weapon = shown();
-    DataHolder::instance->currentWeapon = &weapon;
+    DataHolder::instance->currentWeapon = &shown();
+    DisplayWeaponInfo(shown());
+    SetWeaponModelAndTexture(shown());
+}
+
+void WeaponSelectionMenuController::DisplayWeaponInfo(const ShootingWeapon& weapon) {
     Animate(CountLabelTo(lblPower, weapon.Power()));
     Animate(SlideStatBar(imgAccuracy, weapon.accuracy));
     Animate(SlideStatBar(imgDamage, weapon.damage));
     Animate(SlideStatBar(imgFireRate, weapon.fireRate));
     Animate(SlideStatBar(imgZooming, weapon.zooming));
-    Animate(RestBrowseButtons());
+}
 
+void WeaponSelectionMenuController::SetWeaponModelAndTexture(const ShootingWeapon& weapon) {
+    Animate(RestBrowseButtons());
     weaponMeshEnabler->ShowWeapon(weapon);
     weaponLight->SetActive(!weapon.shouldDisableWeaponsLight);
     if (!weapon.IsLocked()) WeaponsConstants::SetCurrentWeaponType(ToText(weapon.weaponType));
@@ -86,8 +93,8 @@ void WeaponSelectionMenuController::SetRewardedAdButtonText(bool isLocked) {
 }
 
 void WeaponSelectionMenuController::CheckFirstTimeFlowAgain() {
-    SetRewardedAdButtonScale(!PluginCallBackManager::instance || PluginCallBackManager::IsRewardedAdsAvailable() ? 1
-                                                                                                                 : 0);
+    const bool isAvailable = !PluginCallBackManager::instance || PluginCallBackManager::IsRewardedAdsAvailable();
+    SetRewardedAdButtonScale(isAvailable ? 1 : 0);
 }
 
 void WeaponSelectionMenuController::ShowOfferOnce() {
@@ -100,7 +107,7 @@ void WeaponSelectionMenuController::ShowOfferOnce() {
 }
 
 void WeaponSelectionMenuController::btnPlayOrGetOnClick() {
-    if (isShownLocked()) return Buy();
+    if (isShownLocked()) return btnGetOnClick();
     StartMission();
 }
 
@@ -126,7 +133,10 @@ void WeaponSelectionMenuController::UnlockWeapon(UnlockState state) {
 }
 
 void WeaponSelectionMenuController::UnlockAllWeapons() {
-    if (!CountUnlockAllAdvert()) return;
+    if (CountUnlockAllAdvert()) SetAllWeaponsUnlocked();
+}
+
+void WeaponSelectionMenuController::SetAllWeaponsUnlocked() {
     weaponMeshEnabler->SetLastTargetWeaponActiveState(false);
     ShowPopup(PopupStates::UnlockAllWeapons);
 }

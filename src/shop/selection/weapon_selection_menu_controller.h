@@ -52,6 +52,9 @@ private:
     void Unlock(UnlockState paidWith) override { UnlockWeapon(paidWith); }
 
     const Weapons::ShootingWeapon& shown() const;
+    void DisplayWeaponInfo(const Weapons::ShootingWeapon& weapon);
+    void SetWeaponModelAndTexture(const Weapons::ShootingWeapon& weapon);
+    void SetAllWeaponsUnlocked();
     Sequence RestBrowseButtons();
     void CheckFirstTimeFlowAgain();
     void ShowOfferOnce();

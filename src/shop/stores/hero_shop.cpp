@@ -46,15 +46,13 @@ void WeaponHeroShopController::OnCreate() {
 }
 
 void WeaponHeroShopController::OnTabChanged(bool isWeapons, bool open) {
-    Tab& tab = TabOf(isWeapons);
-    if (std::exchange(tab.isOpen, open) == open || !open) return;
-    if (tab.cards.empty()) CreateCards(isWeapons);
+    if (std::exchange(isWeapons ? hasOpenedWeapon : hasOpenedHero, open) == open || !open) return;
+    if (!std::exchange(isWeapons ? hasCreatedAllWeaponCards : hasCreatedAllCharacterCards, true)) CreateCards(isWeapons);
     ShowCards(isWeapons);
 }
 
 void WeaponHeroShopController::CreateCards(bool isWeapons) {
     const Shelf& shelf = ShelfOf(isWeapons);
-    Tab& tab = TabOf(isWeapons);
     for (int index = 0; index < shelf.count(); ++index) {
         const Shelf::Item item = shelf.at(index);
         const Ref<Object> copy = Instantiate(templateCard, cardsContainer);
@@ -62,44 +60,55 @@ void WeaponHeroShopController::CreateCards(bool isWeapons) {
         const Ref<WeaponHeroCard> card = copy->Get<WeaponHeroCard>();
         card->SetUp(item, isWeapons);
         card->onClickMe = HANDLER(self(), OnCardClicked, isWeapons, index);
-        tab.cards.push_back(card);
+        weaponHeroCards.push_back(card);
     }
-    tab.unlockAllProgress->text = shelf.UnlockAllProgress();
+    SetWatchedAdsText(isWeapons);
+}
+
+void WeaponHeroShopController::SetWatchedAdsText(bool isWeapons) const {
+    (isWeapons ? adUnlockingTextForAllWeaponUnlock : adUnlockingTextForAllCharactersUnlock)->text =
+        ShelfOf(isWeapons).UnlockAllProgress();
 }
 
 void WeaponHeroShopController::ShowCards(bool isWeapons) {
     const Shelf& shelf = ShelfOf(isWeapons);
-    const Tab& tab = TabOf(isWeapons);
-    const Tab& other = TabOf(!isWeapons);
-    tab.unlockAllButton->SetActive(shelf.OffersUnlockAll());
-    other.unlockAllButton->SetActive(false);
-    for (const Ref<WeaponHeroCard>& card : other.cards) card->object().SetActive(false);
+    buttonUnlockAllWeapon->SetActive(isWeapons && shelf.OffersUnlockAll());
+    buttonUnlockAllCharacters->SetActive(!isWeapons && shelf.OffersUnlockAll());
 
     const int selected = shelf.selected();
-    for (int index = 0; index < shelf.count(); ++index) ShowCard(*tab.cards[index], shelf.at(index), index == selected);
+    int index = 0;
+    for (const Ref<WeaponHeroCard>& card : weaponHeroCards) {
+        card->object().SetActive(card->isWeaponCard == isWeapons);
+        if (card->isWeaponCard != isWeapons) continue;
+        ShowCard(*card, shelf.at(index), index == selected);
+        ++index;
+    }
     Preview(isWeapons, selected);
     UpdateScroller(shelf.count(), selected);
 }
 
 void WeaponHeroShopController::ShowCard(WeaponHeroCard& card, const Shelf::Item& item, bool isSelected) const {
     using enum WeaponHeroCard::InfoType;
-    card.object().SetActive(true);
     card.SetupButtonSprite(item.locked ? lockedSprite : isSelected ? selectedSprite : unlockedSprite);
     card.SetUpInfo(!item.locked ? name : item.IsAffordable() ? price : rewarded_AD);
 }
 
 void WeaponHeroShopController::Preview(bool isWeapons, int index) const {
-    weaponPreviews->object().SetActive(isWeapons);
-    characterPreviews->object().SetActive(!isWeapons);
+    weaponMeshesMapping->object().SetActive(isWeapons);
+    characterMeshesMapping->object().SetActive(!isWeapons);
     characterBase->SetActive(!isWeapons);
     lblPreviewName->text = ShelfOf(isWeapons).at(index).name;
-    if (isWeapons) {
-        const ShootingWeapon& weapon = Armoury().weapons.at(index);
-        ApplyWeaponTexture(weapon);
-        weaponPreviews->ShowWeapon(weapon);
-    } else {
-        characterPreviews->EnableCharacter(Roster().characters.at(index).characterState);
-    }
+    if (isWeapons) return PreviewWeapon(Armoury().weapons.at(index));
+    PreviewCharacter(Roster().characters.at(index));
+}
+
+void WeaponHeroShopController::PreviewWeapon(const ShootingWeapon& weapon) const {
+    ApplyWeaponTexture(weapon);
+    weaponMeshesMapping->ShowWeapon(weapon);
+}
+
+void WeaponHeroShopController::PreviewCharacter(const ShootingCharacter& character) const {
+    characterMeshesMapping->EnableCharacter(character.characterState);
 }
 
 void WeaponHeroShopController::UpdateScroller(int count, int selected) {
@@ -127,7 +136,7 @@ void WeaponHeroShopController::BuyWithCoins(bool isWeapons, int index) {
     GameConstants::AddCoins(-ShelfOf(isWeapons).at(index).price);
     Unlock(isWeapons, index);
     // A player who spends on guns is offered the rest of them, however few levels they have won.
-    if (isWeapons) weaponTab.unlockAllButton->SetActive(!Shelf::Guns().AreAllUnlocked());
+    if (isWeapons) buttonUnlockAllWeapon->SetActive(!Shelf::Guns().AreAllUnlocked());
 }
 
 void WeaponHeroShopController::RequestItemAdvert(bool isWeapons, int index) {
@@ -144,7 +153,7 @@ void WeaponHeroShopController::UnlockByAdvert(bool isWeapons, int index) {
 void WeaponHeroShopController::Unlock(bool isWeapons, int index) {
     ShelfOf(isWeapons).Unlock(index);
     ShowCards(isWeapons);
-    if (!isWeapons) characterPreviews->StartUnlockAnimation();
+    if (!isWeapons) characterMeshesMapping->StartUnlockAnimation();
     SoundManager::playsound(unlockSound);
 }
 
@@ -154,7 +163,7 @@ void WeaponHeroShopController::UnSubRewardedEvents() {
 
 bool WeaponHeroShopController::CountUnlockAllAdvert(bool isWeapons) {
     const bool wasLast = ShelfOf(isWeapons).CountUnlockAllAdvert();
-    TabOf(isWeapons).unlockAllProgress->text = ShelfOf(isWeapons).UnlockAllProgress();
+    SetWatchedAdsText(isWeapons);
     if (wasLast) ShowCards(isWeapons);
     return wasLast;
 }

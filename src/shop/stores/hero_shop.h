@@ -43,17 +43,6 @@ class WeaponHeroShopController : public Behaviour<WeaponHeroShopController, Menu
 public:
     WeaponHeroShopController() : Behaviour(MenuState::UI_WeaponHeroShop) {}
 
-    /// What each tab has of its own.
-    struct Tab {
-        Ref<Object> unlockAllButton;
-        Ref<ui::Text> unlockAllProgress;
-        /// Made when the tab is first opened.
-        std::vector<Ref<WeaponHeroCard>> cards;
-        bool isOpen = false;
-    };
-
-    Tab heroTab;
-    Tab weaponTab;
     /// Switched off.
     Ref<Object> templateCard;
     Ref<Object> cardsContainer;
@@ -62,14 +51,26 @@ public:
     ui::Sprite lockedSprite;
     Ref<ui::Scrollbar> scrollbar;
 
-    Ref<WeaponMeshEnabler> weaponPreviews;
-    Ref<CharacterEnabler> characterPreviews;
+    Ref<Object> buttonUnlockAllWeapon;
+    Ref<Object> buttonUnlockAllCharacters;
+    Ref<ui::Text> adUnlockingTextForAllWeaponUnlock;
+    Ref<ui::Text> adUnlockingTextForAllCharactersUnlock;
+
+    Ref<WeaponMeshEnabler> weaponMeshesMapping;
+    Ref<CharacterEnabler> characterMeshesMapping;
     Ref<ui::Text> lblPreviewName;
     /// The pedestal.
     Ref<Object> characterBase;
     /// Holds the previews.
-    Ref<Object> objects3D;
+    Ref<Object> _3DObjects;
     Sound unlockSound;
+
+    /// The cards of a tab are made when it is first opened.
+    std::vector<Ref<WeaponHeroCard>> weaponHeroCards;
+    bool hasCreatedAllWeaponCards = false;
+    bool hasCreatedAllCharacterCards = false;
+    bool hasOpenedWeapon = false;
+    bool hasOpenedHero = false;
 
     void Listener_OpenHeroMenuButton(bool open) { OnTabChanged(false, open); }
     void Listener_OpenWeaponMenuButton(bool open) { OnTabChanged(true, open); }
@@ -85,12 +86,14 @@ private:
     void OnStart() override { Listener_OpenHeroMenuButton(true); }
     void OnBackKey() override { Listener_BackButton(); }
 
-    Tab& TabOf(bool isWeapons) { return isWeapons ? weaponTab : heroTab; }
     void OnTabChanged(bool isWeapons, bool open);
     void CreateCards(bool isWeapons);
     void ShowCards(bool isWeapons);
     void ShowCard(WeaponHeroCard& card, const Shelf::Item& item, bool isSelected) const;
+    void SetWatchedAdsText(bool isWeapons) const;
     void Preview(bool isWeapons, int index) const;
+    void PreviewWeapon(const ShootingWeapon& weapon) const;
+    void PreviewCharacter(const ShootingCharacter& character) const;
     void UpdateScroller(int count, int selected);
 
     void OnCardClicked(bool isWeapons, int index);
@@ -100,7 +103,7 @@ private:
     void Unlock(bool isWeapons, int index);
     void UnSubRewardedEvents();
     bool CountUnlockAllAdvert(bool isWeapons);
-    void ShowPreviews(bool shown) { objects3D->SetActive(shown); }
+    void ShowPreviews(bool shown) { _3DObjects->SetActive(shown); }
 
     SequenceId scrolling_{};
 };

@@ -53,9 +53,10 @@ void OfferPopupMenuController::OnClosed() {
     if (showroom && showroom->running()) showroom->SetWeaponsMenu();
 }
 
-const OfferPopupMenuController::Panel& OfferPopupMenuController::PanelOf(OfferType type) const {
-    if (type == OfferType::Hybrid_1C_2W) return hybridOffer;
-    return type == OfferType::Weapons_3 ? weaponsOffer : charactersOffer;
+OfferPopupMenuController::Panel OfferPopupMenuController::PanelOf(OfferType type) const {
+    if (type == OfferType::Hybrid_1C_2W) return {hybridOffer, hybridOfferWeaponsImages, hybridOfferCharactersImages};
+    if (type == OfferType::Weapons_3) return {weaponsOffer, weaponsOfferImages, {}};
+    return {charactersOffer, {}, charactersOfferImages};
 }
 
 std::vector<const ShootingWeapon*> OfferPopupMenuController::LockedWeapons() const {
@@ -69,7 +70,7 @@ std::vector<const ShootingCharacter*> OfferPopupMenuController::LockedCharacters
 bool OfferPopupMenuController::ChooseKind() {
     const auto saved = HelperMethods::ToEnum<OfferType>(Preferences::GetText(kKindKey));
     for (const OfferType type : {saved, After(saved), After(After(saved))}) {
-        const Panel& panel = PanelOf(type);
+        const Panel panel = PanelOf(type);
         if (LockedWeapons().size() < panel.weapons.size() || LockedCharacters().size() < panel.characters.size())
             continue;
         offerType = type;
@@ -87,7 +88,7 @@ void OfferPopupMenuController::PickItems() {
 }
 
 void OfferPopupMenuController::ShowItems() const {
-    const Panel& panel = PanelOf(offerType);
+    const Panel panel = PanelOf(offerType);
     panel.root->SetActive(true);
     for (std::size_t i = 0; i < weaponsToGive.size(); ++i) {
         panel.weapons[i].picture->sprite = OfferOf(weaponOffers, *weaponsToGive[i])->weaponAvatar;

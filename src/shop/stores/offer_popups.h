@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "menus/common/screen_controller.h"
@@ -32,19 +33,17 @@ public:
         Ref<ui::Text> name;
     };
 
-    /// How one kind of bundle is shown. It holds as many items as it has slots.
-    struct Panel {
-        Ref<Object> root;
-        std::vector<Slot> weapons;
-        std::vector<Slot> characters;
-    };
-
     // The items that may be offered at all.
     std::vector<WeaponOfferInfo> weaponOffers;
     std::vector<CharacterOfferInfo> characterOffers;
-    Panel hybridOffer;
-    Panel weaponsOffer;
-    Panel charactersOffer;
+    // A panel for each kind of bundle, which holds as many items as it has slots.
+    Ref<Object> hybridOffer;
+    Ref<Object> weaponsOffer;
+    Ref<Object> charactersOffer;
+    std::vector<Slot> hybridOfferWeaponsImages;
+    std::vector<Slot> hybridOfferCharactersImages;
+    std::vector<Slot> weaponsOfferImages;
+    std::vector<Slot> charactersOfferImages;
     int adsCount = 1;
     Ref<ui::Text> watchedAds;
 
@@ -60,10 +59,16 @@ public:
     void DisabelMenu() { Close(); }
 
 private:
+    struct Panel {
+        Ref<Object> root;
+        std::span<const Slot> weapons;
+        std::span<const Slot> characters;
+    };
+
     void OnEnable() override;
     void OnClosed() override;
 
-    const Panel& PanelOf(OfferType type) const;
+    Panel PanelOf(OfferType type) const;
     std::vector<const ShootingWeapon*> LockedWeapons() const;
     std::vector<const ShootingCharacter*> LockedCharacters() const;
     bool ChooseKind();

@@ -29,13 +29,22 @@ Offer::Slot OfferSlot(Node row, bool isWeapon) {
     return {picture, Label(card, "", 32).Across(kBottom, 40, 14, 18)};
 }
 
-Offer::Panel OfferPanel(Node parent, int weapons, int characters) {
-    const Node row = Row(parent, 12).At(kTop, {0, -28});
-    Offer::Panel panel{row};
-    for (int i = 0; i < characters; ++i) panel.characters.push_back(OfferSlot(row, false));
-    for (int i = 0; i < weapons; ++i) panel.weapons.push_back(OfferSlot(row, true));
-    row.ChildrenEnter(Enter::Pop, 0.15f);
-    return panel;
+std::vector<Offer::Slot> OfferSlots(Node row, int count, bool areWeapons) {
+    std::vector<Offer::Slot> slots;
+    for (int i = 0; i < count; ++i) slots.push_back(OfferSlot(row, areWeapons));
+    return slots;
+}
+
+void AddOfferPanels(Node parent, Offer& offer) {
+    const Node hybrid = Row(parent, 12), guns = Row(parent, 12), heroes = Row(parent, 12);
+    offer.hybridOffer = hybrid;
+    offer.hybridOfferCharactersImages = OfferSlots(hybrid, 1, false);
+    offer.hybridOfferWeaponsImages = OfferSlots(hybrid, 2, true);
+    offer.weaponsOffer = guns;
+    offer.weaponsOfferImages = OfferSlots(guns, 3, true);
+    offer.charactersOffer = heroes;
+    offer.charactersOfferImages = OfferSlots(heroes, 2, false);
+    for (const Node& row : {hybrid, guns, heroes}) row.At(kTop, {0, -28}).ChildrenEnter(Enter::Pop, 0.15f);
 }
 
 /// Returns the place for the prize.
@@ -104,9 +113,7 @@ Ref<Object> BuildOfferPopup() {
     const DialogParts dialog = Dialog(page.body, "Special offer!", {1060, 620}, Tone::Orange);
     dialog.panel.At(kCentre, {0, -8});
     CloseButton(dialog.panel, HANDLER(offer, CloseMenu));
-    offer->hybridOffer = OfferPanel(dialog.body, 2, 1);
-    offer->weaponsOffer = OfferPanel(dialog.body, 3, 0);
-    offer->charactersOffer = OfferPanel(dialog.body, 0, 2);
+    AddOfferPanels(dialog.body, *offer);
     Paragraph(dialog.body,
               fmt::format("Watch <color=yellow>{} videos</color> and keep them for good!", kAdvertsPerOffer), 800, 28)
         .At(kBottom, {0, 120});

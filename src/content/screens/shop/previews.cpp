@@ -159,7 +159,12 @@ void AddBubbles(Ref<Object> figure) {
     static const MaterialPtr kSoap =
         NewMaterial({.blend = Blend::Alpha, .color = Rgb(0x9eeaff, 0.5f), .gloss = 1, .rim = 1});
     const auto william = figure->Add<WilliamAnimationController>();
-    for (int i = 0; i < 3; ++i) william->bubbles[i].object = AddModel(figure, BubbleName(i), kBubble, kSoap)->object();
+    const auto addBubble = [&](int index) -> Object& {
+        return AddModel(figure, BubbleName(index), kBubble, kSoap)->object();
+    };
+    william->bubble1 = addBubble(0);
+    william->bubble2 = addBubble(1);
+    william->bubble3 = addBubble(2);
 }
 
 void AddProps(CharacterName name, Ref<Object> figure) {
@@ -225,7 +230,7 @@ Ref<WeaponMeshEnabler> AddWeaponPreviews(Ref<Object> stage, Vec3 position) {
     const auto enabler = holder->Add<WeaponMeshEnabler>();
     for (const Weapons::ShootingWeapon& weapon : DataHolder::instance->weaponInventory->weapons) {
         const WEAPONMESH kind = weapon.weaponType;
-        enabler->packs.push_back({kind, AddLazily(holder, ToText(kind), [kind] { return BuildWeaponPreview(kind); })});
+        enabler->weaponUIPacks.push_back({kind, AddLazily(holder, ToText(kind), [kind] { return BuildWeaponPreview(kind); })});
     }
     return enabler;
 }
@@ -235,7 +240,7 @@ Ref<CharacterEnabler> AddCharacterPreviews(Ref<Object> stage) {
     const auto enabler = holder->Add<CharacterEnabler>();
     for (const Characters::ShootingCharacter& character : DataHolder::instance->characterInventory->characters) {
         const CharacterName name = character.characterState;
-        enabler->packs.push_back(
+        enabler->characterUIPacks.push_back(
             {name, AddLazily(holder, ToText(name), [name] { return BuildCharacterPreview(name); })});
     }
     return enabler;

@@ -49,19 +49,27 @@ void AddShopPreview(Node body, WeaponHeroShopController& shop) {
     Picture(body, Art::Glow, 440).At(kCentre, {kPreviewX, 30}).Tinted(Faded(kGold, 0.8f));
     const StandParts stand = ModelStand(body, 380, 2.1f);
     stand.root.At(kCentre, {kPreviewX, 72});
-    shop.objects3D = stand.stage;
-    shop.characterBase = AddPedestal(shop.objects3D);
-    shop.characterPreviews = AddCharacterPreviews(shop.objects3D);
-    shop.characterPreviews->object().SetLocalRotation(Euler(0, kHeroTurn, 0));
-    shop.weaponPreviews = AddWeaponPreviews(shop.objects3D, {0, 0.95f, 0});
-    shop.weaponPreviews->object().SetLocalScale(Vec3(2.1f));
+    shop._3DObjects = stand.stage;
+    shop.characterBase = AddPedestal(shop._3DObjects);
+    shop.characterMeshesMapping = AddCharacterPreviews(shop._3DObjects);
+    shop.characterMeshesMapping->object().SetLocalRotation(Euler(0, kHeroTurn, 0));
+    shop.weaponMeshesMapping = AddWeaponPreviews(shop._3DObjects, {0, 0.95f, 0});
+    shop.weaponMeshesMapping->object().SetLocalScale(Vec3(2.1f));
     shop.lblPreviewName = Title(body, "", 50).Sized(400, 58).At(kCentre, {kPreviewX, -226});
 }
 
-void AddUnlockAllButton(Node body, WeaponHeroShopController::Tab& tab, std::string text, Handler<> onClick) {
+Node UnlockAllButton(Node body, std::string text, Handler<> onClick) {
     const Node button = CountedAdvertButton(body, std::move(text), std::move(onClick)).Sized(340, 72);
-    tab.unlockAllButton = button.At(kCentre, {kPreviewX, -308}).Enters(Enter::Pop).Hidden();
-    tab.unlockAllProgress = button.child(2);
+    return button.At(kCentre, {kPreviewX, -308}).Enters(Enter::Pop).Hidden();
+}
+
+void AddUnlockAllButtons(Node body, Ref<WeaponHeroShopController> shop) {
+    const Node heroes = UnlockAllButton(body, "Unlock all heroes", HANDLER(shop, Listener_UnlockAllCharactersButton));
+    shop->buttonUnlockAllCharacters = heroes;
+    shop->adUnlockingTextForAllCharactersUnlock = heroes.child(2);
+    const Node guns = UnlockAllButton(body, "Unlock all guns", HANDLER(shop, Listener_UnlockAllGunsButton));
+    shop->buttonUnlockAllWeapon = guns;
+    shop->adUnlockingTextForAllWeaponUnlock = guns.child(2);
 }
 
 Node TrialCard(Node parent, bool isWeapon) {
@@ -123,9 +131,7 @@ Ref<Object> BuildHeroShop() {
     AddShopPreview(page.body, *shop);
     TopBar(page.body, "Shop", HANDLER(shop, Listener_BackButton));
     Wallet(page.body);
-    AddUnlockAllButton(page.body, shop->heroTab, "Unlock all heroes",
-                       HANDLER(shop, Listener_UnlockAllCharactersButton));
-    AddUnlockAllButton(page.body, shop->weaponTab, "Unlock all guns", HANDLER(shop, Listener_UnlockAllGunsButton));
+    AddUnlockAllButtons(page.body, shop);
 
     // As tall as the screen allows.
     const Node panel = Panel(page.body, {790, -164}).At(kCentre, {222, -62}).Enters(Enter::FromRight);
