@@ -15,7 +15,8 @@ void WeaponMeshEnabler::ShowWeapon(const Weapons::ShootingWeapon& weapon) {
 }
 
 void CharacterEnabler::StartUnlockAnimation() {
-    if (const Ref<Animator> animator = GetCharacter(lastTargetMesh)->GetInTree<Animator>()) animator->SetTrigger(kUnlockTrigger);
+    if (const Ref<Animator> animator = GetCharacter(lastTargetMesh)->GetInTree<Animator>())
+        animator->SetTrigger(kUnlockTrigger);
 }
 
 }  // namespace zv::VantorUI

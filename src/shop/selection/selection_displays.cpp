@@ -75,8 +75,7 @@ void ItemRow::Refresh(const Shelf& shelf, int selected) const {
     }
 }
 
-Sequence ItemRow::SnapTo(int index, float wait) const {
-    co_await Seconds(wait);
+void ItemRow::SnapTo(int index) const {
     ui::LayOutNow(scrollRect->object());
     scrollRect->Reveal(*buttons.at(index)->Get<ui::Frame>());
 }

@@ -35,8 +35,8 @@ struct ItemRow {
     void SetToDefault(const Shelf& shelf) const;
     /// Takes the locks off what the player owns, and marks one item.
     void Refresh(const Shelf& shelf, int selected) const;
-    /// Scrolls that item to the middle, as far as the ends allow. Run it on the menu that holds the row.
-    Sequence SnapTo(int index, float wait) const;
+    /// Scrolls that item to the middle, as far as the ends allow.
+    void SnapTo(int index) const;
 };
 
 /// Shows one of the three children of its button: the label, the price, or the advert badge.

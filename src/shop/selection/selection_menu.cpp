@@ -16,7 +16,6 @@ namespace {
 namespace LevelConstants = LevelSystem::LevelConstants;
 
 constexpr int kFreeCoins = 1000;
-constexpr float kSnapDelay = 0.01f;
 
 }  // namespace
 
@@ -32,12 +31,12 @@ void SelectionMenu::Open() {
 
 void SelectionMenu::ShowSavedChoice() {
     Display(shelf().selected());
-    Animate(itemRow.SnapTo(shownIndex_, kSnapDelay));
+    itemRow.SnapTo(shownIndex_);
 }
 
 void SelectionMenu::BrowseBy(int step) {
     Browse((shownIndex_ + step + shelf().count()) % shelf().count());
-    Animate(itemRow.SnapTo(shownIndex_, kSnapDelay));
+    itemRow.SnapTo(shownIndex_);
 }
 
 void SelectionMenu::Browse(int index) {

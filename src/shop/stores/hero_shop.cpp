@@ -47,7 +47,8 @@ void WeaponHeroShopController::OnCreate() {
 
 void WeaponHeroShopController::OnTabChanged(bool isWeapons, bool open) {
     if (std::exchange(isWeapons ? hasOpenedWeapon : hasOpenedHero, open) == open || !open) return;
-    if (!std::exchange(isWeapons ? hasCreatedAllWeaponCards : hasCreatedAllCharacterCards, true)) CreateCards(isWeapons);
+    if (!std::exchange(isWeapons ? hasCreatedAllWeaponCards : hasCreatedAllCharacterCards, true))
+        CreateCards(isWeapons);
     ShowCards(isWeapons);
 }
 

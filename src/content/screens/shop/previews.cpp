@@ -230,7 +230,8 @@ Ref<WeaponMeshEnabler> AddWeaponPreviews(Ref<Object> stage, Vec3 position) {
     const auto enabler = holder->Add<WeaponMeshEnabler>();
     for (const Weapons::ShootingWeapon& weapon : DataHolder::instance->weaponInventory->weapons) {
         const WEAPONMESH kind = weapon.weaponType;
-        enabler->weaponUIPacks.push_back({kind, AddLazily(holder, ToText(kind), [kind] { return BuildWeaponPreview(kind); })});
+        enabler->weaponUIPacks.push_back(
+            {kind, AddLazily(holder, ToText(kind), [kind] { return BuildWeaponPreview(kind); })});
     }
     return enabler;
 }
