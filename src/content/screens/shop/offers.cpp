@@ -116,7 +116,7 @@ Ref<Object> BuildOfferPopup() {
     AddOfferPanels(dialog.body, *offer);
     Paragraph(dialog.body,
               fmt::format("Watch <color=yellow>{} videos</color> and keep them for good!", kAdvertsPerOffer), 800, 28)
-        .At(kBottom, {0, 120});
+        .At(kBottom, {0, 128});
     const Node button = CountedAdvertButton(dialog.body, "Get them free", HANDLER(offer, OnGetOffer));
     offer->watchedAds = button.Sized(400, 92).At(kBottom, {0, 6}).Pulse().child(2);
     return page.root;
