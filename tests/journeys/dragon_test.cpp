@@ -24,19 +24,37 @@ protected:
         Until(game(), Condition::Button, "Fire", 40);
     }
 
+    void StartFromHome() {
+        Launch({.saved = Save().AtLevel(1, 1).WithAdvertOffers()});
+        Tap("btnCloseOnClick");
+        Tap("btnActivityOnClick");
+        Tap("btnActionOnClick");
+        UntilText("KING COBRA");
+    }
+
     static Kelvro::CharacterHealth& boss() { return *LevelDragon()->Get<Kelvro::CharacterHealth>(); }
     static ParticlesHitDetector& detector() { return *RunningMode()->player()->Get<ParticlesHitDetector>(); }
 };
 
 TEST_F(DragonFight, IsWonFromTheHomeMenuWithoutAdvancingTheCampaign) {
-    Launch({.saved = Save().AtLevel(1, 1).WithAdvertOffers()});
-    Tap("btnCloseOnClick");
-    Tap("btnActivityOnClick");
-    Tap("btnActionOnClick");
-    UntilText("KING COBRA");
+    StartFromHome();
     ASSERT_EQ(Autoplay(game(), 240), "Story_Win");
     EXPECT_EQ(LevelConstants::GetMissionStats().totalReward, 5000);
     EXPECT_GE(LevelDragon()->Get<AIWaypointsForDragon>()->waypoint(), 2);
+    EXPECT_EQ(Preferences::GetInt("Mode1LatestUnlockedLevel"), 1);
+}
+
+TEST_F(DragonFight, ADefeatFromTheHomeMenuIsRetriedAsTheSameActivity) {
+    StartFromHome();
+    Until(game(), Condition::Button, "Fire", 40);
+    detector().KillPlayer();
+    UntilMenu("Story_Defeat");
+    EXPECT_EQ(LevelConstants::GetMissionStats().totalReward, 2000);
+    Tap("btnRetryOnClick");
+    Until(game(), Condition::Button, "Fire", 40);
+    RunningMode()->killAllAliveEnemies();
+    UntilMenu("Story_Win");
+    Wait(3);
     EXPECT_EQ(Preferences::GetInt("Mode1LatestUnlockedLevel"), 1);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "foundation/campaign/activities_manager.h"
+#include "foundation/settings/game_constants.h"
 #include "foundation/settings/level_constants.h"
 #include "foundation/settings/shooting_constants.h"
 #include "foundation/settings/tutorial_constants.h"
@@ -48,6 +49,19 @@ protected:
         UntilStep("GAMEPLAY");
         WaitUntil([] { return runner().startMovement(); });
     }
+
+    void StartFromHome() {
+        Launch({.saved = Save().AtLevel(1, 2)});
+        WaitUntil([] { return static_cast<bool>(Activity::ActivitiesManager::instance); });
+        Activity::ActivitiesManager::instance->activityOnMainMenu = Activity::ActivityState::FlagCapture;
+        Tap("btnCloseOnClick");
+        Tap("btnActivityOnClick");
+        UntilText("FLAG MODE");
+        Tap("btnActionOnClick");
+        UntilStep("GAMEPLAY");
+    }
+
+    static void ShootPlayer() { mode().player()->Get<Kelvro::CharacterHealth>()->Deal(5000); }
 
     void Swipe(float pixels) { Drag(game(), {640, 300}, {640 + pixels, 310}, 0.1f); }
 
@@ -93,14 +107,7 @@ TEST_F(FlagRun, LevelEightEndsInTheRescueAndTheCampaignGoesOn) {
 }
 
 TEST_F(FlagRun, TheHomeActivityEndsInADanceAndUnlocksNothing) {
-    Launch({.saved = Save().AtLevel(1, 2)});
-    WaitUntil([] { return static_cast<bool>(Activity::ActivitiesManager::instance); });
-    Activity::ActivitiesManager::instance->activityOnMainMenu = Activity::ActivityState::FlagCapture;
-    Tap("btnCloseOnClick");
-    Tap("btnActivityOnClick");
-    UntilText("FLAG MODE");
-    Tap("btnActionOnClick");
-    UntilStep("GAMEPLAY");
+    StartFromHome();
     ExpectCleanWin();
     const float stop = distance();
     Wait(0.9f);
@@ -109,6 +116,27 @@ TEST_F(FlagRun, TheHomeActivityEndsInADanceAndUnlocksNothing) {
     UntilMenu("Story_Win");
     EXPECT_NEAR(distance(), stop, 0.2f);
     EXPECT_EQ(LevelConstants::GetMissionStats().totalReward, 2000);
+    Wait(3);
+    EXPECT_EQ(LevelConstants::GetModeLatestLevelUnlocked(1), 2);
+}
+
+TEST_F(FlagRun, TheHomeActivityPaysForADefeatAndItsRetryStillUnlocksNothing) {
+    StartFromHome();
+    const auto coins = GameConstants::GetTotalCoins();
+    ShootPlayer();
+    UntilMenu("Story_Defeat");
+    Wait(3);
+    Snap("run_defeat");
+    EXPECT_EQ(GameConstants::GetTotalCoins(), coins + 500);
+    Tap("btnRetryOnClick");
+    UntilStep("GAMEPLAY");
+
+    WaitUntil([] { return runner().startMovement(); });
+    runner().SetPlayerPosToLastPointOfPath();
+    UntilStep("SUMMARY");
+    // A ball that was already on its way.
+    ShootPlayer();
+    UntilMenu("Story_Win");
     Wait(3);
     EXPECT_EQ(LevelConstants::GetModeLatestLevelUnlocked(1), 2);
 }
@@ -160,6 +188,16 @@ TEST_F(FlagRun, SwipesAndButtonsChangeOneLaneAtATime) {
     expectLane(1);
     PressKey(game(), "A");
     expectLane(0);
+
+    const float from = distance();
+    for (const char* key : {"C", "Space"}) PressKey(game(), key);
+    Wait(1);
+    EXPECT_GT(distance(), from + 4.5f) << "It neither crouches nor jumps";
+    runner().StartSequence(runner().StopMovement(0));
+    Wait(1);
+    const float stop = distance();
+    Wait(1);
+    EXPECT_NEAR(distance(), stop, 0.05f);
 }
 
 TEST_F(FlagRun, HurdlesGapsBallsAndRivalsEachCostACheckpoint) {
@@ -184,10 +222,24 @@ TEST_F(FlagRun, HurdlesGapsBallsAndRivalsEachCostACheckpoint) {
     ExpectSentBackTo(110);
 }
 
+TEST_F(FlagRun, AMovingHazardCanPutItsCompanionsBackToo) {
+    StartRunning();
+    const Ref<Object> companion = NewObject("Companion", {}, kUp);
+    PositionReset& hazard = *mode().levelHolder->GetInTree<PositionReset>(Inactive::Include);
+    const Vec3 hopper = hazard.object().position();
+    hazard.connectedObjects = {companion};
+    hazard.object().SetActive(true);
+    Wait(1);
+    companion->SetPosition({});
+    hazard.ResetObjects();
+    EXPECT_TRUE(NearlyEqual(hazard.object().position(), hopper) && NearlyEqual(companion->position(), kUp));
+    EXPECT_FALSE(hazard.object().active() || companion->active());
+}
+
 TEST_F(FlagRun, ADefeatPaysItsOwnRewardKeepsAutoFireAndMayBeRevived) {
     StartRunning(Save().AtLevel(1, 7).WithAdvertOffers());
     PlayUntil([] { return distance() > 48; });
-    mode().player()->Get<Kelvro::CharacterHealth>()->Deal(5000);
+    ShootPlayer();
     UntilMenu("Story_Defeat");
     EXPECT_EQ(LevelConstants::GetMissionStats().totalReward, 500);
     EXPECT_TRUE(Activity::ActivitiesManager::instance->isActivityFailed);
@@ -245,6 +297,18 @@ TEST_F(FlagDefence, IsLostAtTheFlagAndAgainAfterARevive) {
     for (const FighterInfo& rival : Enemies()) EXPECT_GT(Distance(rival.position, mode().flag->position()), 20);
     WaitUntil([&] { return zone.enteredObjects.size() == 4 || mode().isInSummary(); });
     UntilMenu("Story_Defeat");
+}
+
+TEST_F(FlagDefence, TheSaveMeStepOffersOneReviveAndThenEndsTheLevel) {
+    Launch({.scene = "FLAGPROTECTION", .saved = Save().With("AUTOFIRE", 0)});
+    UntilStep("GAMEPLAY");
+    mode().doChangeState(FLAGPROTECTIONSTATE::SAVEME);
+    Until(game(), Condition::Menu, "Story_Revive", 1.7f);
+    EXPECT_TRUE(Player()->alive);
+    Tap("btnWatchVideoOnClick");
+    UntilStep("GAMEPLAY");
+    mode().doChangeState(FLAGPROTECTIONSTATE::SAVEME);
+    Until(game(), Condition::Step, "SUMMARY", 1.7f);
 }
 
 TEST_F(Piloted, MatchThreeDTakesTwinsAndRefusesOthers) {

@@ -1,6 +1,7 @@
 #include "combat/looks/npc_customization.h"
 #include "cover/level/cover_levels_necessities.h"
 #include "cover/level/cover_manager.h"
+#include "drive/driver/autoplay.h"
 #include "engine/render/material.h"
 #include "engine/render/model.h"
 #include "kit/actors/actor.h"
@@ -76,6 +77,52 @@ TEST_F(SetPieces, TheBalloonsAndTheSnakeEachHoldUpACoverLevelAndHandItBack) {
         EXPECT_FALSE(Find<DragonEatingNPCSystem::DragonEatingSystemManager>()->isCalledForDragon);
     }
     EXPECT_EQ(seen.size(), 2u);
+}
+
+TEST_F(SetPieces, WithNoFigureFreeACoverLevelGoesOnWithoutOne) {
+    Launch({.scene = "COVER", .saved = Save().AtLevel(2, 1)});
+    Until(game(), Condition::Button, "Fire", 40);
+    Find<BallonEscape::BallonEscapeSystemManager>()->ballonNPCs.clear();
+    Find<DragonEatingNPCSystem::DragonEatingSystemManager>()->dragonsForEatingSystem.clear();
+    const Vec3 firstCover = Player()->position;
+    KnockOutAll();
+    game().WaitUntil([&] { return Distance(Player()->position, firstCover) > 3; }, "the run", 15);
+    EXPECT_FALSE(CoverLevelsNecessities::instance->shouldShowBalloonEscapeTransition);
+    EXPECT_FALSE(Find<DragonEatingNPCSystem::DragonEatingSystemManager>()->isCalledForDragon);
+}
+
+TEST_F(SetPieces, FreshCopiesTakeTheRivalsPlaceAndSuit) {
+    Launch({.scene = "COVER", .saved = Save().AtLevel(2, 1)});
+    Until(game(), Condition::Button, "Fire", 40);
+    Object& rival = *EnemiesOf(*RunningMode()->player()).front();
+    const Vec3 place = rival.position();
+
+    auto& snakes = *Find<DragonEatingNPCSystem::SnakeEatingSystemCreator>();
+    snakes.generateDragon(rival);
+    EXPECT_TRUE(NearlyEqual(snakes.holder->position(), Flat(place - rival.forward())));
+    EXPECT_EQ(SuitOf(*snakes.holder), SuitOf(rival));
+
+    auto& balloons = *Find<BallonEscape::BallonEscapeCreator>();
+    balloons.generateBallonNpc(rival);
+    EXPECT_TRUE(NearlyEqual(balloons.holder->position(), place));
+    EXPECT_EQ(SuitOf(*balloons.holder), SuitOf(rival));
+    Wait(7.2f);
+    EXPECT_FALSE(snakes.holder->active() || balloons.holder->active());
+    EXPECT_FALSE(CoverLevelsNecessities::instance->isShowingLastNPCOfBatchDeathTransition);
+}
+
+TEST_F(SetPieces, ABalloonTransitionInAStoryLevelBringsTheHudBack) {
+    Launch({.scene = "STORY", .saved = Save().AtLevel(1, 1)});
+    Tap("OnContinue");
+    game().WaitUntil([] { return !Enemies().empty(); }, "a rival", 10);
+    RunningMode()->player()->Get<Kelvro::CharacterHealth>()->IsTakingDamage = false;
+    CoverLevelsNecessities& level = *NewObject("Transitions")->Add<CoverLevelsNecessities>();
+    level.shouldShowBalloonEscapeTransition = true;
+    EnemiesOf(*RunningMode()->player()).front()->Get<Kelvro::CharacterHealth>()->Deal(5000);
+    game().WaitUntil([&] { return level.isShowingLastNPCOfBatchDeathTransition; }, "a set piece", 3);
+    EXPECT_FALSE(RunningMode()->hudPanel()->active());
+    Until(game(), Condition::Button, "Fire", 6.7f);
+    EXPECT_FALSE(level.isShowingLastNPCOfBatchDeathTransition);
 }
 
 }  // namespace

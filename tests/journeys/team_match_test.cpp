@@ -130,6 +130,19 @@ TEST_F(TeamMatch, TheDecidingKillSettlesTheScoreAndCallsOffARespawn) {
     EXPECT_TRUE(Bots("RED").empty());
 }
 
+TEST_F(TeamMatch, OneThatIsLeftWhileThePlayerIsDownDoesNotHoldUpTheNext) {
+    Start(30);
+    KnockOutPlayer();
+    Tap("onPauseBtn");
+    Tap("btnLeaveRoomOnClick");
+    UntilScene("UIScene");
+    Wait(3);
+    EXPECT_EQ(Time::scale(), 1);
+    Scenes::Load("MULTIPLAYER");
+    KickOff();
+    EXPECT_EQ(Score(), std::pair(0, 0));
+}
+
 TEST_F(TeamMatch, ThePlayersOwnFallCanLoseIt) {
     Start(1);
     KnockOutPlayer();

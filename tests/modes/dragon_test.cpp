@@ -129,6 +129,21 @@ TEST_F(DragonRoute, ARevivedPlayerIsWarnedAgainHoweverSoonTheReviveComes) {
     }
 }
 
+TEST_F(DragonRoute, ItTakesTheRouteOfTheRunningLevelOrElseTheFirst) {
+    const auto level = [](int number, float x) {
+        const Ref<AIWaypointsForDragon> route = NewTemplate("Route")->Add<AIWaypointsForDragon>();
+        route->Waypoints = {Stop(x, 1)};
+        return DragonLevel{number, route};
+    };
+    // Outside a level the number is 0.
+    for (const auto& [secondNumber, start] : {std::pair(0, 20.0f), std::pair(2, 10.0f)}) {
+        dragon->SetActive(false);
+        dragon->Get<DragonLevelManager>()->dragonEpisodes = {{{level(1, 10), level(secondNumber, 20)}}};
+        dragon->SetActive(true);
+        EXPECT_EQ(dragon->position().x, start);
+    }
+}
+
 TEST_F(DragonRoute, ImplodePullsTheFlamesToThePoint) {
     dragon->SetActive(true);
     DragonFire& breath = *dragon->Get<DragonFire>();

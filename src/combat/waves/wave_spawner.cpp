@@ -43,7 +43,7 @@ void WaveSpawner::generatePickables(Vec3 position) {
     const Ref<CombatMode> mode = CombatMode::Running();
     if (!generateWeaponPickableOnNpcKill || isLastEnemy() || !mode || !mode->pickableManager) return;
     mode->pickableManager->generatePickable(position, generateWeaponPickableOnNpcKill, generateHealthPickableOnNpcKill,
-                                            kEmptyWeaponDrops);
+                                            IsRunning(ModeKind::FlagProtection) ? 0 : kEmptyWeaponDrops);
 }
 
 void WaveSpawner::turnOfAllNpc() {

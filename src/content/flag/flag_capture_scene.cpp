@@ -38,7 +38,7 @@ using namespace theme;
 using LevelSystem::NPCWeaponType;
 
 /// The haze hides all beyond this, which keeps most of the rivals and islands from being drawn.
-constexpr float kViewDistance = 115;
+constexpr float kViewDistance = 105;
 /// Every hit takes the same share of the runner's health, so a rival's danger is in how soon and how often it fires.
 constexpr float kRivalSight = 22;
 constexpr Kelvro::Bursts kRivalBursts{.Wait = 0.9f, .Duration = 0.3f};

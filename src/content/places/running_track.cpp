@@ -105,7 +105,11 @@ void LayDeck(Stretches& deck, const Course& course) {
                 deck += Box({kLaneWidth, kDeckThickness, length})
                             .At(at - kUp * (kDeckThickness / 2))
                             .PaintedBy([&](const ShapeVertex& v) { return v.normal.y > 0.5f ? clay : Rgb(kNavy); });
-                deck += Patch({0.06f, length}, kRight * (kLaneWidth / 2 - 0.03f), kCream).Paired().At(at);
+                // The outer edges have the rim, through which a line would flicker.
+                for (const int side : {-1, 1}) {
+                    if (side != lane)
+                        deck += Patch({0.06f, length}, at + kRight * (side * (kLaneWidth / 2 - 0.03f)), kCream);
+                }
             }
         }
     }

@@ -5,6 +5,18 @@
 #include "engine/render/material.h"
 
 namespace zv {
+namespace {
+
+/// Of the view's height: a third of a pixel at 720 lines.
+constexpr float kThinnestOutline = 0.0005f;
+
+/// An outline doubles a model's triangles, which is wasted where it is too thin to see.
+bool IsWideEnough(float width, Vec3 place, const View& view) {
+    const float clipWidth = (view.worldToClip * Vec4(view.up * width, 0)).y;
+    return clipWidth >= 2 * kThinnestOutline * (view.worldToClip * Vec4(place, 1)).w;
+}
+
+}  // namespace
 
 Model::Model(MeshPtr mesh, MaterialPtr material) : mesh(std::move(mesh)) {
     this->material = std::move(material);
@@ -41,7 +53,9 @@ void Model::Submit(DrawList& list) const {
     } else {
         list.AddMesh(*mesh, material.get(), object().matrix(), tint, opacity);
     }
-    if (outline.width > 0 && outline.color.a > 0 && opacity >= 1) SubmitOutline(list);
+    if (outline.width > 0 && outline.color.a > 0 && opacity >= 1 &&
+        IsWideEnough(outline.width, bounds.centre(), list.view()))
+        SubmitOutline(list);
 }
 
 // The inside of a slightly swollen copy shows only round the edge.

@@ -89,13 +89,16 @@ void ThirdPersonInput::OnUpdate() {
     UpdateMovement();
     UpdateWeapons();
     UpdateReload();
-    UpdateRolling();
-    UpdateAttack();
-    UpdateGrenade();
-    UpdateCrouching();
-    UpdateClimbing();
-    UpdateCover();
-    UpdateJumping();
+    // The flag run has no buttons for these, and their keys would stop the runner or leave it crawling.
+    if (!IsRunning(ModeKind::FlagCapture)) {
+        UpdateRolling();
+        UpdateAttack();
+        UpdateGrenade();
+        UpdateCrouching();
+        UpdateClimbing();
+        UpdateCover();
+        UpdateJumping();
+    }
     controller_->ManualUpdate();
 }
 

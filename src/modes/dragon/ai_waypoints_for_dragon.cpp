@@ -261,7 +261,7 @@ void AIWaypointsForDragon::Ground() {
 void AIWaypointsForDragon::Gloat() {
     drgonFire->isDragonAlive = false;
     animator->SetBool("isWon", true);
-    retirement_ = CallAfter(kGloatTime, [this] { SetEnabled(false); });
+    retirement_ = CallAfter(kGloatTime, &AIWaypointsForDragon::DisableDragonWaypoints);
 }
 
 void AIWaypointsForDragon::OnPlayerRevived() {

@@ -86,6 +86,7 @@ private:
     bool MayFire() const;
     void Announce();
     void CallOffFire();
+    void DisableDragonWaypoints() { SetEnabled(false); }
     Sequence StartFire();
     void FireOnce(float seconds);
     void OpenRound();

@@ -10,6 +10,7 @@
 #include "foundation/campaign/activities_manager.h"
 #include "foundation/campaign/level_ai.h"
 #include "foundation/data_holder.h"
+#include "foundation/screens/game_controls_controller.h"
 #include "kit/actors/actor.h"
 #include "kit/ai/brain/fighter_brain.h"
 #include "kit/ai/parts/ai_movement.h"
@@ -33,6 +34,7 @@ constexpr int kCoinsForTakingPart = 1500;
 constexpr float kFatalDamage = 5000;
 constexpr float kSecondsToSettle = 1;
 constexpr float kSecondsToArm = 0.2f;
+constexpr float kSecondsBeforeRevive = 1.5f;
 /// How far from the flag's foot a rival's goal may lie, on each axis.
 constexpr float kGoalScatter = 1.1f;
 
@@ -65,7 +67,7 @@ Sequence FlagProtectionManager::RunStep(FLAGPROTECTIONSTATE target) {
         case READY: return Ready();
         case GAMEPLAY: return Gameplay();
         case SUMMARY: return Summary();
-        case SAVEME: return SaveMe();
+        case SAVEME: return AskToRevive();
         case OFF: break;
     }
     return Idle();
@@ -128,6 +130,17 @@ Sequence FlagProtectionManager::Ready() {
     StartWavesAndClock();
     co_await EndOfFrame();
     doChangeState(GAMEPLAY);
+}
+
+// Unlike the other modes' step, it leaves the player standing: it is the flag that has fallen.
+Sequence FlagProtectionManager::AskToRevive() {
+    StopRadio();
+    if (std::exchange(state, SAVEME) == SAVEME) co_return;
+    ShowCrosshair(false);
+    ShowHudPanel(false);
+    co_await Seconds(kSecondsBeforeRevive);
+    if (!hudmanager->uiLink || !std::exchange(canRevive, false)) co_return RequestSummary();
+    hudmanager->uiLink->btnSaveMeOnClick();
 }
 
 int FlagProtectionManager::getSelectedLevelReward() const {

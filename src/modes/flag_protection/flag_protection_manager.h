@@ -51,6 +51,7 @@ private:
     Sequence Helicopter();
     Sequence WatchIntro();
     Sequence Ready();
+    Sequence AskToRevive();
     void ShowResult() override;
 };
 

@@ -45,6 +45,8 @@ void FlagCaptureDetector::CheckWinConditions() {
     const Ref<FlagCapture::FlagCaptureManager> mode = FlagCapture::FlagCaptureManager::instance;
     if (!mode) return;
     CeaseFire(*mode);
+    // A ball still in the air must not turn the win into a defeat, whose revive could never reach the flag again.
+    mode->player()->Get<CharacterHealth>()->IsTakingDamage = false;
     mode->killAllAliveEnemies();
     mode->RequestSummary();
 }
