@@ -1,6 +1,10 @@
+#include "content/screens/menus/menu_screens.h"
+#include "content/screens/team_screens.h"
 #include "foundation/campaign/activities_manager.h"
 #include "foundation/screens/game_controls_controller.h"
 #include "foundation/screens/scene_and_menu_manager.h"
+#include "foundation/settings/level_constants.h"
+#include "menus/front/small_menus.h"
 #include "menus/menu_journey.h"
 #include "menus/team/multiplayer_mode_menus_controller.h"
 
@@ -112,6 +116,28 @@ TEST_P(MenuLayout, TeamMenusFit) {
     EndTeamMatch(30, 21);
     Inspect("team_splash");
     Inspect("team_result", 8);
+}
+
+TEST_P(MenuLayout, ScreensOffTheUsualRoadFit) {
+    Start(Save());
+    const Ref<Object> privacy = content::BuildPrivacyPolicyMenu();
+    privacy->Get<VantorUI::PrivacyPolicyMenuController>()->SetEnabled(false);
+    VantorUI::SceneAndMenuManager::DestroyMenu(VantorUI::MenuState::UI_Home);
+    for (const auto& [screen, name] : {std::pair{privacy, "privacy"}, {content::BuildMapChoiceMenu(), "map_choice"}}) {
+        const Ref<Object> copy = Instantiate(screen);
+        copy->SetActive(true);
+        Inspect(name);
+        Destroy(copy);
+    }
+
+    Start(Save());
+    LevelSystem::LevelConstants::SetUnlockAllLevelsOnTrail(true);
+    Tap("Listener_PlayButton");
+    UntilLevel();
+    content::BuildInstructionPanel(NewObject("Cutscene"))->SetActive(true);
+    Inspect("instruction", 7.5f);
+    Win();
+    Inspect("trial_win", 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MenuLayout, testing::Values(Size{1280, 720}, Size{1024, 768}, Size{2340, 1080}),

@@ -10,6 +10,7 @@
 #include "foundation/data_holder.h"
 #include "foundation/screens/scene_and_menu_manager.h"
 #include "foundation/settings/level_constants.h"
+#include "services/adverts/ad_controller.h"
 #include "services/adverts/plugin_call_back_manager.h"
 #include "services/adverts/reward_receivers.h"
 #include "services/analytics/rurevuroz_evadiziza.h"
@@ -117,6 +118,17 @@ void ModeSelectionMenuController::OpenStoryMode() {
 
 void ModeSelectionMenuController::OnShowLevelsMenuToggle() {
     DataHolder::instance->shouldShowLevelsMenu = !DataHolder::instance->shouldShowLevelsMenu;
+}
+
+// Straight to the advert controller, without the hub's one-second gate and loading overlay.
+void ModeSelectionMenuController::btnUnlockAllArenasOnClick() {
+    constexpr AdsRewards kReward = AdsRewards::UnlockAllArenasModeSelectionMenu;
+    RurevurozEvadiziza::SendRewardAdClickedAnalytics(ToText(kReward));
+    const Ref<PluginCallBackManager> dispatcher = PluginCallBackManager::instance;
+    if (!dispatcher || !AdController::instance) return;
+    dispatcher->CurrentMenu = object();
+    dispatcher->CurrentReward = kReward;
+    AdController::instance->ShowAd(AdType::REWARDED);
 }
 
 void ModeSelectionMenuController::UnlockAllArenas() {

@@ -38,7 +38,7 @@ public:
 
     void btnModeOnClick(int mode);
     void btnBackOnClick() { SetMenuToDisplay(MenuState::UI_Home); }
-    void btnUnlockAllArenasOnClick() { RequestReportedAdvert(AdsRewards::UnlockAllArenasModeSelectionMenu); }
+    void btnUnlockAllArenasOnClick();
     void btnUnlockAllLevelsOnClick() { RequestAdvert(AdsRewards::UnlockAllLevelsModeSelectionMenu); }
     void btnTryAnyLevelOnClick() { RequestAdvert(AdsRewards::TryAnyLevelModeSelectionMenu); }
     void OnShowLevelsMenuToggle();

@@ -74,7 +74,15 @@ void PauseMenuController::OnCreate() {
 
 void PauseMenuController::OnEnable() {
     Pause();
+    ShowOffers();
+}
+
+void PauseMenuController::ShowOffers() {
     Show(btnSkip, !LevelConstants::GetCurrentMode()->IsLastLevelUnlocked());
+    Show(btnUnlockAllLevels, !LevelConstants::ShouldDisableUnlockAllLevelsButton(true));
+    Write(lblAllLevelsCount, kAllLevelsGoal.LabelText());
+    Show(btnUnlockAllWeapons, DataHolder::ShouldShowAdsButtons() && !Weapons::WeaponsConstants::ShouldDisableUnlockAllWeaponsButton());
+    Write(lblAllWeaponsCount, kAllWeaponsGoal.LabelText());
 }
 
 void PauseMenuController::btnRestartOnClick() {
@@ -120,14 +128,16 @@ void PauseMenuController::StartMission(int levelNo) {
 }
 
 void PauseMenuController::UnlockAllLevels() {
-    if (!CountAdvert(kAllLevelsGoal)) return;
+    if (!CountAdvert(kAllLevelsGoal, lblAllLevelsCount)) return;
     LevelConstants::UnlockAllLevels();
+    ShowOffers();
     ShowPopup(PopupStates::UnlockAllLevels);
 }
 
 void PauseMenuController::UnlockAllWeapons() {
-    if (!CountAdvert(kAllWeaponsGoal)) return;
+    if (!CountAdvert(kAllWeaponsGoal, lblAllWeaponsCount)) return;
     Weapons::WeaponsConstants::UnlockAllWeapons(*DataHolder::instance->weaponInventory);
+    ShowOffers();
     ShowPopup(PopupStates::UnlockAllWeapons);
 }
 

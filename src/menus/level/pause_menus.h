@@ -33,11 +33,18 @@ public:
     bool isFromActivity = false;
     /// Shown while the episode has a locked level. An activity's menu has none.
     Ref<Object> btnSkip;
+    /// Offers that cost several adverts, with their counters. An activity's menu has none of these either.
+    Ref<Object> btnUnlockAllLevels;
+    Ref<Object> lblAllLevelsCount;
+    Ref<Object> btnUnlockAllWeapons;
+    Ref<Object> lblAllWeaponsCount;
 
     void btnRestartOnClick();
     void btnHomeOnClick();
     void btnChangeCharacterOnclick();
     void BtnSkipToNextLevel();
+    void btnUnlockAllLevelsOnClick() { RequestReportedAdvert(AdsRewards::UnlockAllLevelsPauseMenu); }
+    void btnUnlockAllWeaponsOnClick() { RequestReportedAdvert(AdsRewards::UnlockAllWeaponsPauseMenu); }
 
     void UnlockNextLevel();
     void UnSubAllAdEvnets();
@@ -47,6 +54,7 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void ShowOffers();
     void StartMission(int levelNo);
 };
 

@@ -153,6 +153,7 @@ Sequence WinMenuController::CountResults() {
     for (int shown = 0; shown <= stats.totalReward; ++shown) {
         shown = std::min(stats.totalReward, shown + kCoinsPerStep);
         co_await Milliseconds(1);
+        if (isMultiplied_) co_return;
         TotalReward->text = std::to_string(shown);
     }
 }
@@ -205,6 +206,7 @@ void WinMenuController::btnRewardedClaimOnClick(int xTimesReward) {
 void WinMenuController::GiveRewardedClaimReward() {
     ReportAwarded(AdsRewards::RewardMultiplierWinMenu);
     const int reward = LevelConstants::GetMissionStats().totalReward;
+    isMultiplied_ = true;
     TotalReward->text = std::to_string(reward * (1 + noOfMultiples_));
     for (; noOfMultiples_ > 0; --noOfMultiples_) GameConstants::AddCoins(reward);
     DataHolder::instance->shouldShowAdOnLoadingScreen = false;

@@ -71,6 +71,8 @@ private:
 
     /// How many more times the advert claim pays the reward.
     int noOfMultiples_ = 0;
+    /// The advert claim has written its total, which a count that is still running must leave alone.
+    bool isMultiplied_ = false;
     bool isClaimed_ = false;
     bool hasContinued_ = false;
 };

@@ -125,6 +125,18 @@ Node ReviveDial(Node column) {
     return dial.fill;
 }
 
+/// One on either side of the dialog.
+void PauseOffers(Node body, Ref<PauseMenuController> menu) {
+    constexpr float kWidth = 284;
+    constexpr Vec2 kPlace{476, 0};
+    const OfferParts levels = CountedOffer(body, "All levels", HANDLER(menu, btnUnlockAllLevelsOnClick), kWidth);
+    menu->btnUnlockAllLevels = levels.button.At(kCentre, -kPlace).Enters(Enter::FromLeft, 0.15f);
+    menu->lblAllLevelsCount = levels.counter;
+    const OfferParts guns = CountedOffer(body, "All guns", HANDLER(menu, btnUnlockAllWeaponsOnClick), kWidth);
+    menu->btnUnlockAllWeapons = guns.button.At(kCentre, kPlace).Enters(Enter::FromRight, 0.15f);
+    menu->lblAllWeaponsCount = guns.counter;
+}
+
 template <class Splash>
 Ref<Object> BuildSplash(std::string name, std::string text, Tone tone, std::string_view sound) {
     const Page page = Screen(std::move(name), Backdrop::Clear);
@@ -230,6 +242,7 @@ Ref<Object> BuildPauseMenu() {
 
     TileButton(tiles, Symbol::Mask, "Heroes", Tone::Purple, HANDLER(menu, btnChangeCharacterOnclick)).Sized(width, 132);
     menu->btnSkip = AdvertButton(column, "Skip level", HANDLER(menu, BtnSkipToNextLevel)).Sized(500, 84);
+    PauseOffers(page.body, menu);
     return page.root;
 }
 
