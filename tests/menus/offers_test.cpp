@@ -24,10 +24,7 @@ using testing::IsEmpty;
 
 class MenuOffers : public MenuJourney {
 protected:
-    /// One advert short of that goal.
-    static Save Almost(const AdvertGoal& goal) {
-        return Save().WithAdvertOffers().With(std::string(goal.watchedKey), Tunables().*goal.hubMax - 1);
-    }
+    static void WatchAllButOne(const AdvertGoal& goal) { goal.SetWatched(goal.Max() - 1); }
 
     static bool HasAllWeapons() {
         return Weapons::WeaponsConstants::IsAllWeaponsUnlocked(*DataHolder::instance->weaponInventory);
@@ -42,14 +39,16 @@ protected:
     static std::vector<std::string> Reported(std::string_view name) {
         std::vector<std::string> parameters;
         for (const AnalyticsEvent& event : Use<Analytics>().recent()) {
-            if (event.name == name && event.sink == AnalyticsSink::Engine) parameters.push_back(event.parameters.at(0).name);
+            if (event.name == name && event.sink == AnalyticsSink::Engine)
+                parameters.push_back(event.parameters.at(0).name);
         }
         return parameters;
     }
 };
 
 TEST_F(MenuOffers, ThePauseMenuSellsEveryLevelAndEveryGun) {
-    LaunchInLevel(Almost(kAllWeaponsGoal));
+    LaunchInLevel(Save().WithAdvertOffers());
+    WatchAllButOne(kAllWeaponsGoal);
     Find<GameControlsController>()->btnPauseOnClick();
     Watch("btnUnlockAllWeaponsOnClick");
     EXPECT_THAT(OpenPopups(), ElementsAre("UnlockAllWeapons"));
@@ -69,7 +68,8 @@ TEST_F(MenuOffers, ThePauseMenuSellsEveryLevelAndEveryGun) {
 
 TEST_F(MenuOffers, TheModeMenuOpensEveryLevelForGoodOrOnTrial) {
     for (const bool isTrial : {true, false}) {
-        LaunchAtHome(Almost(kAllLevelsGoal));
+        LaunchAtHome(Save().WithAdvertOffers());
+        WatchAllButOne(kAllLevelsGoal);
         Tap("btnStartOnClick");
         const auto menu = Find<ModeSelectionMenuController>();
         isTrial ? menu->btnTryAnyLevelOnClick() : menu->btnUnlockAllLevelsOnClick();
@@ -92,7 +92,8 @@ TEST_F(MenuOffers, ADoubleTapOnAllArenasCountsOneAdvert) {
 
 TEST_F(MenuOffers, TheFinalScoreAndTheMapChoiceSellEverything) {
     for (const bool isAfterMatch : {true, false}) {
-        LaunchAtHome(Almost(kEverythingGoal).AtLevel(2, 12));
+        LaunchAtHome(Save().WithAdvertOffers().AtLevel(2, 12));
+        WatchAllButOne(kEverythingGoal);
         if (isAfterMatch) {
             Tap("Listener_PlayButton");
             UntilLevel();

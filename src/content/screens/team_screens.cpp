@@ -80,7 +80,7 @@ Ref<Object> MapLoading(Ref<Object> parent) {
 
 template <class Splash>
 Ref<Object> TeamSplash(const TeamLook& team) {
-    const Page page = Screen("TeamSplash", Backdrop::Clear);
+    const Page page = Screen("TeamSplash", Backdrop::Dim);
     const auto splash = page.root.Add<Splash>();
     splash->PlayerDiedSoundClip = LoadSound(team.isGreen ? "win" : "defeat");
     Rays(page.body, 900, ColorOf(team.tone)).At(kCentre).Enters(Enter::Pop);

@@ -81,7 +81,8 @@ void PauseMenuController::ShowOffers() {
     Show(btnSkip, !LevelConstants::GetCurrentMode()->IsLastLevelUnlocked());
     Show(btnUnlockAllLevels, !LevelConstants::ShouldDisableUnlockAllLevelsButton(true));
     Write(lblAllLevelsCount, kAllLevelsGoal.LabelText());
-    Show(btnUnlockAllWeapons, DataHolder::ShouldShowAdsButtons() && !Weapons::WeaponsConstants::ShouldDisableUnlockAllWeaponsButton());
+    Show(btnUnlockAllWeapons,
+         DataHolder::ShouldShowAdsButtons() && !Weapons::WeaponsConstants::ShouldDisableUnlockAllWeaponsButton());
     Write(lblAllWeaponsCount, kAllWeaponsGoal.LabelText());
 }
 
