@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/cover/route_plan.h"
+#include "content/places/town_model.h"
 #include "cover/cover_messages.h"
 #include "cover/enemy/enemy_parts.h"
 #include "cover/level/set_up_pieces.h"
@@ -43,6 +44,20 @@ TEST_F(CoverPieces, ARouteThatCouldNotBePlayedIsRejectedWithItsField) {
         {R"("cover": "Hay", "rivals": [{"weapon": "RIFLE", "at": [1, 12], "from": [0, 20]}])", "a low cover"},
         {R"("cover": "Hay", "rivals": [{"weapon": "RIFLE", "at": [1, 12]}], "barrels": [[0, 9]])", "last stop"}};
     for (const auto& [stop, expected] : cases) EXPECT_THAT(complaint(stop), testing::HasSubstr(expected)) << stop;
+}
+
+TEST(Town, OnlyWhatABlockHidesWhollyIsSpared) {
+    const std::tuple<const char*, Vec3, Vec3, bool> cases[] = {
+        {"down the street", {0, 2, -40}, {4, 0.5f, 30}, false},
+        {"in the next street", {0, 2, -22}, {44, 0.5f, -22}, true},
+        {"half round a corner", {0, 2, -16}, {16, 0.5f, 0}, false},
+        {"over the roofs", {0, 2, -22}, {44, 20, -22}, false},
+        {"from above", {0, 40, -22}, {44, 0.5f, -22}, false},
+        {"through the gate", {0, 2, -70}, {0, 0.5f, -40}, false},
+        {"beside the gate", {0, 2, -70}, {25, 0.5f, -44}, true}};
+    for (const auto& [name, eye, centre, isHidden] : cases) {
+        EXPECT_EQ(content::IsBehindHouses(eye, Bounds::Around(centre, {3, 1, 1})), isHidden) << name;
+    }
 }
 
 TEST_F(CoverPieces, AConvertedCharacterKeepsItsBodyAndTakesTheRestFromTheSource) {

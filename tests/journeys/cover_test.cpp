@@ -1,17 +1,25 @@
 #include "kit/cover/cover.h"
 #include "combat/hud/hud_manager.h"
 #include "combat/pickups/explosive_barrel.h"
+#include "combat/pickups/pickable_manager.h"
+#include "combat/pickups/weapon_pickable.h"
+#include "cover/cover_messages.h"
 #include "cover/enemy/enemy_parts.h"
 #include "cover/level/cover_levels_necessities.h"
 #include "cover/level/cover_manager.h"
 #include "cover/level/npc_manager_for_cover_levels.h"
 #include "cover/player/ai_waypoints_for_player.h"
 #include "cover/player/player_follower_vcam_manager.h"
+#include "cover/player/player_parts.h"
 #include "drive/driver/autoplay.h"
 #include "engine/animation/virtual_camera.h"
 #include "engine/core/scenes.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/model.h"
 #include "foundation/data_holder.h"
 #include "foundation/settings/level_constants.h"
+#include "foundation/settings/pallets_constants.h"
 #include "kit/grenades/grenade.h"
 #include "kit/health/character_health.h"
 #include "kit/motor/character_motor.h"
@@ -68,6 +76,28 @@ protected:
     void ExpectWin(bool immortal = true) {
         ASSERT_EQ(Autoplay(game(), 300, immortal), "Story_Win");
         EXPECT_EQ(mode().npcManager->currentEnemyNumber, mode().npcManager->totalNumberOfEnemies);
+    }
+
+    /// Plays like somebody who takes stock at each stop, and then fires wide for a while before every hit.
+    void PlayClumsily() {
+        constexpr float kLookSeconds = 3;
+        constexpr int kFramesOfMisses = 90;
+        const auto isOver = [] { return mode().allEnemiesDead() || !motor().IsAlive; };
+        for (int batchLeft = 0; !isOver(); batchLeft = mode().batches()->aliveNPC) {
+            UntilFight();
+            if (batchLeft == 0) Wait(kLookSeconds);
+            Thumbs thumbs;
+            for (int frame = 0; frame < kFramesOfMisses && !isOver(); ++frame) {
+                thumbs.AimAt(NPCManagerForCoverLevels::lastEnemy()->position() + kUp * 5.0f);
+                thumbs.Hold("Fire");
+                thumbs.Commit();
+                game().Step();
+            }
+            thumbs.Commit();
+            const int kills = mode().npcManager->currentEnemyNumber;
+            Autopilot pilot;
+            WaitFor([&] { return pilot.Think(), isOver() || mode().npcManager->currentEnemyNumber > kills; }, 40);
+        }
     }
 
     /// Plays a stop at a time, checking that each is reached in cover, with all its rivals, and can be cleared.
@@ -173,17 +203,21 @@ TEST_F(CoverLevels, ARivalRunsToItsCoverAndThenStepsInAndOutOfIt) {
     }
 }
 
-TEST_F(CoverLevels, AGrenadierReachesThePlayerBehindTheCover) {
-    StartLevel(3);
-    for (int stop = 0; stop < 2; ++stop) {
+TEST_F(CoverLevels, AGrenadierReachesThePlayerBehindTheCoverButEvenABossTakesOnlyASlice) {
+    for (const auto& [number, stopsBefore] : {std::pair{3, 2}, {4, 1}}) {
+        SCOPED_TRACE(number);
+        StartLevel(number);
+        for (int stop = 0; stop < stopsBefore; ++stop) {
+            UntilFight();
+            ClearBatch();
+            WaitFor(IsRunning);
+        }
         UntilFight();
-        ClearBatch();
-        WaitFor(IsRunning);
+        EXPECT_EQ(GrenadeList::Count(), 0) << "None is thrown at a player who cannot answer";
+        const float health = Player()->health;
+        WaitFor([&] { return Player()->health < health; });
+        EXPECT_GT(Player()->health, health * 0.8f);
     }
-    UntilFight();
-    EXPECT_EQ(GrenadeList::Count(), 0) << "None is thrown at a player who cannot answer";
-    const float health = Player()->health;
-    WaitFor([&] { return Player()->health < health; });
 }
 
 TEST_F(CoverLevels, APlayerWhoLeavesTheCoverIsPutBackAndARunThatFallsDueMeanwhileIsKept) {
@@ -243,6 +277,18 @@ TEST_F(CoverLevels, APauseDuringARunResumesIt) {
     ExpectWin();
 }
 
+TEST_F(CoverLevels, ARestartFromAFightBeginsTheSameLevelAfresh) {
+    StartLevel(2);
+    UntilFight();
+    const Ref<CoverManager> first = CoverManager::instance;
+    Tap("onPauseBtn");
+    Tap("btnRestartOnClick");
+    WaitFor([&] { return !first && CoverManager::instance; });
+    UntilStep("GAMEPLAY");
+    EXPECT_EQ(LevelSystem::LevelConstants::GetCurrentLevel(), 2);
+    ExpectWin();
+}
+
 TEST_F(CoverLevels, RivalsBeyondTheRoutesBatchesComeToTheLastStop) {
     OpenLevel(1);
     DataHolder::instance->episodeDifficultyDatas = {{"CoverEpisode", {{.NPC_No = 8}}}};
@@ -275,6 +321,95 @@ TEST_F(CoverLevels, BatchesGrowToThreeAndMayBeCreatedInAdvance) {
     }
 }
 
+TEST_F(CoverLevels, APlayerWhoWokeWithoutARouteTakesTheLevels) {
+    OpenLevel(1);
+    mode().isTesting = true;
+    WaitFor([] { return static_cast<bool>(mode().currentAIWaypointsForPlayer); });
+    UntilStep("SETUP");
+    mode().currentAIWaypointsForPlayer->Waypoints.clear();
+    UntilStep("READY");
+    ASSERT_TRUE(route().Waypoints.empty());
+    ExpectWin();
+}
+
+TEST_F(CoverLevels, ASweepStartsAfterItsDelayAndThePlayerAfterTheirOwn) {
+    StartLevel(1);
+    UntilFight();
+    const int stop = route().waypointIndex();
+    Waypoint& point = route().Waypoints[stop];
+    point.useCustomSettings = true;
+    point.dontTansition = false;
+    point.delayBeforeTansition = 1;
+    point.transitionSpeed = 1;
+    point.VcamPosition = point.Position + kUp * 6.0f;
+    point.followDelay = 0.3f;
+    ClearBatch();
+    WaitFor(IsRunning);
+
+    const Object& camera = level().vCam->object();
+    const Vec3 shoulder = camera.position();
+    Wait(0.4f);
+    EXPECT_EQ(route().waypointIndex(), stop);
+    Wait(0.5f);
+    EXPECT_EQ(route().waypointIndex(), stop + 1);
+    EXPECT_LT(Distance(camera.position(), shoulder), 0.01f);
+    Wait(1.25f);
+    EXPECT_LT(Distance(camera.position(), point.VcamPosition), 0.01f);
+    EXPECT_FALSE(level().vCam->follow);
+    Wait(0.3f);
+    EXPECT_TRUE(level().vCam->follow);
+}
+
+TEST_F(CoverLevels, ACoverThatIsOutOfSearchRangeIsTakenAnywayAndARepeatedFailureStepsBack) {
+    StartLevel(1);
+    Wait(0.5f);
+    const Ref<Cover> cover = route().Waypoints.back().Cover;
+    Object& player = *mode().player();
+    AICoverForPlayer& taker = *player.Get<AICoverForPlayer>();
+    taker.MaxCoverDistance = 0.01f;
+    player.Get<AIMovement>()->SetEnabled(false);
+    Wait(0.3f);
+
+    for (const float step : {0.0f, 0.5f}) {
+        const Vec3 before = player.position();
+        player.Send(Msg::ToTakeCoverForWayPoint, cover);
+        player.Send(Msg::ToTakeCover);
+        Wait(0.1f);
+        EXPECT_EQ(taker.TargetCover(), cover);
+        EXPECT_NEAR(Dot(before - player.position(), player.forward()), step, 0.1f);
+    }
+}
+
+TEST_F(CoverLevels, AWeaponDropIsNeverEmpty) {
+    StartLevel(11);
+    mode().npcManager->generateHealthPickableOnNpcKill = false;
+    mode().pickableManager->delay = 0;
+    mode().npcManager->totalNumberOfEnemies = mode().npcManager->aliveNPC = 100;
+    for (int kill = 0; kill < 8; ++kill) {
+        mode().pickableManager->shouldGivePickable = true;
+        mode().npcManager->updateNpc(mode().playerPosition() + kRight * 3.0f);
+        Wait(0.1f);
+        EXPECT_TRUE(Find<Pickables::WeaponPickable>()) << kill;
+    }
+}
+
+TEST_F(CoverLevels, TheTestingAidsSkipTheIntroAndMoveOrRemoveTheRivals) {
+    OpenLevel(4);
+    mode().isTesting = true;
+    WaitFor([] { return mode().state == COVERSTATES::GAMEPLAY; }, 4);
+    UntilFight();
+
+    CoverManager::SetPalletsAmount(7);
+    EXPECT_EQ(Vantor::PalletsSystem::PalletsConstants::GetCurrentPalletsCount(), 7);
+    const Ref<Object> rival = NPCManagerForCoverLevels::lastEnemy();
+    mode().ChangeAllAliveEnemiesPositions();
+    Wait(0.1f);
+    EXPECT_LT(Distance(rival->position(), Vec3(300)), 1);
+    mode().enableTesting();
+    EXPECT_FALSE(rival->active());
+    EXPECT_FALSE(CoverManager::IsAnyNpcAlive());
+}
+
 class LongCoverLevels : public CoverLevels, public ::testing::WithParamInterface<int> {};
 
 TEST_P(LongCoverLevels, EveryStopIsReachedAndCleared) {
@@ -284,6 +419,34 @@ TEST_P(LongCoverLevels, EveryStopIsReachedAndCleared) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Long, LongCoverLevels, ::testing::Range(4, 13));
+
+class LongCoverBalance : public CoverLevels {};
+
+TEST_F(LongCoverBalance, APlayerWhoMissesALotStillBeatsTheBosses) {
+    for (const int number : {4, 8, 12}) {
+        StartLevel(number);
+        PlayClumsily();
+        EXPECT_GT(Player()->health, 0) << number;
+    }
+}
+
+TEST_F(LongCoverBalance, TheBusiestLevelKeepsToTheTriangleBudget) {
+    StartLevel(11);
+    Autopilot pilot(true);
+    DrawList list;
+    for (int frame = 0; !mode().allEnemiesDead() && frame < 20'000; ++frame) {
+        pilot.Think();
+        game().Step();
+        if (frame % 60 != 0) continue;
+        list.Reset(mode().gameplayCamera->Get<Camera>()->view());
+        for (const Ref<Model>& model : FindAll<Model>()) {
+            if (model->running() && list.view().Shows(model->object().layer())) model->Submit(list);
+        }
+        std::uint32_t indices = 0;
+        for (const DrawList::Item& item : list.items()) indices += item.indexCount;
+        ASSERT_LT(indices / 3, 50'000u) << frame;
+    }
+}
 
 }  // namespace
 }  // namespace zv::drive

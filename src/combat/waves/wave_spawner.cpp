@@ -15,8 +15,10 @@ namespace {
 
 using namespace Kelvro;
 
-/// In ten.
-constexpr int kEmptyWeaponDrops = 5;
+/// In ten. A player who cannot go and look for a weapon is never left without the drop.
+int EmptyWeaponDrops() {
+    return IsRunning(ModeKind::Cover, ModeKind::FlagProtection) ? 0 : 5;
+}
 
 }  // namespace
 
@@ -43,7 +45,7 @@ void WaveSpawner::generatePickables(Vec3 position) {
     const Ref<CombatMode> mode = CombatMode::Running();
     if (!generateWeaponPickableOnNpcKill || isLastEnemy() || !mode || !mode->pickableManager) return;
     mode->pickableManager->generatePickable(position, generateWeaponPickableOnNpcKill, generateHealthPickableOnNpcKill,
-                                            IsRunning(ModeKind::FlagProtection) ? 0 : kEmptyWeaponDrops);
+                                            EmptyWeaponDrops());
 }
 
 void WaveSpawner::turnOfAllNpc() {

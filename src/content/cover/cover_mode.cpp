@@ -4,6 +4,7 @@
 #include "combat/enemies/custom_ai.h"
 #include "combat/hud/hud_manager.h"
 #include "combat/player/weapon_changer.h"
+#include "combat/properties/character_properties_holder.h"
 #include "content/effects/effects.h"
 #include "content/effects/skies.h"
 #include "content/places/town.h"
@@ -53,6 +54,8 @@ constexpr float kStop = 1;
 constexpr float kStandOff = 0.45f;
 /// The runs are to be brisk.
 constexpr float kRunPace = 1.35f;
+/// A boss level multiplies it by 15, and a player in cover cannot dodge: the usual grenade would end the level.
+constexpr float kBossGrenadeDamage = 7;
 
 template <class... Parts>
 void Remove(Object& fighter) {
@@ -234,6 +237,9 @@ void BuildCoverScene() {
     AddCoverMode(manager);
     AddSnakes(manager);
     UseLongLens(manager);
+    if (LevelSystem::LevelConstants::IsCurrentLevelBossMission()) {
+        manager.characterProperties->aiGrenadeDamage = kBossGrenadeDamage;
+    }
 }
 
 void BuildTownScene() {

@@ -6,7 +6,7 @@
 #include "content/modelling/painter.h"
 #include "content/modelling/primitives.h"
 #include "content/places/landscape.h"
-#include "content/props/props.h"
+#include "content/places/town_model.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
@@ -15,12 +15,9 @@
 namespace zv::content {
 namespace {
 
-/// From the middle of a street to the house fronts, and to the edge of the room that routes may use.
-constexpr float kHalfStreet = 8;
+/// From the middle of a street to the edge of the room that routes may use.
 constexpr float kHalfRoadway = 5.8f;
-constexpr float kBlock = kStreetSpacing - 2 * kHalfStreet;
-constexpr float kTownReach = kStreetSpacing + kHalfStreet;
-constexpr float kPlot = kBlock / 3;
+constexpr float kPorchHeight = 3.2f;
 constexpr int kHouseStyles = 22;
 constexpr float kStreets[] = {-kStreetSpacing, 0, kStreetSpacing};
 
@@ -33,37 +30,49 @@ Vec3 HouseSize(int style) {
     return {kPlot - 0.1f, kHeights[style % std::size(kHeights)], kPlot - 0.1f};
 }
 
+TownModel& AddTownModel(Ref<Object> parent, std::string name, MeshPtr mesh, Vec3 position, float yaw) {
+    Object& object = *NewObject(std::move(name), parent, position);
+    object.SetLocalRotation(Euler(0, yaw, 0));
+    TownModel& model = *object.Add<TownModel>();
+    model.mesh = std::move(mesh);
+    model.material = Matte();
+    return model;
+}
+
 /// Puts up houses in turn, each of the next style.
 class Builder {
 public:
     explicit Builder(Ref<Object> town) : town_(town) {}
 
     /// `front` is the middle of the front wall, in a space that is then turned by `yaw` about `pivot`.
-    void AddHouse(Vec3 pivot, float yaw, Vec3 front, float facing) {
-        static std::array<MeshPtr, kHouseStyles> meshes;
+    void AddHouse(Vec3 pivot, float yaw, Vec3 front) {
+        static std::array<MeshPtr, kHouseStyles> meshes, skylines;
         const int style = count_++ % kHouseStyles;
         const Vec3 size = HouseSize(style);
-        if (!meshes[style]) meshes[style] = ToMesh(TownHouse(size, style).Grounded(0.6f, 0.2f));
-        Object& house = AddModel(town_, "House", meshes[style], Matte(), pivot + Euler(0, yaw, 0) * front)->object();
-        house.SetLocalRotation(Euler(0, yaw + facing, 0));
-        house.Add<BoxCollider>(size + Vec3(0.1f, 0, 0), Vec3(0, size.y / 2, size.z / 2));
+        if (!meshes[style]) {
+            meshes[style] = ToMesh(TownHouse(size, style).Grounded(0.6f, 0.2f));
+            skylines[style] = ToMesh(TownHouseSkyline(size, style));
+        }
+        TownModel& house = AddTownModel(town_, "House", meshes[style], pivot + Euler(0, yaw, 0) * front, yaw);
+        house.skyline = skylines[style];
+        house.height = kPorchHeight;
+        house.object().Add<BoxCollider>(size + Vec3(0.1f, 0, 0), Vec3(0, size.y / 2, size.z / 2));
     }
 
     /// Each side has its own corner house and shows the flank of the next one.
     void AddBlock(Vec3 centre) {
         for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
-            for (const float x : {-kPlot, 0.0f}) AddHouse(centre, yaw, {x, 0, -kBlock / 2}, 0);
+            for (const float x : {-kPlot, 0.0f}) AddHouse(centre, yaw, {x, 0, -kBlock / 2});
         }
     }
 
     /// The rows that close the town in, with a gap for the road in the south.
     void AddOutskirts() {
-        constexpr int kEachWay = 5;
         for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
-            for (int i = -kEachWay; i <= kEachWay; ++i) {
+            for (int i = -kOutskirtPlots; i <= kOutskirtPlots; ++i) {
                 const bool isSouth = yaw == 180;
                 if (isSouth && i == 0) continue;
-                AddHouse({}, yaw, {i * kPlot + (isSouth ? Sign(i) * 2 : 0), 0, kTownReach}, 0);
+                AddHouse({}, yaw, {i * kPlot + (isSouth ? Sign(i) * kGateGap : 0), 0, kTownReach});
             }
         }
     }
@@ -98,36 +107,44 @@ void AddGround(Ref<Object> town) {
     AddBackdrop(town, {kDesert});
 }
 
-/// One across each street, half way between two crossings.
-std::vector<Shape> AcrossStreets(const Shape& rope) {
-    std::vector<Shape> ropes;
+/// One rope across each street, half way between two crossings.
+void AddBunting(Ref<Object> town) {
+    constexpr float kHalfSpan = kHalfStreet - 0.3f;
+    constexpr Vec3 kHung{0, 6.4f, 0};
+    const Shape poles = Rod({kHalfSpan, 0, 0}, {kHalfSpan, kHung.y + 0.2f, 0}, 0.08f, 4).Paired().Painted(kTimber);
+    static const MeshPtr kRope = ToMesh(Bunting(2 * kHalfSpan).At(kHung) + poles);
+    static const MeshPtr kLights = ToMesh(BuntingLights(2 * kHalfSpan).At(kHung));
+
     for (const float street : kStreets) {
         for (const float along : {-kStreetSpacing / 2, kStreetSpacing / 2}) {
-            const Shape hung = rope.At({street, 6.4f, along + kPlot / 2});
-            ropes.insert(ropes.end(), {hung, hung.Turned({0, 90, 0})});
+            for (const float yaw : {0.0f, 90.0f}) {
+                const Vec3 position = Euler(0, yaw, 0) * Vec3(street, 0, along + kPlot / 2);
+                for (const MeshPtr& mesh : {kRope, kLights}) {
+                    TownModel& model = AddTownModel(town, "Bunting", mesh, position, yaw);
+                    model.castsShadow = model.takesPaint = false;
+                    if (mesh == kLights) model.material = Glowing();
+                }
+            }
         }
     }
-    return ropes;
 }
 
 std::vector<Shape> Landmarks() {
     constexpr float kYard = kStreetSpacing / 2;
     constexpr float kBeyond = kTownReach + 14;
-    const Shape pole =
-        Rod({kHalfStreet - 0.3f, -6.4f, 0}, {kHalfStreet - 0.3f, 0.2f, 0}, 0.08f, 4).Paired().Painted(kTimber);
-    std::vector<Shape> shapes = AcrossStreets(Bunting(2 * kHalfStreet - 0.6f) + pole);
-    shapes.insert(shapes.end(), {ClockTower().At({0, 0, kBeyond}), WaterTower().At({kYard, 0, kYard}),
-                                 WindPump().At({-kYard, 0, -kYard}), WaterTower().At({-kBeyond, 0, 3}),
-                                 WindPump().Turned({0, 90, 0}).At({kBeyond, 0, -2})});
+    std::vector<Shape> shapes{ClockTower().At({0, 0, kBeyond}), WaterTower().At({kYard, 0, kYard}),
+                              WindPump().At({-kYard, 0, -kYard}), WaterTower().At({-kBeyond, 0, 3}),
+                              WindPump().Turned({0, 90, 0}).At({kBeyond, 0, -2})};
     for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
         shapes.push_back(WindPump().At({kStreetSpacing, 0, kBeyond}).Turned({0, yaw, 0}));
         shapes.push_back(WaterTower().At({-kStreetSpacing, 0, kBeyond}).Turned({0, yaw, 0}));
     }
     const auto mesa = [](Generator& g) { return Mesa(g.Range(32.0f, 46.0f), g.Range(26.0f, 40.0f), g.Range(0, 99)); };
     const auto cactus = [](Generator& g) { return Cactus(g.Range(3.0f, 5.5f)); };
-    for (const auto& ring : {Ring(13, 150, 185, mesa), Ring(30, 92, 112, cactus)}) {
-        shapes.insert(shapes.end(), ring.begin(), ring.end());
-    }
+    std::ranges::copy(Ring(13, 150, 185, mesa), std::back_inserter(shapes));
+    // The desert floor can be seen only through the gap in the south.
+    std::ranges::copy_if(Ring(30, 92, 112, cactus), std::back_inserter(shapes),
+                         [](const Shape& shape) { return shape.bounds().centre().z < -kTownReach - 2 * kPlot; });
     return shapes;
 }
 
@@ -190,11 +207,22 @@ Shape Perch() {
                        Rod({-0.9f, 0.1f, 0.9f}, {0.9f, 1.1f, 0.9f}, 0.06f, 4).Paired();
     return side.Around(4).Painted(kTimber) +
            Box({0.38f, 0.14f, 2.1f}).At({-0.8f, 1.23f, 0}).Repeated(5, {0.4f, 0, 0}).Painted(kPlank) +
-           BarrelShape(Rgb(0x6f8fa3)).At({0, 0, 0.1f});
+           Cylinder(0.37f, 1.05f, 10).Painted(0x6f8fa3).At({0, 0.525f, 0.1f});
+}
+
+/// Plainer than the crate of the arenas, since a street may show a dozen.
+Shape PackingCase() {
+    const Shape board = Card({0.8f, 0.26f}).At({0, 0.22f, -0.465f}).Repeated(3, {0, 0.28f, 0}).Painted(0xd9a05c);
+    const Shape frame = Box({0.14f, 0.98f, 0.14f}).At({0.425f, 0.5f, 0.425f}) +
+                        Box({1, 0.13f, 0.04f}).Turned({0, 0, 45}).At({0, 0.5f, -0.47f});
+    const Shape lids = Box({1, 0.13f, 1}).At({0, 0.065f, 0}).Repeated(2, {0, 0.87f, 0});
+    const Shape top = Floor({0.76f, 0.23f}).At({0, 1.005f, -0.26f}).Repeated(3, {0, 0, 0.26f}).Painted(0xd9a05c);
+    return Box({0.92f, 0.9f, 0.92f}).At({0, 0.5f, 0}).Painted(kTimber) + board.Around(4) + top +
+           (frame.Around(4) + lids).Painted(0xb87c42);
 }
 
 Shape PropShape(StreetProp kind) {
-    const Shape& crate = CrateShape();
+    const Shape crate = PackingCase();
     switch (kind) {
         case StreetProp::Sandbags: return Sandbags();
         case StreetProp::Crates: return crate.At({-1, 0, 0}).Paired() + crate.Turned({0, 5, 0});
@@ -221,7 +249,6 @@ bool IsOnStreet(Vec3 position) {
 
 Ref<Object> AddTown(Ref<Object> parent) {
     static const std::vector<MeshPtr> kLandmarks = MergeByBearing(Landmarks());
-    static const std::vector<MeshPtr> kLights = MergeByBearing(AcrossStreets(BuntingLights(2 * kHalfStreet - 0.6f)));
     static const MeshPtr kApproach = ToMesh(Approach());
 
     const Ref<Object> town = NewObject("Town", parent);
@@ -233,7 +260,7 @@ Ref<Object> AddTown(Ref<Object> parent) {
     builder.AddOutskirts();
     AddModel(town, "Approach", kApproach, Matte());
     AddBackdrop(town, kLandmarks);
-    AddBackdrop(town, kLights, Glowing());
+    AddBunting(town);
     return town;
 }
 
@@ -247,8 +274,7 @@ Ref<Object> AddStreetProp(Ref<Object> parent, StreetProp kind, Vec3 position, fl
     static std::map<StreetProp, MeshPtr> meshes;
     MeshPtr& mesh = meshes[kind];
     if (!mesh) mesh = ToMesh(PropShape(kind).Grounded(0.4f));
-    Object& prop = AddModel(parent, std::string(ToText(kind)), mesh, Matte(), position)->object();
-    prop.SetLocalRotation(Euler(0, yaw, 0));
+    Object& prop = AddTownModel(parent, std::string(ToText(kind)), mesh, position, yaw).object();
     const Vec3 size = PropSize(kind);
     prop.Add<BoxCollider>(size, kUp * (size.y / 2));
     return prop;

@@ -15,6 +15,15 @@ class Object;
 namespace zv::content {
 
 inline constexpr float kStreetSpacing = 44;
+/// From the middle of a street to the house fronts.
+inline constexpr float kHalfStreet = 8;
+inline constexpr float kBlock = kStreetSpacing - 2 * kHalfStreet;
+inline constexpr float kPlot = kBlock / 3;
+/// From the origin to the fronts of the outermost rows, which have that many houses either side of the middle one.
+inline constexpr float kTownReach = kStreetSpacing + kHalfStreet;
+inline constexpr int kOutskirtPlots = 5;
+/// The southern row has no middle house, and its halves stand this much further apart.
+inline constexpr float kGateGap = 2;
 /// On the road outside, from where the gate lies 12 m along +z. No route comes here.
 inline constexpr Vec3 kTownApproach{0, 0, -68};
 
@@ -35,6 +44,8 @@ Ref<Object> AddStreetProp(Ref<Object> parent, StreetProp kind, Vec3 position, fl
 
 /// Its front wall is at z = 0, with the porch before it. `style` picks the colours, the gable and the sign.
 Shape TownHouse(Vec3 size, int style);
+/// As much of that house as tells when it is seen over other roofs.
+Shape TownHouseSkyline(Vec3 size, int style);
 /// Flat capitals, centred on the origin. It has the letters that the town's signs need.
 Shape Lettering(std::string_view text, float height);
 Shape TownGate();

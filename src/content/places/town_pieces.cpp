@@ -42,6 +42,14 @@ std::string_view StrokesOf(char letter) {
     return found == kStrokes.end() ? std::string_view() : found->second;
 }
 
+unsigned WallColor(int style) {
+    return kWalls[style * 3 % std::size(kWalls)];
+}
+
+Shape Roof(Vec3 house) {
+    return Box({house.x + 0.3f, 0.25f, house.z}).At({0, house.y, house.z / 2 + 0.15f}).Painted(kDarkTimber);
+}
+
 Shape Window() {
     const Shape bars = Card({0.07f, 1.25f}) + Card({0.95f, 0.07f});
     return Card({1.25f, 1.55f}).At({0, 0, -0.04f}).Painted(kCream) +
@@ -156,8 +164,13 @@ Shape Lettering(std::string_view text, float height) {
     return letters.Scaled(height / 6);
 }
 
+Shape TownHouseSkyline(Vec3 size, int style) {
+    const Shape gable = Extrude(GableOutline(size.x / 2, style % 3), 0.3f).At({0, size.y, 0.15f});
+    return (Box(size).At({0, size.y / 2, size.z / 2}) + gable).Painted(WallColor(style)) + Roof(size);
+}
+
 Shape TownHouse(Vec3 size, int style) {
-    const unsigned wall = kWalls[style * 3 % std::size(kWalls)];
+    const unsigned wall = WallColor(style);
     const unsigned accent = kAwnings[style * 2 % std::size(kAwnings)];
     const float half = size.x / 2;
 
@@ -171,7 +184,7 @@ Shape TownHouse(Vec3 size, int style) {
     Shape house = front + side.Turned({0, -90, 0}).At({half, 0, size.z / 2}).Paired();
     house +=
         (Clapboard({size.x, size.y}, wall) + Window().At({0, size.y - 2, 0})).Turned({0, 180, 0}).At({0, 0, size.z});
-    house += Box({size.x + 0.3f, 0.25f, size.z}).At({0, size.y, size.z / 2 + 0.15f}).Painted(kDarkTimber);
+    house += Roof(size);
     house += Box({0.3f, size.y, 0.3f}).At({half - 0.08f, size.y / 2, 0.05f}).Paired().Painted(kCream);
     house += Gable(size.x, style, wall).At({0, size.y, 0});
     house += Sign(kSigns[style % std::size(kSigns)], 0.62f, accent).At({0, size.y + 0.85f, -0.08f});

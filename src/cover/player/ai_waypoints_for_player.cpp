@@ -10,10 +10,12 @@
 #include "cover/player/player_follower_vcam_manager.h"
 #include "cover/player/player_parts.h"
 #include "engine/animation/virtual_camera.h"
+#include "foundation/campaign/level_ai.h"
 #include "foundation/settings/common_functionality.h"
 #include "kit/camera/third_person_camera.h"
 #include "kit/cover/cover.h"
 #include "kit/motor/character_motor.h"
+#include "story/level/level_controller.h"
 
 namespace zv::DrumelCoverSystem {
 namespace {
@@ -47,6 +49,11 @@ void OpenFire(Object& enemy) {
     enemy.Get<FighterBrainForEnemy>()->Hunt();
 }
 
+Sequence RemoveBarrels() {
+    co_await NextFrame();
+    for (const auto& barrel : FindAll<Pickables::ExplosiveBarrel>()) Destroy(barrel->object());
+}
+
 }  // namespace
 
 void AIWaypointsForPlayer::OnCreate() {
@@ -56,12 +63,23 @@ void AIWaypointsForPlayer::OnCreate() {
     playerFollowerVCamManager_ = CoverLevelsNecessities::instance->inputDisabler->Get<PlayerFollowerVCamManager>();
 }
 
+void AIWaypointsForPlayer::TakeLevelRoute() {
+    const Ref<AIWaypointsForPlayer> route = CoverManager::instance->levelController->playerAI->waypointsForPlayer;
+    if (!route) return;
+    Waypoints = route->Waypoints;
+    // The run that is about to be ordered starts from the point that it stands at.
+    ToStartVisitingWaypoints();
+    CoverRoute::OnUpdate();
+}
+
 void AIWaypointsForPlayer::OnUpdate() {
     if (isReturningCamera_) ReturnCamera();
     CoverRoute::OnUpdate();
 }
 
 bool AIWaypointsForPlayer::HasFightAhead() const {
+    // Without a route it will take the level's when the run starts.
+    if (Waypoints.empty()) return true;
     return std::any_of(Waypoints.begin() + waypoint_ + 1, Waypoints.end(),
                        [](const Waypoint& point) { return point.generateEnemies; });
 }
@@ -121,8 +139,7 @@ void AIWaypointsForPlayer::TakeCover() {
         Message(Msg::ToTakeCover);
     }
     isOnLastWaypoint_ = waypoint_ + 1 == std::ssize(Waypoints);
-    if (!isOnLastWaypoint_) return;
-    for (const auto& barrel : FindAll<Pickables::ExplosiveBarrel>()) Destroy(barrel->object());
+    if (isOnLastWaypoint_) StartSequence(RemoveBarrels());
 }
 
 void AIWaypointsForPlayer::EnabInputDisabler() {

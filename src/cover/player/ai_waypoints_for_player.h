@@ -15,6 +15,8 @@ public:
     bool HasFightAhead() const;
     /// A route whose first point is marked for testing stands still, unless that says otherwise.
     bool MayMove() const { return !Waypoints.empty() && (!Waypoints[0].isTesting || Waypoints[0].shouldMove); }
+    /// For a follower that woke without a route.
+    void TakeLevelRoute();
     /// Repeats the order to move, which a death cancels.
     void ResumeRun();
     void StopCameraReturn() { isReturningCamera_ = false; }

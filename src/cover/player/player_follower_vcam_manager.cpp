@@ -18,7 +18,9 @@ namespace {
 
 using namespace Kelvro;
 
+// In seconds.
 constexpr float kDefaultMoveDelay = 0.5f;
+constexpr float kTransitionTail = 0.02f;
 
 }  // namespace
 
@@ -62,6 +64,7 @@ void PlayerFollowerVCamManager::OnEnable() {
     if (!player_ || IsPlayerDead()) return object().SetActive(false);
     if (isEnabledByCoverChecker) return;
     TakeOver();
+    if (waypointsForPlayer->Waypoints.empty()) waypointsForPlayer->TakeLevelRoute();
     if (const Waypoint* point = waypointsForPlayer->GetCurrentWaypoint()) currentWayPoint_ = *point;
     SetAimRange();
     std::exchange(enterance_, false) ? StartFirstRun() : StartLaterRun();
@@ -169,7 +172,9 @@ void PlayerFollowerVCamManager::OnUpdate() {
     const Object& from = playerCamera->object();
     PlayerFollowerVcam->SetPose(Lerp(from.position(), currentWayPoint_.VcamPosition, lerpTime_),
                                 Slerp(from.rotation(), Euler(currentWayPoint_.VcamRotation), lerpTime_));
-    if (lerpTime_ >= 1) SetVCamFollowAndLookAtTargets();
+    if (lerpTime_ < 1) return;
+    shouldLerp_ = false;
+    transition_ = CallAfter(kTransitionTail, &PlayerFollowerVCamManager::SetVCamFollowAndLookAtTargets);
 }
 
 void PlayerFollowerVCamManager::SetVCamFollowAndLookAtTargets() {
