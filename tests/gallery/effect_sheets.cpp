@@ -65,6 +65,7 @@ GALLERY_SHEET(effects_paint) {
 GALLERY_SHEET(effects_rewards) {
     studio.Save(FilmAll(studio, {{BuildConfettiBurst(), 7, 0, 0.35f},
                                  {BuildSparkleBurst(), 3, 1},
+                                 {BuildSparkles(), 3, 1, 0.3f},
                                  {BuildHeal(), 3, 0, 0.22f},
                                  {BuildIceBreak(), 4, 0, 0.12f},
                                  {BuildSpeedTrails(), 3, 0, 0.1f, 7}}));

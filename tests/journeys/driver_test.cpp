@@ -8,7 +8,7 @@ namespace {
 using Driver = Journey;
 
 TEST_F(Driver, AnswersEveryLineWithJsonAndFailsWhatAPlayerCouldNotDo) {
-    Launch({.saved = {{"A key", "it's \"saved\""}}, .adverts = Adverts::Manual});
+    Launch({.saved = {{"A key", "it's \"saved\""}, {"Share", 33.3f}}, .adverts = Adverts::Manual});
     const struct {
         const char* command;
         bool ok;
@@ -16,6 +16,9 @@ TEST_F(Driver, AnswersEveryLineWithJsonAndFailsWhatAPlayerCouldNotDo) {
     } cases[] = {
         {"get 'A key'", true, R"("value": "it's \"saved\"")"},
         {"get A\\ Key", true, R"("value": null)"},
+        {"get Share", true, R"("value": 33.3})"},
+        {"key 'left shift'", true, ""},
+        {"key Shifty", false, "no key"},
         {"until button btnAcceptOnClick", true, "seconds"},
         {"wait 1", true, ""},
         {"ui", true, R"("handler": "btnDeclineOnClick")"},

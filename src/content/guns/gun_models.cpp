@@ -94,9 +94,6 @@ GunModel BuildGunModel(WEAPONMESH kind, Ref<Object> parent) {
 Bounds GunBounds(WEAPONMESH kind) {
     return GunOf(kind).mesh()->bounds();
 }
-Color GunPaint(WEAPONMESH kind) {
-    return Rgb(GunOf(kind).design->paint);
-}
 TexturePtr GunSkin(WEAPONMESH kind) {
     return GunOf(kind).skin;
 }

@@ -31,8 +31,6 @@ std::vector<WEAPONMESH> GunKinds();
 GunModel BuildGunModel(WEAPONMESH kind, Ref<Object> parent);
 /// What the model fills, for centring it in a showcase.
 Bounds GunBounds(WEAPONMESH kind);
-/// The colour of the paint in its hopper.
-Color GunPaint(WEAPONMESH kind);
 TexturePtr GunSkin(WEAPONMESH kind);
 /// Shared by every copy of the gun.
 MaterialPtr GunMaterial(WEAPONMESH kind);

@@ -62,7 +62,6 @@ public:
 struct Accumulated {
     Vec2 mouseMotion;
     float wheel = 0;
-    std::string text;
 };
 
 class State : public System {
@@ -133,9 +132,6 @@ bool KeyPressed(std::string_view key) {
 bool KeyReleased(std::string_view key) {
     return Current().keys[key].released();
 }
-const std::string& typedText() {
-    return Current().thisFrame.text;
-}
 bool TakeBack() {
     return KeyPressed(kBackKey) && !std::exchange(Current().backTaken, true);
 }
@@ -186,10 +182,6 @@ void FeedKey(std::string_view key, bool down) {
     Current().keys[key].Request(down);
     if (key != kMouseLeft || (down && pointerLocked())) return;
     FeedTouch(kMouseTouch, down ? TouchPhase::Began : TouchPhase::Ended, mousePosition());
-}
-
-void FeedText(std::string_view text) {
-    Current().nextFrame.text += text;
 }
 
 void FeedMouseMove(Vec2 position, Vec2 motion) {

@@ -31,8 +31,6 @@ const std::vector<Touch>& touches();
 bool KeyHeld(std::string_view key);
 bool KeyPressed(std::string_view key);
 bool KeyReleased(std::string_view key);
-/// What was typed this frame, as UTF-8.
-const std::string& typedText();
 /// True for the first caller only, in the frame of the press. Ask it last, once you know that you will act on it.
 bool TakeBack();
 
@@ -59,7 +57,6 @@ void SetButton(std::string_view name, bool held);
 // Raw events. The left mouse key and mouse moves make the mouse's touch by themselves.
 void FeedTouch(int id, TouchPhase phase, Vec2 position);
 void FeedKey(std::string_view key, bool down);
-void FeedText(std::string_view text);
 void FeedMouseMove(Vec2 position, Vec2 motion);
 void FeedWheel(float notches);
 /// Lets go of every finger and key, as when the window loses focus.

@@ -9,13 +9,16 @@
 namespace zv {
 namespace {
 
+std::string_view NameOf(SDL_Scancode key) {
+    return key == SDL_SCANCODE_AC_BACK ? Input::kBackKey : SDL_GetScancodeName(key);
+}
+
 void HandleKey(const SDL_KeyboardEvent& key, Window& window) {
     if (key.repeat) return;
     const bool down = key.state == SDL_PRESSED;
     if (down && key.keysym.scancode == SDL_SCANCODE_F11) window.ToggleFullscreen();
     // By position, so that W, A, S and D lie together on every keyboard layout.
-    const bool back = key.keysym.scancode == SDL_SCANCODE_AC_BACK;
-    Input::FeedKey(back ? Input::kBackKey : SDL_GetScancodeName(key.keysym.scancode), down);
+    Input::FeedKey(NameOf(key.keysym.scancode), down);
 }
 
 void HandleMouseButton(const SDL_MouseButtonEvent& button, const Window& window) {
@@ -44,7 +47,6 @@ void Handle(const SDL_Event& event, Window& window) {
         case SDL_WINDOWEVENT: return HandleWindow(event.window);
         case SDL_KEYDOWN:
         case SDL_KEYUP: return HandleKey(event.key, window);
-        case SDL_TEXTINPUT: return Input::FeedText(event.text.text);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return HandleMouseButton(event.button, window);
         case SDL_MOUSEMOTION:
@@ -68,6 +70,13 @@ void PumpEvents(Window& window) {
 
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, window);
     World::current().SetScreenSize(glm::max(window.size(), Size(1)));
+}
+
+std::string_view KeyNamed(const std::string& name) {
+    for (const std::string_view button : {Input::kMouseLeft, Input::kMouseRight}) {
+        if (SDL_strcasecmp(name.c_str(), button.data()) == 0) return button;
+    }
+    return NameOf(SDL_GetScancodeFromName(name.c_str()));
 }
 
 }  // namespace zv

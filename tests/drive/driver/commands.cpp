@@ -8,6 +8,7 @@
 #include "engine/core/json.h"
 #include "engine/core/scenes.h"
 #include "engine/input/input.h"
+#include "engine/platform/events.h"
 
 namespace zv::drive {
 namespace {
@@ -29,8 +30,9 @@ std::string List(const Items& items, Write write) {
     return fmt::format("[{}]", fmt::join(written, ", "));
 }
 
+/// With the fewest digits that give the same float back, so that a saved 33.3 reads 33.3.
 std::string Number(double value) {
-    return std::isfinite(value) ? fmt::format("{:.8g}", value) : "null";
+    return std::isfinite(value) ? fmt::to_string(static_cast<float>(value)) : "null";
 }
 
 std::string WriteFighter(const FighterInfo& fighter) {
@@ -98,10 +100,12 @@ Members RunTouch(Game& game, const Words& words) {
 }
 
 Members RunKey(Game& game, const Words& words) {
+    const std::string_view key = KeyNamed(words[0]);
+    if (key.empty()) throw Failure("There is no key " + words[0]);
     if (words.size() == 1) {
-        PressKey(game, words[0]);
+        PressKey(game, key);
     } else {
-        Input::FeedKey(words[0], Choose<bool>(words[1], {{"down", true}, {"up", false}}));
+        Input::FeedKey(key, Choose<bool>(words[1], {{"down", true}, {"up", false}}));
         game.Step();
     }
     return {};

@@ -21,7 +21,7 @@ FighterInfo Describe(const Kelvro::CharacterHealth& health) {
 Timings Summarise(std::vector<double> times) {
     std::ranges::sort(times);
     const double mean = std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
-    return {mean, times[times.size() / 2], times[(times.size() - 1) * 99 / 100], times.back()};
+    return {mean, times[times.size() / 2], times[(times.size() * 99 - 1) / 100], times.back()};
 }
 
 }  // namespace
