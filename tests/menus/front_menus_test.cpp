@@ -1,4 +1,3 @@
-
 #include "menus/menu_journey.h"
 #include "menus/popups/home_popups.h"
 

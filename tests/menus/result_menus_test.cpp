@@ -1,9 +1,9 @@
-
 #include "content/screens/menus/menu_screens.h"
 #include "engine/core/object.h"
+#include "foundation/screens/game_controls_controller.h"
 #include "foundation/settings/level_constants.h"
-
 #include "menus/menu_journey.h"
+#include "menus/team/multiplayer_mode_menus_controller.h"
 
 namespace zv::drive {
 namespace {
@@ -148,6 +148,38 @@ TEST_F(ResultMenus, TheSecondWinAsksForARatingAndTheBackKeyClosesOnlyThat) {
     PressBack();
     UntilMenu("UI_Home");
     EXPECT_EQ(Saved("TotalCoins"), 600);
+}
+
+TEST_F(ResultMenus, TheHeroMenuAndTheLevelListLeadBackIntoPlay) {
+    // A visit from home comes first, after which the hero menu must not still think that it only sells.
+    LaunchAtHome(Save().AtLevel(1, 2));
+    Tap("btnPlayersOnClick");
+    Tap("btnBackOnClick");
+    Tap("Listener_PlayButton");
+    UntilLevel();
+    Find<VantorUI::GameControlsController>()->btnPauseOnClick();
+    Tap("btnChangeCharacterOnclick");
+    Tap("btnNextOnClick");
+    UntilPopup("Offer");
+    Wait(3);
+    PressBack();
+    Tap("btnPlayOrGetOnClick");
+    EXPECT_EQ(UntilLevel(), "STORY");
+    EXPECT_THAT(Place(), Pair(1, 3));
+
+    Lose();
+    Tap("btnLevelsOnClick");
+    Tap("btnLevelOnClick", "0");
+    EXPECT_EQ(UntilLevel(), "STORY");
+    EXPECT_THAT(Place(), Pair(1, 1));
+}
+
+TEST_F(ResultMenus, LeavingAPausedMatchGoesHomeWithTimeRunning) {
+    LaunchInLevel(Save().AtLevel(2, 12));
+    Find<VantorUI::MultiplayerModeMenusController>()->btnPauseOnClick();
+    Tap("btnLeaveRoomOnClick");
+    UntilMenu("UI_Home");
+    EXPECT_EQ(Time::scale(), 1);
 }
 
 TEST_F(ResultMenus, TheInstructionPanelTypesItsTextAndGoes) {
