@@ -12,7 +12,7 @@ namespace {
 
 using Facing = ParticleLook::Facing;
 
-constexpr float kBallRadius = 0.055f;
+constexpr float kBallRadius = 0.08f;
 constexpr float kDropGravity = 11;
 
 MaterialPtr WetPaint() {
@@ -50,7 +50,7 @@ void AddFlash(Ref<Object> effect, float size, float seconds, Color color) {
 Ref<Object> BuildDroplets() {
     const Ref<Object> effect = NewLasting("Droplets");
     AddDrops(effect,
-             {.burst = 10, .spread = 75, .speed = {1.5f, 4.5f}, .lifetime = {0.3f, 0.55f}, .size = {0.04f, 0.1f}});
+             {.burst = 10, .spread = 75, .speed = {1.5f, 4.5f}, .lifetime = {0.3f, 0.55f}, .size = {0.07f, 0.16f}});
     return effect;
 }
 
@@ -84,10 +84,10 @@ Ref<Object> BuildPaintBall() {
 
     const Ref<Trail> trail = root->Add<Trail>();
     trail->material = kStreak;
-    trail->seconds = 0.09f;
+    trail->seconds = 0.12f;
     trail->startWidth = kBallRadius * 1.7f;
     trail->endWidth = kBallRadius * 0.3f;
-    trail->startColor.a = 0.75f;
+    trail->startColor.a = 0.9f;
     trail->endColor.a = 0;
 
     root->Add<PaintDecal>()->splat = Splats(kPaintMagenta).front();
@@ -106,17 +106,17 @@ Ref<Object> BuildMuzzlePuff() {
     const Ref<Object> effect = NewOneShot("Muzzle puff");
     AddLayer(
         effect, Speck::Puff,
-        {.burst = 4, .spread = 16, .speed = {1, 4.5f}, .lifetime = {0.18f, 0.3f}, .size = {0.15f, 0.26f}, .spin = 120},
+        {.burst = 4, .spread = 16, .speed = {1, 4.5f}, .lifetime = {0.18f, 0.3f}, .size = {0.22f, 0.36f}, .spin = 120},
         {.gravity = -1.5f, .drag = 8},
         {.palette = {Rgb(0xffffff, 0.8f)}, .colorOverLife = FadingOut(), .sizeOverLife = Swelling()});
-    AddFlash(effect, 0.3f, 0.06f, Rgb(0xfffbe0));
+    AddFlash(effect, 0.45f, 0.07f, Rgb(0xfffbe0));
     return effect;
 }
 
 Ref<Object> BuildPaintHit() {
     const Ref<Object> effect = NewOneShot("Paint hit");
     AddFlash(effect, 0.5f, 0.09f, kWhite);
-    AddDrops(effect, {.burst = 9, .spread = 110, .speed = {1.5f, 4}, .lifetime = {0.25f, 0.5f}, .size = {0.05f, 0.1f}});
+    AddDrops(effect, {.burst = 11, .spread = 110, .speed = {2, 5}, .lifetime = {0.3f, 0.55f}, .size = {0.09f, 0.19f}});
     return effect;
 }
 

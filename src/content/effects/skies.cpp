@@ -5,7 +5,7 @@
 namespace zv::content {
 
 SkyPtr DaySky() {
-    return NewSky({.name = "Day"});
+    return NewSky({.name = "Day", .sunLight = Rgb(0xd4c8a8), .skyLight = Rgb(0xb0bcd8), .groundLight = Rgb(0xa8a29a)});
 }
 
 SkyPtr SunsetSky() {
@@ -23,6 +23,7 @@ SkyPtr SunsetSky() {
                    .haze = Rgb(0xffcfa0)});
 }
 
+/// The sun stands in for the floodlights.
 SkyPtr NightSky() {
     return NewSky({.name = "Night",
                    .zenith = Rgb(0x0c1040),
@@ -32,10 +33,10 @@ SkyPtr NightSky() {
                    .cloudShade = Rgb(0x2c3078),
                    .stars = 1,
                    .toSun = {0.45f, 0.7f, -0.5f},
-                   .sunLight = Rgb(0xa0acc8),
+                   .sunLight = Rgb(0xd0d2dc),
                    .sunDisc = Rgb(0xdfe8ff),
-                   .skyLight = Rgb(0x747cb4),
-                   .groundLight = Rgb(0x645c88),
+                   .skyLight = Rgb(0x989ecc),
+                   .groundLight = Rgb(0x8480a4),
                    .haze = Rgb(0x44449c)});
 }
 

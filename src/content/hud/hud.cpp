@@ -183,7 +183,7 @@ void AddFeedback(HudParts& hud, Node behind, Node panel) {
         {UIActionType::SIMPLEKILL, KillPopup(hud.overlay, "KNOCKOUT!", kCyan, Symbol::Mask)},
         {UIActionType::HEADSHOOT, KillPopup(hud.overlay, "HEADSHOT!", kMagenta, Symbol::Target)}};
 
-    const Node reloading = HudCounter(panel, Symbol::Reload, "RELOADING", 240).At(kCentre, {0, -120});
+    const Node reloading = HudCounter(panel, Symbol::Reload, "RELOADING", 240).At(kCentre, {60, -270});
     reloading.child(0).Spins(240);
     manager.reloadSplash = hud.root.Add<ReloadSplash>();
     manager.reloadSplash->splash = reloading.Named("Reloading").Hidden().Enters(Enter::Pop);

@@ -11,7 +11,7 @@ namespace {
 /// Air chambers side by side, so that the seams between them show.
 Shape Quilted(Vec3 size, int chambers) {
     const float width = size.x / chambers;
-    const Shape chamber = Pillow({width * 1.2f, size.y * 1.06f, size.z * 1.06f}, 0.68f, 16);
+    const Shape chamber = Pillow({width * 1.2f, size.y * 1.06f, size.z * 1.06f}, 0.68f, 12);
     const float step = (size.x - width * 1.14f) / std::max(chambers - 1, 1);
     return chamber.At({-step * (chambers - 1) / 2, size.y * 0.48f, 0}).Repeated(chambers, {step, 0, 0});
 }
@@ -24,7 +24,7 @@ Shape BunkerShape(Bunker kind) {
         case Bunker::Brick: return Quilted(size, 2);
         case Bunker::Snake: return Quilted(size, 3);
         case Bunker::Wall: return Quilted(size, 3);
-        case Bunker::Tower: return Pillow(size * 1.06f, 0.72f, 20).At({0, h * 0.48f, 0});
+        case Bunker::Tower: return Pillow(size * 1.06f, 0.72f, 16).At({0, h * 0.48f, 0});
         case Bunker::Can:
             return Lathe(
                 {{r * 0.85f, 0}, {r, 0.2f}, {r * 1.03f, h / 2}, {r, h - 0.35f}, {r * 0.75f, h - 0.08f}, {0, h}}, 18,

@@ -1,5 +1,6 @@
 #include "content/places/maze_looks.h"
 
+#include "content/effects/effects.h"
 #include "content/effects/skies.h"
 #include "content/modelling/painter.h"
 #include "content/modelling/primitives.h"
@@ -168,10 +169,24 @@ void ToyWall(Painter& p, int region) {
     }
 }
 
+/// Left by earlier matches, on both sides of the medallion.
+void OldPaint(Painter& p, int region) {
+    p.Within({{}, {kWidth, kHeight}});
+    Generator random(region + 20);
+    for (const int side : {0, 1}) {
+        const Vec2 at{kWidth * (random.Range(0.17f, 0.27f) + 0.56f * side), random.Range(0.9f, 1.5f)};
+        const float radius = side == region % 2 ? 0.42f : 0.24f;
+        const Color color = kPaintColors[(region + side) % std::size(kPaintColors)];
+        p.Splat(at, radius, color, region + side);
+        for (const float x : {-0.3f, 0.25f})
+            p.Line({at + Vec2(x * radius, 0), at + Vec2(x, random.Range(1.2f, 2.0f)) * radius}, radius * 0.16f, color);
+    }
+}
+
 std::array<TexturePtr, 9> Walls(void (*paint)(Painter&, int region)) {
     std::array<TexturePtr, 9> walls;
     for (int region = 0; region < 9; ++region) {
-        const auto paintRegion = [paint, region](Painter& p) { paint(p, region); };
+        const auto paintRegion = [paint, region](Painter& p) { paint(p, region); OldPaint(p, region); };
         walls[region] = PaintTexture(Vec2(kWidth, kHeight), kWhite, paintRegion, kPixelsPerMetre);
     }
     return walls;

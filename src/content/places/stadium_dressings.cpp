@@ -1,3 +1,4 @@
+#include "content/effects/effects.h"
 #include "content/effects/skies.h"
 #include "content/modelling/painter.h"
 #include "content/places/stadium.h"
@@ -34,19 +35,21 @@ TexturePtr Stands(Color seats, bool woollyHats) {
             p.Rectangle({-4, y}, {516, y + 4}, Lerp(seats, kWhite, 0.35f));
         }
         p.Rectangle({0, 0}, {16, 224}, Lerp(seats, kWhite, 0.5f));
+        // Fighters are seen against the crowd, so it must be quieter than they are.
+        p.Rectangle({-4, -4}, {516, 224}, Color(Vec3(seats), 0.42f));
 
         for (int board = 0; board < 4; ++board) {
             p.Within({{128.0f * board, 224}, {128.0f * (board + 1), 256}});
-            const Color color = Rgb(kShirts[board]);
+            const Color color = Lerp(Rgb(kShirts[board]), seats, 0.3f);
             p.Fill(color);
             if (board % 2) p.Stripes(Lerp(color, kWhite, 0.2f), 8, 2);
-            for (const float x : {28.0f, 100.0f}) p.Star({x, 17}, 7, kCream);
-            p.Splat({64, 16}, 11, kCream, board);
+            for (const float x : {28.0f, 100.0f}) p.Star({x, 17}, 7, Lerp(color, kCream, 0.5f));
+            p.Splat({64, 16}, 11, Lerp(color, kCream, 0.5f), board);
         }
     });
 }
 
-/// The whole field, mown in stripes and marked out.
+/// The whole field, mown in stripes, marked out and stained by earlier matches.
 TexturePtr Pitch(Color light, Color dark, Color lines) {
     const auto paint = [=](Painter& p) {
         const Vec2 size = p.size();
@@ -59,8 +62,13 @@ TexturePtr Pitch(Color light, Color dark, Color lines) {
         p.Star(middle, 3.2f, Color(Vec3(lines), 0.5f));
         p.Arc({middle.x, 1}, Vec2(7), 0, 180, 0.22f, lines);
         p.Arc({middle.x, size.y - 1}, Vec2(7), 180, 360, 0.22f, lines);
+        Generator random;
+        for (int stain = 0; stain < 70; ++stain) {
+            const Vec2 at = size * Vec2{random.Value(), random.Value()};
+            p.Splat(at, random.Range(0.4f, 0.9f), Color(Vec3(kPaintColors[stain % 4]), 0.7f), stain);
+        }
     };
-    return PaintTexture(kFieldSize, light, paint, 20);
+    return PaintTexture(kFieldSize, light, paint, 24);
 }
 
 /// From the top of a bunker to its foot.

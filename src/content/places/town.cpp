@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "content/effects/effects.h"
 #include "content/modelling/meshing.h"
 #include "content/modelling/painter.h"
 #include "content/modelling/primitives.h"
@@ -97,6 +98,9 @@ void AddGround(Ref<Object> town) {
                                  const Vec2 at{random.Range(4.0f, 252.0f), random.Range(4.0f, 252.0f)};
                                  p.Ellipse(at, Vec2(random.Range(0.7f, 1.8f)), Rgb(0x9a7550, 0.7f));
                              }
+                             p.Splat({52, 70}, 13, Color(Vec3(kPaintMagenta), 0.6f), 1);
+                             p.Splat({190, 112}, 9, Color(Vec3(kPaintCyan), 0.7f), 2);
+                             p.Splat({118, 208}, 7, Color(Vec3(kPaintLime), 0.8f), 3);
                          },
                          2)});
     static const MeshPtr kDesert = ToMesh(LandAround(kSize).Painted(kSand));

@@ -124,9 +124,9 @@ Ref<Object> BuildSlowBullet(float side) {
 
     const Ref<Object> ball = BuildPaintBall();
     ball->SetParent(root, Keep::LocalPose);
-    ball->SetLocalScale(Vec3(1.6f));
+    ball->SetLocalScale(Vec3(1.1f));
     ball->Get<Trail>()->seconds = 0.025f;
-    ball->Get<PaintDecal>()->scale = Vec3(0.6f);
+    ball->Get<PaintDecal>()->scale = Vec3(0.75f);
     ball->Add<PaintShufller>()->RandomSprites = AllSplats();
     const Ref<Slowmo::SlowmoBulletFollower> follower = ball->Add<Slowmo::SlowmoBulletFollower>();
     follower->bulletSpeed = 24;

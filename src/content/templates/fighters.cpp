@@ -104,12 +104,28 @@ void Tune(CharacterMotor& motor) {
     motor.Grenade.StandingOrigin = {0.33f, 1.75f, 0};
 }
 
+/// A burst from the chest, and puddles that mark the spot for the rest of the match.
+Ref<Object> BuildKnockOut() {
+    constexpr float kChestHeight = 1.1f;
+    const Ref<Object> root = BuildPaintBurst();
+    for (const Ref<Object>& layer : root->children()) layer->SetLocalPosition(kUp * kChestHeight);
+    const auto add = [&](Ref<Object> part, Vec3 at) {
+        part->SetParent(root);
+        part->SetLocalPosition(at);
+    };
+    // Just under the soles, so that the ground is nearer than the boots.
+    add(BuildPaintSplash(kPaintMagenta, 2.6f), {0, -0.1f, 0});
+    add(BuildPaintSplash(kPaintCyan, 1.4f), {1.3f, -0.1f, 0.6f});
+    add(BuildPaintSplash(kPaintLime, 1.2f), {-1, -0.1f, -1.1f});
+    return root;
+}
+
 void AddFeedback(Object& fighter) {
     CharacterEffects& effects = *fighter.Get<CharacterEffects>();
     effects.Land = SharedTemplate("LandingDust", [] { return BuildDustPuff(); });
     effects.Hit = SharedTemplate("FighterHit", BuildPaintHit);
     effects.BigHit = effects.Hit;
-    effects.Death = SharedTemplate("KnockOut", BuildPaintBurst);
+    effects.Death = SharedTemplate("KnockOut", BuildKnockOut);
     effects.Resurrection = SharedTemplate("Revival", BuildHeal);
 
     CharacterSounds& sounds = *fighter.Get<CharacterSounds>();

@@ -27,10 +27,10 @@ constexpr float kGhostOpacity = 0.3f;
 /// Our fighters have big heads and carry hoppers, so the camera stands well back and to the side of them.
 CameraStates OverTheShoulder() {
     CameraStates states;
-    states.Default = {{0.8f, 0.4f, -4}, {0, 1.8f, 0}, kFieldOfView};
-    states.Aim = {{0.88f, 0.4f, -3.7f}, {0, 1.8f, 0}, kFieldOfView};
+    states.Default = {{0.9f, 0.35f, -4}, {0, 1.75f, 0}, kFieldOfView};
+    states.Aim = {{1.02f, 0.35f, -3.6f}, {0, 1.75f, 0}, kFieldOfView};
     states.Melee = {{0.5f, 0.2f, -4}, {0, 1.8f, 0}};
-    states.Crouch = {{0.88f, 0.4f, -3.4f}, {0, 1.45f, 0}, kFieldOfView};
+    states.Crouch = {{1.02f, 0.4f, -3.4f}, {0, 1.45f, 0}, kFieldOfView};
     states.LowCover = {{0.85f, 0.25f, -3}, {0, 1.7f, 0}};
     states.LowCoverGrenade = {{0.7f, 0.2f, -3}, {0, 1.8f, 0}};
     states.TallCover = {{0.8f, 0, -2.8f}, {0, 1.7f, 0}};
@@ -48,7 +48,7 @@ CrosshairSettings Mark(const std::string& picture) {
     CrosshairSettings settings;
     settings.Sprites = {ui::Sprite::Picture(picture)};
     settings.Scale = 1;
-    settings.LowAngle = 3.5f;
+    settings.LowAngle = 4.5f;
     settings.HighAngle = 7;
     settings.Adaptation = 5;
     return settings;
