@@ -186,7 +186,10 @@ void OldPaint(Painter& p, int region) {
 std::array<TexturePtr, 9> Walls(void (*paint)(Painter&, int region)) {
     std::array<TexturePtr, 9> walls;
     for (int region = 0; region < 9; ++region) {
-        const auto paintRegion = [paint, region](Painter& p) { paint(p, region); OldPaint(p, region); };
+        const auto paintRegion = [paint, region](Painter& p) {
+            paint(p, region);
+            OldPaint(p, region);
+        };
         walls[region] = PaintTexture(Vec2(kWidth, kHeight), kWhite, paintRegion, kPixelsPerMetre);
     }
     return walls;
