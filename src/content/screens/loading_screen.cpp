@@ -1,7 +1,9 @@
 #include "content/screens/loading_screen.h"
 
+#include "content/fighters/fighter_models.h"
 #include "content/guns/gun_models.h"
 #include "content/theme/theme.h"
+#include "engine/render/preloader.h"
 #include "foundation/screens/loading_screen_controller.h"
 #include "services/adverts/ads_caller.h"
 
@@ -35,6 +37,15 @@ Ref<LoadingScreenController> ProgressBar(const Page& page) {
     return controller;
 }
 
+/// A shop shows a whole catalogue's photographs at once, on a backdrop of its own.
+void PreloadMenuArt(Node root) {
+    std::vector<TexturePtr>& textures = root.Add<Preloader>()->textures;
+    for (const Backdrop backdrop : {Backdrop::Blue, Backdrop::Purple, Backdrop::Orange, Backdrop::Night})
+        textures.push_back(PictureOf(backdrop).texture());
+    for (const CharacterName hero : AllValues<CharacterName>()) textures.push_back(CharacterAvatar(hero));
+    for (const WEAPONMESH gun : AllValues<WEAPONMESH>()) textures.push_back(GunIcon(gun));
+}
+
 }  // namespace
 
 Ref<Object> BuildLaunchScreen() {
@@ -43,6 +54,7 @@ Ref<Object> BuildLaunchScreen() {
     Logo(page.body, 820).At(kCentre, {0, 100}).Enters(Enter::Stamp).Bob();
     Label(page.body, "Filling the hoppers...", 34).At(kBottom, {0, 116});
     ProgressBar(page)->isFromLoadingScene = true;
+    PreloadMenuArt(page.root);
     return page.root;
 }
 

@@ -19,17 +19,6 @@ constexpr float kPopupDistance = 4;
 constexpr float kModelLift = 0.25f;
 constexpr float kFrontLift = 0.52f;
 
-/// Kept for good: a backdrop takes longer to decode than a frame lasts.
-ui::Sprite PictureOf(Backdrop backdrop) {
-    static const std::map<Backdrop, ui::Sprite> kPictures = {{Backdrop::Arena, ui::Sprite::Picture("backdrop_arena")},
-                                                             {Backdrop::Blue, ui::Sprite::Picture("backdrop_blue")},
-                                                             {Backdrop::Purple, ui::Sprite::Picture("backdrop_purple")},
-                                                             {Backdrop::Orange, ui::Sprite::Picture("backdrop_orange")},
-                                                             {Backdrop::Night, ui::Sprite::Picture("backdrop_night")}};
-    const auto found = kPictures.find(backdrop);
-    return found == kPictures.end() ? ui::Sprite() : found->second;
-}
-
 void AddBackdrop(Node node, Backdrop backdrop) {
     if (backdrop == Backdrop::None) return;
     const Ref<ui::Image> image = node.Add<ui::Image>();
@@ -100,6 +89,17 @@ Node Purse(Node row, Art picture, Handler<> onMore) {
 }
 
 }  // namespace
+
+ui::Sprite PictureOf(Backdrop backdrop) {
+    // Kept for good: a backdrop takes longer to decode than a frame lasts.
+    static const std::map<Backdrop, ui::Sprite> kPictures = {{Backdrop::Arena, ui::Sprite::Picture("backdrop_arena")},
+                                                             {Backdrop::Blue, ui::Sprite::Picture("backdrop_blue")},
+                                                             {Backdrop::Purple, ui::Sprite::Picture("backdrop_purple")},
+                                                             {Backdrop::Orange, ui::Sprite::Picture("backdrop_orange")},
+                                                             {Backdrop::Night, ui::Sprite::Picture("backdrop_night")}};
+    const auto found = kPictures.find(backdrop);
+    return found == kPictures.end() ? ui::Sprite() : found->second;
+}
 
 Page Screen(std::string name, Backdrop backdrop, Ref<Object> parent) {
     return NewPage(std::move(name), backdrop, parent, kMenuOrder, kMenuDistance);

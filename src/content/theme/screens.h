@@ -6,11 +6,15 @@
 #include "content/theme/style.h"
 #include "engine/core/event.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/sprite.h"
 
 namespace zv::content::theme {
 
 /// `Dim` darkens what lies behind and `Clear` shows it as it is; all but `None` keep touches from it.
 enum class Backdrop { Arena, Blue, Purple, Orange, Night, Dim, Clear, None };
+
+/// Empty for those that are no picture.
+ui::Sprite PictureOf(Backdrop backdrop);
 
 // Canvas orders.
 inline constexpr int kHudOrder = 0;

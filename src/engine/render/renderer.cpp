@@ -11,6 +11,7 @@
 #include "engine/render/gl/sky_pass.h"
 #include "engine/render/material.h"
 #include "engine/render/photograph.h"
+#include "engine/render/preloader.h"
 #include "engine/render/render_scene.h"
 #include "engine/render/texture.h"
 
@@ -81,6 +82,7 @@ public:
     gl::Device device;
 
 private:
+    void PreloadOne();
     void DevelopPhotos();
     void Develop(const Texture& texture);
     void DrawTargetCameras();
@@ -107,6 +109,7 @@ void Renderer::Frame::Draw(GLuint framebuffer, Size size) {
     device.statistics = {};
     device.uploads.DropUnused();
     layers_ = CollectFlatLayers();
+    PreloadOne();
     DevelopPhotos();
     DrawTargetCameras();
     DrawScreenCameras(framebuffer, size);
@@ -115,12 +118,18 @@ void Renderer::Frame::Draw(GLuint framebuffer, Size size) {
     ++number_;
 }
 
+void Renderer::Frame::PreloadOne() {
+    for (const Ref<Preloader>& preloader : FindAll<Preloader>()) {
+        for (const TexturePtr& texture : preloader->textures) {
+            if (device.uploads.Has(*texture)) continue;
+            return texture->photo() ? Develop(*texture) : device.uploads.Bind(*texture);
+        }
+    }
+}
+
 void Renderer::Frame::DevelopPhotos() {
     const auto developIfNew = [this](const TexturePtr& texture) {
-        if (!texture || !texture->photo() || device.uploads.Has(*texture)) return;
-        Develop(*texture);
-        // Its pieces have gone, and the next photo's may get their addresses.
-        device.uploads.DropUnused();
+        if (texture && texture->photo() && !device.uploads.Has(*texture)) Develop(*texture);
     };
     for (const FlatLayer& layer : layers_) {
         for (const FlatBatch& batch : layer.batches) developIfNew(batch.texture);
@@ -131,7 +140,7 @@ void Renderer::Frame::DevelopPhotos() {
 }
 
 void Renderer::Frame::Develop(const Texture& texture) {
-    const std::vector<PhotoPiece> pieces = texture.photo()->subject();
+    std::vector<PhotoPiece> pieces = texture.photo()->subject();
     const View view = texture.photo()->ViewOf(pieces);
     list_.Reset(view);
     for (const PhotoPiece& piece : pieces) list_.AddMesh(*piece.mesh, piece.material.get(), piece.toWorld, piece.tint);
@@ -146,6 +155,9 @@ void Renderer::Frame::Develop(const Texture& texture) {
     surfaces_.DrawSolids();
     surfaces_.DrawBlended();
     device.uploads.Store(target, texture);
+    // The next photo's pieces may get the addresses of these.
+    pieces.clear();
+    device.uploads.DropUnused();
 }
 
 void Renderer::Frame::DrawTargetCameras() {

@@ -8,6 +8,7 @@
 #include "engine/render/material.h"
 #include "engine/render/model.h"
 #include "engine/render/photograph.h"
+#include "engine/render/preloader.h"
 #include "engine/render/render_scene.h"
 #include "engine/render/texture.h"
 #include "support/engine/engine_test.h"
@@ -174,6 +175,21 @@ TEST_F(RendererTest, TargetsAndPhotographsComeOutUpright) {
     EXPECT_TRUE(Shows({-2, 2, 0}, kRed));
     EXPECT_TRUE(Shows({2, -2, 0}, kWhite));
     EXPECT_TRUE(Shows({2, 2, 0}, kBlue));
+}
+
+TEST_F(RendererTest, APreloaderMakesOneTextureAFrameAndShowingItMakesItNoMore) {
+    int made = 0;
+    const std::vector<PhotoPiece> pieces = PiecesOf(AddBox(kRed, {0, 50, 0})->object());
+    const TexturePtr picture = Texture::Lazy({4, 4}, [&] { return ++made, Bitmap({4, 4}); });
+    const TexturePtr photo = Photograph([&] { return ++made, pieces; });
+    NewObject("Loading")->Add<Preloader>()->textures = {picture, photo};
+    for (const int expected : {1, 2, 2}) {
+        renderer.Draw();
+        EXPECT_EQ(made, expected);
+    }
+    AddFlat({{0, 0}, {kSide, kSide}}, photo);
+    EXPECT_TRUE(Shows({0, 0, 0}, kRed));
+    EXPECT_EQ(made, 2);
 }
 
 TEST_F(RendererTest, ACamerasCanvasSitsAmongTheModelsAndKeepsItsEdges) {
