@@ -108,6 +108,24 @@ TEST_F(LevelHelpers, TheHealthKitIsOfferedBelowHalfHealthAndRefillsIt) {
     EXPECT_TRUE(ControlsNamed("OnHealthKit").empty());
 }
 
+TEST_F(LevelHelpers, WithoutExactlyTwoButtonsAUsedOneGivesWayToTheNext) {
+    using enum HelperButtonState;
+    StartLevel(1);
+    mode().enableTesting();
+    Wait(5);
+    helpers().currentLevelPowerups = {Freeze, Speed, Damage};
+    helpers().activeHelperButtons = {Freeze};
+    helpers().allHelperButtons[1].button->SetActive(false);
+    for (Vantor::HelperButtonInfo& info : helpers().allHelperButtons) info.powerupTimeInSeconds = 1;
+    for (const auto& [used, next] : {std::pair{"OnFreeze", "OnSpeedUp"}, {"OnSpeedUp", "OnFreeze"}}) {
+        Wait(0.1f);
+        Tap(used);
+        Wait(1.5f);
+        EXPECT_TRUE(ControlsNamed(used).empty()) << used;
+        EXPECT_FALSE(ControlsNamed(next).empty()) << next;
+    }
+}
+
 TEST_F(LevelHelpers, ThePopupStopsTimeAndGivesItsPowerUpOnlyForAWholeAdvert) {
     OpenLevel(1, {.adverts = Adverts::Cancel});
     Wait(1);

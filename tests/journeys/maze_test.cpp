@@ -178,18 +178,51 @@ TEST_F(Mazes, ARemoteCountRepeatsTheMarkersAndTheLevelCanStillBeWon) {
     ExpectWin(1, true);
 }
 
-TEST_F(Mazes, TheHintLeadsFromThePlayerToOneRivalAfterAnother) {
+TEST_F(Mazes, TheHintLeadsToTheFirstRivalAndGoesWhenThatOneFalls) {
     StartLevel(4);
-    for (int rival = 0; rival < 2; ++rival) {
-        const Line& line = *mode().player()->GetInTree<NavmeshPathDraw>()->object().Get<Line>();
-        EXPECT_TRUE(line.points.empty());
-        Wait(2.2f);
-        ASSERT_GE(line.points.size(), 2u);
-        EXPECT_LT(Distance(line.points.front(), Player()->position), 1);
-        EXPECT_LT(Distance(line.points.back(), Find<NavmeshPathDraw>()->destination->position()), 1);
-        mode().killAllAliveEnemies();
-        Wait(0.1f);
+    const Line& line = *mode().player()->GetInTree<NavmeshPathDraw>()->object().Get<Line>();
+    EXPECT_TRUE(line.points.empty());
+    Wait(2.2f);
+    ASSERT_GE(line.points.size(), 2u);
+    EXPECT_LT(Distance(line.points.front(), Player()->position), 1);
+    EXPECT_LT(Distance(line.points.back(), Enemies().at(0).position), 1);
+    mode().killAllAliveEnemies();
+    Wait(3);
+    EXPECT_TRUE(line.points.empty());
+}
+
+TEST_F(Mazes, TheFirstMarkerIsNeverLeftOnTheStartAndAFixedSeedRepeatsTheMaze) {
+    OpenLevel(1);
+    MazeSpawner& maze = *Find<MazeSpawner>();
+    const Object& first = mode().levelController->enemyTeamAI.front()->object();
+    for (int draw = 0; draw < 200; ++draw) {
+        maze.SetEnemiesPositions();
+        const Vec3 cell = Flat(first.position()) / maze.CellCentre(1, 1).x;
+        ASSERT_GT(Length(cell), 0.9f);
+        ASSERT_LT(Distance(cell, glm::round(cell)), 0.01f);
     }
+
+    maze.FullRandom = false;
+    const auto generate = [&] {
+        maze.GenerateMaze();
+        std::vector<Vec3> places{first.position()};
+        for (const Ref<Object>& wall : maze.walls) places.push_back(wall->position());
+        return places;
+    };
+    EXPECT_EQ(generate(), generate());
+}
+
+TEST_F(Mazes, OnlyTheLastKillThatIsNotThePlayersOwnIsPaid) {
+    StartLevel(1);
+    game().WaitUntil(
+        [] {
+            mode().killAllAliveEnemies();
+            return mode().isInSummary();
+        },
+        "the last kill");
+    UntilMenu("Story_Win");
+    EXPECT_EQ(GetMissionStats().totalKilled, 1);
+    EXPECT_EQ(GetMissionStats().totalReward, 50);
 }
 
 class LongMazes : public Mazes, public ::testing::WithParamInterface<int> {};

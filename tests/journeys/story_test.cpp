@@ -7,18 +7,21 @@
 #include "engine/core/scenes.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/material.h"
+#include "engine/render/sky.h"
 #include "foundation/campaign/activities_manager.h"
 #include "foundation/catalogue/character_inventory.h"
 #include "foundation/data_holder.h"
 #include "foundation/settings/level_constants.h"
 #include "kit/health/character_health.h"
 #include "kit/motor/character_motor.h"
+#include "services/adverts/ad_controller.h"
 #include "story/cutscenes/celebrations.h"
 #include "story/cutscenes/coins_chest_manager.h"
 #include "story/helpers/air_support.h"
 #include "story/level/count_down_timmer.h"
 #include "story/looks/enviroment_control.h"
 #include "story/modes/boss_manager.h"
+#include "story/modes/helicopter.h"
 #include "story/modes/story_manager.h"
 #include "support/game/journey.h"
 #include "support/game/save.h"
@@ -160,6 +163,47 @@ TEST_F(Story, ThePlayersCharacterTakesThePodiumAndTheDanceCanBeSkipped) {
     EXPECT_FALSE(mode().gameplayCamera->active());
 }
 
+TEST_F(Story, ACharacterFromOffStageTakesThePodiumToo) {
+    StartFight(2, CharacterName::WILLIAM);
+    WinAtOnce();
+    const Object& dance = UntilCutscene();
+    EXPECT_TRUE(dance.FindDescendant("charWILLIAM")->active());
+    EXPECT_GT(dance.FindDescendant("charWILLIAM")->position().y, 0.5f);
+    EXPECT_FALSE(dance.FindDescendant("charCAPTION")->active() || dance.FindDescendant("charVACY")->active());
+}
+
+TEST_F(Story, AHelicopterIntroSeatsThePuppetAndIsGoneBeforeTheFight) {
+    Launch({.scene = "STORY", .saved = AtLevel(2)});
+    game().WaitUntil([] { return !!StoryManager::instance; }, "the level");
+    auto& scenes = mode().cutSceneManager->allEpisodeCutScene.front().cutScenes;
+    using VantorCutScenes::CUTSCENESTATE, VantorCutScenes::EnviromentCutScene;
+    std::ranges::find(scenes, CUTSCENESTATE::STROY, &EnviromentCutScene::state)->variants =
+        std::ranges::find(scenes, CUTSCENESTATE::HELICOPTER, &EnviromentCutScene::state)->variants;
+    const Ref<Object> intro = UntilCutscene();
+    EXPECT_EQ(StoryManager::instance->heliCutScene, intro);
+    EXPECT_TRUE(intro->child(0)->Get<Timeline>()->BoundTo("charPlayer")->IsWithin(*intro->child(4)));
+    UntilPopup("PowerUpsPopup");
+    EXPECT_FALSE(intro);
+}
+
+TEST_F(Story, TheSaveMeStepRevivesOnceAndATestedLevelHasNoEndingScene) {
+    StartFight(1);
+    mode().isTesting = true;
+    AdController::PreloadRewardedAd();
+    StoryManager::instance->doChangeState(STORYSTATES::SAVEME);
+    Wait(1);
+    EXPECT_FALSE(Player()->alive);
+    Tap("btnWatchVideoOnClick");
+    UntilStep("GAMEPLAY");
+    EXPECT_TRUE(Player()->alive);
+
+    StoryManager::instance->doChangeState(STORYSTATES::SAVEME);
+    UntilStep("SUMMARY");
+    Wait(3.5f);
+    EXPECT_FALSE(FindTagged(VantorCutScenes::kCutsceneTag));
+    UntilMenu("Story_Defeat");
+}
+
 TEST_F(Story, AnIdlePlayerLosesAndAReviveResumesTheFightAndTheClock) {
     StartFight(3);
     mode().player()->Get<Kelvro::CharacterHealth>()->Health = 60;
@@ -250,6 +294,31 @@ TEST_F(Story, ACelebrationTurnsThePlayerToTheCameraAndTheDancesTakeTurns) {
     const Animator& animator = *mode().player()->Get<Animator>();
     EXPECT_EQ(animator.stateName(), "Flex");
     EXPECT_EQ(DataHolder::instance->celebrationNo, 1);
+}
+
+using Places = Story;
+
+TEST_F(Places, ACoverLevelHasItsOwnTimeOfDayAndWeather) {
+    constexpr int kCoverEpisode = 2;
+    for (const auto& [level, isStormyNight] : {std::pair{12, true}, {1, false}}) {
+        Launch({.scene = "COVER", .saved = Save().AtLevel(kCoverEpisode, level - 1)});
+        Wait(1);
+        const auto& looks = *Find<Eviroement::EnviromentControl>();
+        EXPECT_EQ(CurrentSky(), isStormyNight ? looks.skyBoxNight : looks.skyBox);
+        EXPECT_EQ(!!FindNamed(looks.rainVFX->name()), isStormyNight);
+    }
+}
+
+TEST_F(Places, TheGetawayHelicopterBobsOverFlagProtection) {
+    Launch({.scene = "FLAGPROTECTION", .saved = Save()});
+    UntilStep("GAMEPLAY");
+    mode().enableTesting();
+    const Ref<HelicopterMovement> helicopter = Find<HelicopterMovement>();
+    Snap("getaway_helicopter");
+    game().WaitUntil([&] { return !helicopter->movingForward; }, "the top");
+    const Vec3 top = helicopter->object().position();
+    game().WaitUntil([&] { return helicopter->movingForward; }, "the bottom");
+    EXPECT_LT(Distance(helicopter->object().position(), top - kUp * 3.0f), 0.1f);
 }
 
 class RoofTop : public Story {

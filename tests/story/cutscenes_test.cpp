@@ -1,7 +1,10 @@
 #include "content/cutscenes/stadium_cutscenes.h"
 #include "content/places/arena_layout.h"
+#include "engine/animation/animator.h"
 #include "engine/animation/virtual_camera.h"
 #include "engine/core/json.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/material.h"
 #include "engine/render/sky.h"
 #include "story/cutscenes/cut_scene_manager.h"
@@ -74,6 +77,35 @@ TEST_F(Cutscenes, TheDollyLoopsWhileTheGameIsPausedAndThenGoes) {
     Time::SetScale(1);
     RunFor(5.1f);
     EXPECT_FALSE(dolly);
+}
+
+TEST_F(Cutscenes, APropVanishesAtTheTouchOfThePuppetAlone) {
+    const Ref<Object> prop = NewObject("Prop");
+    prop->Add<BoxCollider>(Vec3(1));
+    prop->Add<RigidBody>()->isKinematic = true;
+    prop->Add<CollisionDetector>();
+    for (const auto& [tag, scale] : {std::pair{"Enemy", 1.0f}, {"CutScenePlayer", 0.0f}}) {
+        const Ref<Object> actor = NewObject("Actor");
+        actor->SetTag(tag);
+        actor->Add<BoxCollider>(Vec3(1))->SetTrigger(true);
+        RunFor(0.2f);
+        EXPECT_EQ(prop->localScale(), Vec3(scale)) << tag;
+    }
+}
+
+TEST_F(Cutscenes, TheAuthoringAidCopiesAndRemovesEverythingButTheAnimator) {
+    CharacterSetupForCutScenes& aid = *NewObject("Aid")->Add<CharacterSetupForCutScenes>();
+    aid.sourceObject = NewObject("Source");
+    aid.targetObject = NewObject("Target");
+    aid.sourceObject->Add<Animator>();
+    aid.sourceObject->Add<VirtualCamera>()->fieldOfView = 33;
+    const Ref<Animator> own = aid.targetObject->Add<Animator>();
+    aid.SetupCharacter();
+    EXPECT_EQ(aid.targetObject->components().size(), 2u);
+    EXPECT_EQ(aid.targetObject->Get<VirtualCamera>()->fieldOfView, 33);
+    aid.RemoveTargetObjectComponents();
+    EXPECT_FALSE(aid.targetObject->Get<VirtualCamera>());
+    EXPECT_TRUE(own);
 }
 
 using Looks = EngineTest;

@@ -24,6 +24,8 @@ using namespace VantorCutScenes;
 constexpr float kDanceSeconds = 7.5f;
 constexpr float kSulkSeconds = 5.5f;
 constexpr float kPodiumHeight = 0.9f;
+/// More dancers than this would not hold the frame rate; the rest stay off stage unless the player is one of them.
+constexpr int kChorusSize = 6;
 /// Everybody faces the home stand, and the sun.
 constexpr float kFacing = 180;
 
@@ -57,13 +59,11 @@ void AddParty(Stage& stage, std::string headline) {
     }
 }
 
-/// Two arcs behind the podium, from left to right.
+/// Two wings behind the podium, filled from the middle outwards.
 Vec3 PlaceInChorus(int index) {
-    constexpr int kFrontRow = 6;
-    if (index >= kFrontRow) return Home(1.6f * (index - kFrontRow - 3), 4.6f - 0.25f * std::abs(index - kFrontRow - 3));
-    const float side = index < kFrontRow / 2 ? -1.0f : 1.0f;
-    const float rank = static_cast<float>(index % 3);
-    return Home(side * (2.1f + 1.25f * rank), 2.4f - 0.9f * rank);
+    const float side = index % 2 == 0 ? -1.0f : 1.0f;
+    const float rank = static_cast<float>(index / 2);
+    return Home(side * (1.6f + 1.3f * rank), 2.8f - 0.9f * rank);
 }
 
 Ref<Object> BuildPodiumDance() {
@@ -80,16 +80,18 @@ Ref<Object> BuildPodiumDance() {
         if (character == CharacterName::OFF) continue;
         const std::string track = fmt::format("char{}", ToText(character));
         ActorTrack& dancer = stage.Friend(track, character);
-        stage.timeline().Show(track, dancer.target).During(0);
+        ActivationTrack& shown = stage.timeline().Show(track, dancer.target);
         ending.charactersInfo.push_back({character, dancer.target});
         if (character == kCentre) {
+            shown.During(0);
             ending.centerCharacterAnimationClipName = track;
             ending.centerCharacterInfo = ending.charactersInfo.back();
             dancer.Place(0, Home(0, 0, kPodiumHeight), kFacing)
                 .Play(0, dances[0])
                 .Play(2.5f, dances[1])
                 .Play(5.2f, dances[5]);
-        } else {
+        } else if (inChorus < kChorusSize) {
+            shown.During(0);
             dancer.Place(0, PlaceInChorus(inChorus), kFacing).Play(0, dances[2 + inChorus % 3]);
             dancer.Play(2.5f, dances[1]).Play(5.2f, dances[0], {.skip = 0.12f * inChorus++});
         }

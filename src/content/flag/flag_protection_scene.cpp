@@ -26,6 +26,7 @@
 #include "modes/flag_protection/flag_protection_manager.h"
 #include "modes/flag_protection/flag_zones.h"
 #include "story/level/level_controller.h"
+#include "story/modes/helicopter.h"
 
 namespace zv::content {
 namespace {
@@ -157,6 +158,14 @@ Ref<Object> BuildIntro() {
     return Place(stage.root());
 }
 
+/// The thieves' helicopter waits for them over the far end.
+void AddGetawayHelicopter(Ref<Object> parent) {
+    const Ref<Object> helicopter = NewObject("Getaway helicopter", parent, {10, 13, 26});
+    helicopter->SetLocalRotation(Euler(0, 240, 0));
+    BuildHelicopterModel(helicopter);
+    helicopter->Add<Vantor::HelicopterMovement>();
+}
+
 /// The player stays crouched on the perch.
 void RemoveLegwork(Vantor::PlayerControlsManager& controls) {
     for (Ref<Object>* control : {&controls.joyStick, &controls.jump, &controls.coruch}) {
@@ -183,6 +192,7 @@ void BuildFlagProtectionScene() {
     const HudParts hud = BuildLevelScene(*manager, {.waves = false, .helpers = false});
     RemoveLegwork(*hud.manager->playerControlsManager);
     manager->heliIntro = BuildIntro();
+    AddGetawayHelicopter(manager->gameplay);
 
     const Ref<NPCManagerFlagProtection> spawner = manager->object().Add<NPCManagerFlagProtection>();
     manager->npcManager = spawner;

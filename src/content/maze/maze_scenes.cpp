@@ -173,9 +173,10 @@ Ref<Object> BuildWall(const MazeLook& look) {
 
 /// A compass rose in the floor of a dead end. The maze puts its root a metre up.
 Ref<Object> BuildGoal() {
+    const auto disc = [](float radius, float height) { return Lathe({{radius, height}, {0, height}}, 18); };
+    const Shape star = Extrude(StarOutline(5, 0.8f, 0.36f), 0.05f).Turned({90, 0, 0});
     static const MeshPtr kMesh =
-        ToMesh((Cylinder(1.05f, 0.02f, 24).Painted(0xf6ecd2) + Cylinder(0.92f, 0.03f, 24).Painted(0x5b4b9e) +
-                Extrude(StarOutline(5, 0.8f, 0.36f), 0.05f).Turned({90, 0, 0}).Painted(0xf5c84a)));
+        ToMesh(disc(1.05f, 0.01f).Painted(0xf6ecd2) + disc(0.92f, 0.017f).Painted(0x5b4b9e) + star.Painted(0xf5c84a));
     const Ref<Object> goal = NewTemplate("Goal");
     NewObject("Inlay", goal, -kUp)->Add<Model>(kMesh, Matte())->castsShadow = false;
     return goal;

@@ -211,16 +211,29 @@ TexturePtr Chequered(unsigned first, unsigned second) {
     return PaintTexture(Vec2(kMazeCell), Rgb(first), paint, kPixelsPerMetre);
 }
 
+/// The sides of a square block with its corners cut off, open at both ends. A large maze shows eighty pillars at once.
+Shape Course(float side, float bottom, float top) {
+    constexpr float kCorner = 0.86f;
+    constexpr Vec2 kOutline[] = {{-kCorner, -1}, {kCorner, -1}, {1, -kCorner}, {1, kCorner},
+                                 {kCorner, 1},   {-kCorner, 1}, {-1, kCorner}, {-1, -kCorner}};
+    const auto point = [&](float u, float v) {
+        const Vec2 corner = kOutline[RoundToInt(u * 8) % 8] * side / 2.0f;
+        return Vec3(corner.x, Lerp(top, bottom, v), corner.y);
+    };
+    return Surface(8, 1, point, 20);
+}
+
 /// A square post with a foot and a cap, `top` standing on it.
 Shape Post(unsigned shaft, unsigned trim, const Shape& top) {
-    constexpr int kCourses = 4;
-    constexpr float kCourse = 0.62f;
+    constexpr int kCourses = 3;
+    constexpr float kFoot = 0.5f;
+    constexpr float kCourse = 0.82f;
     Shape post;
     for (int course = 0; course < kCourses; ++course) {
-        const Shape block = RoundedBox({0.9f, kCourse, 0.9f}, 0.06f);
-        post += block.At({0, 0.78f + kCourse * course, 0}).Painted(Lerp(Rgb(shaft), Rgb(trim), course % 2 * 0.3f));
+        post += Course(0.9f, kFoot + kCourse * course, kFoot + kCourse * (course + 1))
+                    .Painted(Lerp(Rgb(shaft), Rgb(trim), course % 2 * 0.3f));
     }
-    const Shape foot = RoundedBox({1, 0.6f, 1}, 0.07f).At({0, 0.2f, 0});
+    const Shape foot = Course(1, 0, kFoot).Tapered(0.9f);
     const Shape cap = RoundedBox({1.08f, 0.28f, 1.08f}, 0.08f).At({0, 3.05f, 0});
     return post + (foot + cap).Painted(trim) + top.At({0, 3.15f, 0});
 }
@@ -234,11 +247,15 @@ Shape CastlePillar() {
 }
 
 Shape CandyPillar() {
-    Shape cane = Cylinder(0.5f, 3, 12).At({0, 1.5f, 0}).Painted(kCream);
-    const Vec3 slant = Normalized(Vec3(0.35f, 1, 0));
-    for (float from = 0.1f; from < 2.8f; from += 0.9f) cane = cane.Banded(slant, from, from + 0.42f, Rgb(0xe0545e));
-    return cane + Egg({0.6f, 0.5f, 0.6f}, 10).At({0, 3.2f, 0}).Painted(0x9fdcc0) +
-           Ball(0.16f, 6).At({0, 3.78f, 0}).Painted(0xd8323f);
+    constexpr int kStripes = 7;
+    constexpr float kStripe = 0.47f;
+    const Shape stripe = Lathe({{0.5f, 0}, {0.5f, kStripe}}, 9).Warped([](Vec3 p) { return p - kUp * (0.35f * p.x); });
+    Shape cane;
+    for (int i = 0; i < kStripes; ++i) {
+        cane += stripe.At({0, kStripe * i - 0.2f, 0}).Painted(i % 2 == 0 ? kCream : Rgb(0xe0545e));
+    }
+    return cane + Egg({0.64f, 0.52f, 0.64f}, 9).At({0, 3.1f, 0}).Painted(0x9fdcc0) +
+           Ball(0.16f, 5).At({0, 3.7f, 0}).Painted(0xd8323f);
 }
 
 Shape IcePillar() {
@@ -250,8 +267,7 @@ Shape TemplePillar() {
 }
 
 Shape ToyPillar() {
-    return Post(0xf5e4c0, 0x4b8fdc,
-                Ball(0.42f, 10).At({0, 0.42f, 0}).Painted(0xe0604f).Banded(kUp, 0.32f, 0.52f, kCream));
+    return Post(0xf5e4c0, 0x4b8fdc, Ball(0.42f, 9).At({0, 0.42f, 0}).Graded(Rgb(0xc9483c), Rgb(0xf58a6a)));
 }
 
 std::vector<Shape> Joined(std::initializer_list<std::vector<Shape>> groups) {

@@ -116,9 +116,4 @@ void MazeManager::OnTutorialEnded() {
     if (const Ref<MazeSpawner> maze = Find<MazeSpawner>()) maze->StartSequence(maze->GenerateLevelMaze());
 }
 
-void MazeManager::onEnemyKill(const Kill& kill) {
-    LevelMode::onEnemyKill(kill);
-    if (const Ref<HintTargetDetection> guide = Find<HintTargetDetection>()) guide->LookAgain();
-}
-
 }  // namespace zv::Maze

@@ -24,7 +24,6 @@ public:
     void OnPlayerSpawned(Object& player) override;
     void BeforeEnemySpawn(int markerIndex) override;
     void OnTutorialEnded() override;
-    void onEnemyKill(const Kill& kill) override;
 
 private:
     void OnCreate() override;

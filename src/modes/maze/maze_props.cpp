@@ -70,27 +70,17 @@ Vec3 NavmeshPathDraw::OnGround(Vec3 point) const {
     return point;
 }
 
-void HintTargetDetection::LookAgain() {
-    object().Get<NavmeshPathDraw>()->Stop();
-    StopSequences();
-    StartSequence(Detect());
-}
-
 Sequence HintTargetDetection::Detect() {
     co_await Seconds(kSecondsBeforeHint);
-    NavmeshPathDraw& pathDraw = *object().Get<NavmeshPathDraw>();
-    pathDraw.destination = nullptr;
-    float nearest = kInfinity;
-    for (const Ref<FighterBrain>& brain : FindAll<FighterBrain>()) {
-        const Ref<Actor> actor = brain->object().Get<Actor>();
-        if (!actor || actor->Side == kPlayerSide || !actor->IsAlive()) continue;
-        NavPath way;
-        FindPath(way, object().position(), brain->object().position());
-        if (way.length() >= nearest) continue;
-        nearest = way.length();
-        pathDraw.destination = brain->object();
-    }
-    pathDraw.Draw();
+    const Ref<FighterBrain> brain = Find<FighterBrain>();
+    const Ref<Actor> rival = brain ? brain->object().Get<Actor>() : nullptr;
+    if (!rival || rival->Side == kPlayerSide) co_return;
+
+    const Ref<NavmeshPathDraw> pathDraw = object().Get<NavmeshPathDraw>();
+    pathDraw->destination = rival->object();
+    while (rival && rival->IsAlive()) co_await NextFrame();
+    pathDraw->destination = nullptr;
+    pathDraw->Stop();
 }
 
 void MazeMapIndicatorScaleSetter::OnEnable() {

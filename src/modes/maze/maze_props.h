@@ -47,15 +47,10 @@ private:
     bool stopped_ = false;
 };
 
-/// Two seconds after it is switched on, points the `NavmeshPathDraw` beside it at the rival who is the
-/// shortest walk away.
+/// Two seconds after it is switched on, points the `NavmeshPathDraw` beside it at a rival, until that one falls.
 class HintTargetDetection : public Behaviour<HintTargetDetection> {
-public:
-    /// Takes the line away, and looks for another rival.
-    void LookAgain();
-
 private:
-    void OnEnable() override { LookAgain(); }
+    void OnEnable() override { StartSequence(Detect()); }
     Sequence Detect();
 };
 
