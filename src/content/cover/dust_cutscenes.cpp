@@ -31,13 +31,20 @@ void RollTumbleweed(Stage& stage, float start, float end, Vec3 from, Vec3 to) {
     weed.Glide(start, end, path, Ease::Linear).Turn(start, end, {0, 0, Sign(from.x - to.x) * 900}, Ease::Linear);
 }
 
-/// The hero charges through the gate, with the camera rising behind.
+/// The hero charges through the gate, with the camera rising behind. The last shot looks back out of the town, where by
+/// then the real player may be standing in the main street.
 void RunIntoTown(Stage& stage, ActorTrack& hero, float start, float end, Vec3 from) {
-    hero.Travel(start, end, Vec3(0.6f, 0, from.z + (end - start) * 5), GaitClip(kSprint, Hold::Rifle));
-    stage.Film(start, end,
-               {.path = {from + Vec3(1.2f, 1.4f, -4), from + Vec3(0.4f, 3.4f, -6)},
+    const Vec3 goal{0.6f, 0, from.z + (end - start) * 5};
+    const float cut = end - kSetUpSeconds;
+    hero.Travel(start, end, goal, GaitClip(kSprint, Hold::Rifle));
+    stage.Film(start, cut,
+               {.path = {from + Vec3(1.2f, 1.4f, -4), from + Vec3(0.6f, 2.6f, -5.2f)},
                 .lookAtOffset = {0, 4.4f, 10},
                 .fieldOfView = 55});
+    stage.FilmHero(cut, end,
+                   {.path = {goal + Vec3(1.2f, 1, 1.5f), goal + Vec3(1.4f, 1.1f, 4)},
+                    .lookAtOffset = kUp * 1.5f,
+                    .fieldOfView = 55});
 }
 
 /// A lone lookout dares the hero to draw.
