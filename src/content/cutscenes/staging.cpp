@@ -9,6 +9,7 @@
 #include "engine/animation/virtual_camera.h"
 #include "engine/render/camera.h"
 #include "engine/render/model.h"
+#include "engine/render/sky.h"
 #include "foundation/audio/sound_components.h"
 #include "kit/common/layers.h"
 #include "story/cutscenes/cut_scene_manager.h"
@@ -26,8 +27,10 @@ constexpr float kBarSlideSeconds = 0.4f;
 /// Slower than a real one, to be seen.
 constexpr float kBallSpeed = 26;
 /// Where the play camera starts, from the player's feet.
-constexpr Vec3 kOverTheShoulder{0.88f, 2.2f, -3.7f};
+constexpr Vec3 kOverTheShoulder{1.02f, 2.1f, -3.6f};
 constexpr float kPlayFieldOfView = 52;
+/// From the camera, so that a shot into the sun still shows faces.
+constexpr Color kFaceLight = Rgb(0x484440);
 
 Handler<> Switch(Ref<Object> object, bool on) {
     return {object, [object, on] { object->SetActive(on); }};
@@ -51,6 +54,7 @@ Stage::Stage(std::string name, float seconds, bool timelineOnChild)
     lens.isMain = true;
     lens.order = kCameraOrder;
     lens.layers &= ~(Kelvro::Layers::Scope | MaskOf(Kelvro::Layers::kMarkerLayer));
+    camera_->Add<FillLight>()->color = kFaceLight;
     timeline_->Screen(camera_);
     AddBars();
 }

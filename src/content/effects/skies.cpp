@@ -61,10 +61,10 @@ SkyPtr RainySky() {
                    .cloudiness = 1,
                    .cloudLight = Rgb(0xc4d0e2),
                    .cloudShade = Rgb(0x6c80a4),
-                   .sunLight = Rgb(0x989894),
+                   .sunLight = Rgb(0xa8a8a0),
                    .sunDisc = kClear,
-                   .skyLight = Rgb(0xacb8d0),
-                   .groundLight = Rgb(0x88909c),
+                   .skyLight = Rgb(0xc0cade),
+                   .groundLight = Rgb(0xacb2bc),
                    .haze = Rgb(0xaabed2),
                    .hazeStart = 12,
                    .hazeEnd = 180});
@@ -76,9 +76,9 @@ SkyPtr DesertSky() {
                    .horizon = Rgb(0xc4ecec),
                    .cloudiness = 0.3f,
                    .cloudShade = Rgb(0xe0d4d0),
-                   .sunLight = Rgb(0xe0cca4),
-                   .skyLight = Rgb(0xa0a4c4),
-                   .groundLight = Rgb(0xa48c78),
+                   .sunLight = Rgb(0xd4c09c),
+                   .skyLight = Rgb(0xb4b6d0),
+                   .groundLight = Rgb(0xbca690),
                    .haze = Rgb(0xf8e6c4)});
 }
 

@@ -1,4 +1,5 @@
 #include "content/maze/tutorial.h"
+#include "content/cutscenes/celebration_props.h"
 
 #include "combat/hud/hud_manager.h"
 #include "combat/hud/map.h"
@@ -141,7 +142,7 @@ void AddCelebration(TutorialManager& tutorial) {
 
     tutorial.confettiFountain = AddEffect(stage, BuildConfettiRain(), {0.5f, 4.5f, 0}, "cheer");
     for (const Vec3 place : {Vec3(-0.5f, 0.3f, -1.7f), Vec3(0.3f, 0.3f, 1.7f), Vec3(-1.5f, 0.3f, 0.4f)}) {
-        tutorial.confettiExplosion.push_back(AddEffect(stage, BuildConfettiBurst(), place, "pop"));
+        tutorial.confettiExplosion.push_back(AddEffect(stage, BuildPartyPopper(), place, "pop"));
     }
 }
 
@@ -152,11 +153,11 @@ void AddInstructions(TutorialManager& tutorial) {
                       "GREAT! NOW HUNT DOWN\nYOUR RIVALS IN THE MAZE"};
     const Page page = Hud("Instructions", tutorial.object());
     page.root.Get<ui::Canvas>()->order = kInstructionOrder;
-    const Node panel = Panel(page.body, {600, 104}).At(kTop, {140, -14}).Enters(Enter::FromTop, 0.6f);
-    const Node badge = Splat(panel, kMagenta, 140).Over(kMiddleLeft, {30, 0});
-    Picture(badge, Symbol::Mask, 64);
+    const Node panel = Panel(page.body, {600, 84}).At(kTop, {150, -8}).Enters(Enter::FromTop, 0.6f);
+    const Node badge = Splat(panel, kMagenta, 116).Over(kMiddleLeft, {30, 0});
+    Picture(badge, Symbol::Mask, 54);
     tutorial.StepsImage = badge;
-    tutorial.StepsText = Label(panel, tutorial.Steps[0], 30).Fill({104, 14, 24, 18});
+    tutorial.StepsText = Label(panel, tutorial.Steps[0], 28).Fill({96, 8, 24, 12});
 
     const Node fader = NewTemplate("Fader");
     fader.Hidden().Add<ui::Frame>();

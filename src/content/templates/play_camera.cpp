@@ -31,7 +31,7 @@ CameraStates OverTheShoulder() {
     states.Aim = {{1.02f, 0.35f, -3.6f}, {0, 1.75f, 0}, kFieldOfView};
     states.Melee = {{0.5f, 0.2f, -4}, {0, 1.8f, 0}};
     states.Crouch = {{1.02f, 0.4f, -3.4f}, {0, 1.45f, 0}, kFieldOfView};
-    states.LowCover = {{0.85f, 0.25f, -3}, {0, 1.7f, 0}};
+    states.LowCover = {{0.95f, 0.2f, -3.7f}, {0, 1.6f, 0}};
     states.LowCoverGrenade = {{0.7f, 0.2f, -3}, {0, 1.8f, 0}};
     states.TallCover = {{0.8f, 0, -2.8f}, {0, 1.7f, 0}};
     states.TallCoverBack = {{0.8f, 0, -2.2f}, {0, 1.7f, 0}};
