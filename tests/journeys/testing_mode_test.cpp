@@ -13,6 +13,7 @@
 #include "foundation/modes/mode_manager.h"
 #include "foundation/settings/pallets_constants.h"
 #include "journeys/shop_journey.h"
+#include "kit/actors/actor.h"
 #include "kit/control/third_person_controller.h"
 #include "kit/health/character_health.h"
 #include "shop/selection/selection_menu.h"
@@ -58,6 +59,15 @@ protected:
     static Object& player() { return *RunningMode()->player(); }
     static int Entries() { return viewer().logEntryContainer->childCount(); }
     static auto LivingEnemies() { return std::ranges::count(Enemies(), true, &FighterInfo::alive); }
+
+    static std::vector<Ref<Kelvro::CharacterHealth>> Rivals() {
+        std::vector<Ref<Kelvro::CharacterHealth>> rivals;
+        for (const auto& actor : FindAll<Kelvro::Actor>()) {
+            const auto health = actor->object().Get<Kelvro::CharacterHealth>();
+            if (health && actor->Side != player().Get<Kelvro::Actor>()->Side) rivals.push_back(health);
+        }
+        return rivals;
+    }
 };
 
 TEST_F(TestingMode, APlayerSeesNoneOfIt) {
@@ -154,11 +164,31 @@ TEST_F(TestingMode, TheHudAndTheConsoleSteerAStoryLevel) {
     EXPECT_NEAR(Dot(pickup - player().position(), player().forward()), 5, 0.5f);
 
     // The next batch takes their place.
-    auto rivals = FindAll<Kelvro::CharacterHealth>();
-    std::erase(rivals, player().Get<Kelvro::CharacterHealth>());
+    const auto rivals = Rivals();
     ASSERT_FALSE(rivals.empty());
     Command("killAllEnemies");
     for (const auto& rival : rivals) EXPECT_TRUE(!rival || rival->Health <= 0);
+}
+
+TEST_F(TestingMode, TheHudSteersTheActivitiesAndTheTeamMatch) {
+    for (const char* scene : {"BOSS", "FLAGPROTECTION", "MULTIPLAYER", "DRAGON"}) {
+        SCOPED_TRACE(scene);
+        Fight(scene, 1, 0);
+        game().WaitUntil([] { return LivingEnemies() > 0 && CanTap("killEnemies"); }, "rivals");
+        for (const bool shown : {false, true}) {
+            Tap("btnDisableEnablePLayerOnClick");
+            EXPECT_EQ(player().active(), shown);
+        }
+        const auto rivals = Rivals();
+        ASSERT_FALSE(rivals.empty());
+        Tap("killEnemies");
+        for (const auto& rival : rivals) EXPECT_TRUE(!rival || rival->Health <= 0);
+        // The dragon is its level's only rival.
+        if (scene == std::string_view("DRAGON")) continue;
+        Tap("killPlayer");
+        EXPECT_FALSE(Player()->alive);
+        Wait(4);
+    }
 }
 
 TEST_F(TestingMode, TheStopwatchKeepsItsTimeAndTheFrameRateIsTrue) {
@@ -216,6 +246,8 @@ TEST_F(TestingMode, TheInputOfACoverLevelIsSwitchedOff) {
     game().WaitUntil([&] { return CanTap("EnableFire") && !disabler->active(); }, "control");
     Tap("btnInputDisablerStateContorllerOnClick");
     EXPECT_TRUE(disabler->active());
+    Tap("btnInputDisablerStateContorllerOnClick");
+    EXPECT_FALSE(disabler->active());
 }
 
 TEST_F(TestingMode, TheRunIsTunedAndCutShort) {
