@@ -115,17 +115,6 @@ TEST_F(ShotsTest, AWeaponPickupWithOneVariantOrNoneDoesNotHang) {
     }
 }
 
-TEST_F(ShotsTest, TheAdvertPickupLendsALockedGun) {
-    Begin();
-    const auto offer = Instantiate(content::BuildAdvertPickup(), player().position(), Quat())->Get<WeaponPickableAD>();
-    offer->onPlayerHitMe.Wire(HANDLER(offer, Listener_UnlockSelectedWeapon));
-    RunFor(2.5f);
-    const Weapons::ShootingWeapon* lent = DataHolder::instance->currentTrailWeapon;
-    ASSERT_TRUE(lent && lent->IsLocked());
-    EXPECT_EQ(MotorOf(player()).EquippedWeapon().weaponMesh, lent->weaponType);
-    EXPECT_FALSE(offer);
-}
-
 TEST_F(ShotsTest, OnlyAShotAtADistantRivalBecomesTheSlowBullet) {
     Begin();
     SlowMotion& slowMotion = *SlowMotion::current;

@@ -1,3 +1,4 @@
+#include "content/templates/pickups.h"
 #include "engine/ui/slider.h"
 #include "foundation/settings/level_constants.h"
 #include "foundation/settings/pallets_constants.h"
@@ -324,6 +325,23 @@ TEST_F(TrialShop, RespawnsOfferGunsAndHeroesByTurns) {
     Tap("NoThanksClickListner");
     AwaitFight();
     EXPECT_EQ(GunInHand(), "ROOKIE");
+}
+
+using AdvertPickup = ShopJourney;
+
+TEST_F(AdvertPickup, LendsAGunOnlyForAnAdvertWatchedToItsEnd) {
+    Launch({.scene = "STORY", .saved = Save().AtLevel(1, 0)});
+    AwaitFight();
+    Ref<Object> pickup;
+    for (const Adverts outcome : {Adverts::Cancel, Adverts::Reward}) {
+        game().SetAdverts(outcome);
+        pickup = Instantiate(content::BuildAdvertPickup(), DataHolder::PlayerInGame()->position(), Quat());
+        Wait(6);
+        ASSERT_EQ(hub().isTrailWeaponInProgress, outcome == Adverts::Reward);
+    }
+    EXPECT_TRUE(hub().currentTrailWeapon->IsLocked());
+    EXPECT_EQ(GunInHand(), hub().currentTrailWeapon->weaponGameName);
+    EXPECT_FALSE(pickup);
 }
 
 }  // namespace

@@ -240,14 +240,16 @@ TEST_F(TestingMode, ACoverLevelObeysTheHudButNotTheConsole) {
     EXPECT_FALSE(Player()->alive);
 }
 
-TEST_F(TestingMode, TheInputOfACoverLevelIsSwitchedOff) {
+TEST_F(TestingMode, TheInputOfACoverLevelIsSwitchedOffAndOn) {
     Fight("COVER", 2, 0);
     const Ref<Object> disabler = DrumelCoverSystem::CoverLevelsNecessities::instance->inputDisabler;
     game().WaitUntil([&] { return CanTap("EnableFire") && !disabler->active(); }, "control");
     Tap("btnInputDisablerStateContorllerOnClick");
     EXPECT_TRUE(disabler->active());
+    Snap("testing_cover_run");
+    EXPECT_FALSE(CanTap("EnableFire"));
     Tap("btnInputDisablerStateContorllerOnClick");
-    EXPECT_FALSE(disabler->active());
+    EXPECT_TRUE(CanTap("EnableFire"));
 }
 
 TEST_F(TestingMode, TheRunIsTunedAndCutShort) {

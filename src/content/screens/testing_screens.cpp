@@ -59,6 +59,18 @@ void AddReadOuts(Node row, Ref<LevelsInfoSetter> level) {
     watch->startEndTxt = Key(row, "", kHudKeyWidth * 1.5f, HANDLER(watch, timerToggleButton));
 }
 
+void AddCoverKeys(Node parent, Ref<HudTestingButtons> hud) {
+    Key(parent, "Input", kHudKeyWidth, HANDLER(hud, btnInputDisablerStateContorllerOnClick));
+    Key(parent, "Camera", kHudKeyWidth, HANDLER(hud, btnSetPlayerFollowerVCamFollowLookaTargetsOnClick));
+}
+
+void AddCoverRunPanel(Node hudBody) {
+    if (!World::current().settings().testing) return;
+    const Node panel = Tray(Row(hudBody, kGap)).At(kBottom, {0, 4});
+    AddCoverKeys(panel, panel.Add<HudTestingButtons>());
+    hudBody.Add<CoverRunPanel>()->panel = panel;
+}
+
 void AddFrameRate() {
     const Node root = Hud("FrameRate").root;
     root.Get<ui::Canvas>()->order = kToolsOrder;
@@ -145,9 +157,10 @@ void AddLogViewer() {
     AddLogList(window.body, viewer);
     AddConsole(window.body);
 
-    const Node edge = Column(page.root, kGap).At(kMiddleRight, {-2, 92});
-    viewer->toggleConsoleButton = EdgeButton(edge, Symbol::Bug, HANDLER(viewer, ToggleLogs));
+    // Below the HUD's helpers and above the home screen's bonus card.
+    const Node edge = Row(page.root, kGap).At(kMiddleRight, {0, 134});
     viewer->brakePointButton = EdgeButton(edge, Symbol::Warning, HANDLER(viewer, AddBrakePoint));
+    viewer->toggleConsoleButton = EdgeButton(edge, Symbol::Bug, HANDLER(viewer, ToggleLogs));
     Place(page.root);
 }
 
@@ -201,10 +214,10 @@ Node HudTestingPanel(Node hudPanel) {
     key("Player", HANDLER(hud, btnDisableEnablePLayerOnClick));
     key("No paint", HANDLER(hud, SetPalletsAmount, 0));
     key(fmt::format("Paint {}", kManyPallets), HANDLER(hud, SetPalletsAmount, kManyPallets));
-    key("Input", HANDLER(hud, btnInputDisablerStateContorllerOnClick));
-    key("Camera", HANDLER(hud, btnSetPlayerFollowerVCamFollowLookaTargetsOnClick));
+    AddCoverKeys(keys, hud);
     key("Fire", HANDLER(level, EnableFire));
     key("To flag", HANDLER(level, OnWin));
+    AddCoverRunPanel(Node(hudPanel->parent()));
     return panel;
 }
 

@@ -14,6 +14,7 @@
 #include "foundation/audio/sound_components.h"
 #include "foundation/audio/sound_manager.h"
 #include "kit/common/layers.h"
+#include "services/adverts/rewarded_ad_counter.h"
 
 namespace zv::content {
 namespace {
@@ -100,7 +101,14 @@ Ref<Object> BuildWeaponPickup() {
 Ref<Object> BuildAdvertPickup() {
     const Pickup pickup = NewPickup("Advert pickup", kPaintMagenta);
     ShowGun(WEAPONMESH::LASERRIFLE, pickup.prize);
-    pickup.root->Add<WeaponPickableAD>();
+    const Ref<WeaponPickableAD> offer = pickup.root->Add<WeaponPickableAD>();
+    const Ref<RewardedAdCounter> advert = pickup.root->Add<RewardedAdCounter>();
+    advert->maxAds = 1;
+    advert->savePrefAsWell = false;
+    advert->RW_State = AdsRewards::RandomWeaponPickUp;
+    advert->isCurrentMenuHUD = true;
+    offer->onPlayerHitMe.Wire(HANDLER(advert, Listener_OnWachAnAd));
+    advert->onAll_RW_Watched.Wire(HANDLER(offer, Listener_UnlockSelectedWeapon));
     return pickup.root;
 }
 

@@ -11,7 +11,7 @@ namespace zv::content {
 
 Ref<Object> BuildHealthKit();
 Ref<Object> BuildWeaponPickup();
-/// Its `WeaponPickableAD` lends a gun for a rewarded advert once the offer is wired.
+/// Walking into it starts a rewarded advert, which lends a locked gun.
 Ref<Object> BuildAdvertPickup();
 /// Solid, and bursts when it is shot.
 Ref<Object> BuildBarrel();

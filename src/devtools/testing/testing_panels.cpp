@@ -121,6 +121,11 @@ void HudTestingButtons::SetPalletsAmount(int amount) const {
     Pallets::AddPallets(amount);
 }
 
+void CoverRunPanel::OnLateUpdate() {
+    panel->SetActive(IsRunning(ModeKind::Cover) && CoverLevelsNecessities::instance->inputDisabler->active() &&
+                     !RunningMode()->hudPanel()->active());
+}
+
 void ConsoleCommands::KillPlayer() const {
     if (!IsRunning(ModeKind::Cover)) KillRunningPlayer();
 }

@@ -43,6 +43,15 @@ public:
     void SetPalletsAmount(int amount) const;
 };
 
+/// Shows `panel` while a cover level runs the player to the next cover, for which it hides the HUD and its panel.
+class CoverRunPanel : public Behaviour<CoverRunPanel> {
+public:
+    Ref<Object> panel;
+
+private:
+    void OnLateUpdate() override;
+};
+
 /// The commands beside the log, and its two read-outs.
 class ConsoleCommands : public Behaviour<ConsoleCommands> {
 public:

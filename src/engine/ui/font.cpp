@@ -51,6 +51,12 @@ Coverage Padded(const FT_Bitmap& bitmap) {
     return coverage;
 }
 
+/// A letter that the font lacks becomes a bullet, which disturbs a line less than the font's empty box.
+bool Load(FT_FaceRec& face, char32_t code, FT_Int32 flags) {
+    const bool isMissing = code > U' ' && FT_Get_Char_Index(&face, code) == 0;
+    return FT_Load_Char(&face, isMissing ? U'•' : code, FT_LOAD_NO_HINTING | flags) == 0;
+}
+
 }  // namespace
 
 GlyphAtlas& GlyphAtlas::Shared() {
@@ -85,7 +91,7 @@ Font::Font(const std::string& file, float lineHeight, float tracking)
 
 float Font::Advance(char32_t code, char32_t next) {
     const auto [entry, isNew] = advances_.try_emplace(code);
-    if (isNew && FT_Load_Char(face_.get(), code, FT_LOAD_NO_HINTING) == 0) entry->second = Ems(face_->glyph->advance.x);
+    if (isNew && Load(*face_, code, 0)) entry->second = Ems(face_->glyph->advance.x);
     return entry->second + tracking_ + Kerning(code, next);
 }
 
@@ -96,7 +102,7 @@ const Glyph& Font::GlyphOf(char32_t code) {
 }
 
 Glyph Font::Rasterise(char32_t code) {
-    if (FT_Load_Char(face_.get(), code, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) != 0) return {};
+    if (!Load(*face_, code, FT_LOAD_RENDER)) return {};
     const FT_GlyphSlotRec& slot = *face_->glyph;
     if (slot.bitmap.width == 0 || slot.bitmap.rows == 0) return {};
 
