@@ -27,7 +27,7 @@ Shape BunkerShape(Bunker kind) {
         case Bunker::Tower: return Pillow(size * 1.06f, 0.72f, 16).At({0, h * 0.48f, 0});
         case Bunker::Can:
             return Lathe(
-                {{r * 0.85f, 0}, {r, 0.2f}, {r * 1.03f, h / 2}, {r, h - 0.35f}, {r * 0.75f, h - 0.08f}, {0, h}}, 18,
+                {{r * 0.85f, 0}, {r, 0.2f}, {r * 1.03f, h / 2}, {r, h - 0.35f}, {r * 0.75f, h - 0.08f}, {0, h}}, 14,
                 180);
         case Bunker::Pyramid:
             return Loft({{0, r * 0.9f, r * 0.9f},
@@ -35,12 +35,12 @@ Shape BunkerShape(Bunker kind) {
                          {h * 0.55f, r * 0.6f, r * 0.6f},
                          {h * 0.94f, 0.17f, 0.17f},
                          {h, 0, 0}},
-                        20, 0.6f);
+                        16, 0.6f);
         case Bunker::Cross:
-            return Pillow({1.15f, h * 1.3f, size.z}, 0.65f, 16).Turned({0, 0, 45}).Paired().At({0, h / 2 - 0.08f, 0});
+            return Pillow({1.15f, h * 1.3f, size.z}, 0.65f, 12).Turned({0, 0, 45}).Paired().At({0, h / 2 - 0.08f, 0});
         case Bunker::Dome: break;
     }
-    return Dome({r, h, r}, 20);
+    return Dome({r, h, r}, 16);
 }
 
 /// The bands of the texture run from top to foot.

@@ -60,7 +60,7 @@ Shape Canopy(float length) {
                                  {{0, 12.6f, 4.6f}, 1.6f},
                                  {{0, 12.5f, 3.5f}, 1.2f},
                                  {{0, 12.4f, 3}, 0}},
-                                10);
+                                7);
         canopy += tube.At({(roll + 0.5f - rolls / 2.0f) * length / rolls, 0, 0}).Painted(roll % 2 ? kCream : 0x4b8fdc);
     }
     return canopy;
@@ -81,7 +81,7 @@ void AddSide(Parts& parts, float length, float distance, float yaw, bool roofed)
     const float bay = length / bays;
     for (int i = 0; i < bays; ++i) {
         const Shape post = Rod({}, {0, kNetHeight, 0}, 0.09f, 5).Painted(kSteel) +
-                           Ball(0.2f, 6).At({0, kNetHeight, 0}).Painted(0xeab83f);
+                           Ball(0.2f, 4).At({0, kNetHeight, 0}).Painted(0xeab83f);
         parts.plain.push_back(
             place((post + Bunting(bay).At({bay / 2, kNetHeight, 0})).At({bay * i - length / 2, 0, 0.1f})));
     }
