@@ -126,6 +126,27 @@ void MarkRivalsOnMap(Vantor::NPCManager& spawner) {
                           }});
 }
 
+/// On a rival's mesh. An outline doubles its triangles, and a rival this far off is nearly always behind a wall.
+class OutlinedWhenNear : public Behaviour<OutlinedWhenNear> {
+    static constexpr float kRange = 20;
+
+    void OnStart() override { width_ = object().Get<SkinnedModel>()->outline.width; }
+    void OnUpdate() override {
+        const bool isNear = Distance(object().position(), RunningMode()->playerPosition()) < kRange;
+        object().Get<SkinnedModel>()->outline.width = isNear ? width_ : 0;
+    }
+
+    float width_ = 0;
+};
+
+void OutlineNearRivalsOnly(Vantor::NPCManager& spawner) {
+    spawner.spawned.Wire({spawner, [](Ref<Object> rival) {
+                              for (const auto& part : rival->GetAllInTree<SkinnedModel>()) {
+                                  part->object().Add<OutlinedWhenNear>();
+                              }
+                          }});
+}
+
 Ref<Object> BuildHint() {
     static const TexturePtr kChevron = PaintTexture({64, 32}, Rgb(0xffdf3d, 0), [](Painter& painter) {
         painter.Polygon({{2, 0}, {34, 0}, {58, 16}, {34, 32}, {2, 32}, {24, 16}}, Rgb(0x7a3c00));
@@ -230,7 +251,9 @@ void BuildMazeScene() {
     const HudParts hud = BuildLevelScene(*manager, {.tutorial = true});
     manager->hint = BuildHint();
     manager->playerMapIndicator = BuildPlayerIndicator();
-    MarkRivalsOnMap(*manager->npcManager.As<Vantor::NPCManager>());
+    Vantor::NPCManager& spawner = *manager->npcManager.As<Vantor::NPCManager>();
+    MarkRivalsOnMap(spawner);
+    OutlineNearRivalsOnly(spawner);
 
     hud.radar.Hidden();
     const TexturePtr picture = Texture::Target(kMapPixels);
