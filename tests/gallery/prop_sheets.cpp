@@ -25,7 +25,7 @@ GALLERY_SHEET(props) {
     std::vector<Bitmap> shots;
     const auto show = [&](Ref<Object> prop) { shots.push_back(Shown(studio, prop, {380, 380})); };
     for (const auto build : {BuildCrateModel, BuildBarrelModel, BuildParachuteModel, BuildBalloonsModel,
-                             BuildHealthKitModel, BuildCoinModel, BuildPalletsModel, BuildPaintBombModel})
+                             BuildHealthKitModel, BuildCoinModel, BuildPaintBombModel})
         show(build({}));
     show(BuildPickupRingModel({}, Rgb(0x19d3ff)));
     show(BuildFlagModel({}, Rgb(0xf5303a)));

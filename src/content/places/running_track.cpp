@@ -135,7 +135,8 @@ void PaintWarnings(Stretches& deck, const Course::Row& row) {
 void BuildPier(Stretches& pier, const Course& course) {
     constexpr float kBay = 4;
     const float end = course.finish + kDeckBeyondFinish;
-    const Shape rim = Capsule({0, 0, 0.25f}, {0, 0, kBay - 0.25f}, 0.36f, 0.36f, 8).At({kHalfWidth + 0.3f, 0, 0});
+    // It hides the outer lane lines wholly: a sliver of them would flicker.
+    const Shape rim = Capsule({0, 0, 0.25f}, {0, 0, kBay - 0.25f}, 0.36f, 0.36f, 8).At({kHalfWidth + 0.24f, 0, 0});
     const Shape pile = Rod({0, kWaterLevel, 0}, {0, 0, 0}, 0.28f, 6).Graded(Rgb(kNavy), Rgb(kCream));
     const Shape mast = Rod({}, {0, 3.4f, 0}, 0.05f, 4).Painted(kCream);
     const Shape banner = Extrude({{0, 3.3f}, {0.95f, 3.3f}, {0.95f, 1.9f}, {0.48f, 1.55f}, {0, 1.9f}}, 0.03f);

@@ -149,18 +149,6 @@ Shape Coin() {
            Extrude(StarOutline(5, 0.18f, 0.09f), 0.11f, 0.012f).Painted(0xffe46b);
 }
 
-Shape Pallets() {
-    Shape tub = Lathe({{0, -0.28f}, {0.2f, -0.28f}, {0.26f, 0.08f}, {0.285f, 0.09f}, {0.285f, 0.14f}, {0, 0.12f}})
-                    .Painted(0x2f7bff)
-                    .Banded(kUp, -0.14f, -0.03f, Rgb(kChalk));
-    for (int i = 0; i < 10; ++i) {
-        const Vec3 place = i < 7 ? Euler(0, 360.0f / 7 * i, 0) * Vec3(0.17f, 0.16f, 0)
-                                 : Euler(0, 120.0f * i, 0) * Vec3(0.08f, 0.26f, 0);
-        tub += Ball(0.08f, 7).At(place).Painted(kPaints[i % 4]);
-    }
-    return tub.Shaded(0.06f, 0.3f);
-}
-
 Shape PickupRing() {
     return Torus(0.56f, 0.04f, 20, 4).At({0, 0.04f, 0}) + Cone(0.07f, 0.03f, 4).At({0.4f, 0.02f, 0}).Around(8);
 }
@@ -198,9 +186,6 @@ Ref<Object> BuildHealthKitModel(Ref<Object> parent) {
 }
 Ref<Object> BuildCoinModel(Ref<Object> parent) {
     return Show<Coin>(parent, "Coin");
-}
-Ref<Object> BuildPalletsModel(Ref<Object> parent) {
-    return Show<Pallets>(parent, "Pallets");
 }
 
 ChestModel BuildChestModel(Ref<Object> parent) {

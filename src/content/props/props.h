@@ -41,8 +41,6 @@ Ref<Object> BuildBalloonsModel(Ref<Object> parent);
 // Pickups are about 0.6 across and centred on their origin, ready to spin.
 Ref<Object> BuildHealthKitModel(Ref<Object> parent);
 Ref<Object> BuildCoinModel(Ref<Object> parent);
-/// A tub of paint balls.
-Ref<Object> BuildPalletsModel(Ref<Object> parent);
 /// The glowing ring on the ground under a pickup, 1.2 across.
 Ref<Object> BuildPickupRingModel(Ref<Object> parent, Color color);
 

@@ -1,5 +1,6 @@
 #include "engine/effects/line.h"
 
+#include "engine/effects/billboard.h"
 #include "engine/render/draw_list.h"
 #include "support/engine/engine_test.h"
 #include "support/engine/near.h"
@@ -47,6 +48,20 @@ TEST_F(LineTest, ATrailIsAsLongAsItsTimeAndNeverSpansAJump) {
     ball->SetPosition({51, 0, 0});
     RunFor(0.5f);
     EXPECT_EQ(length(), 0);
+}
+
+TEST_F(LineTest, ABillboardFacesTheViewAndIsCulledBehindIt) {
+    const Ref<Billboard> glow = NewObject("Glow", {}, {5, 0, 0})->Add<Billboard>();
+    glow->size = {2, 1};
+    DrawList list;
+    list.Reset(View({}, Euler(0, 90, 0), {}, 1));
+    glow->Submit(list);
+    ASSERT_EQ(list.vertices().size(), 4u);
+    for (const Vertex& corner : list.vertices()) EXPECT_TRUE(IsNear(glm::abs(corner.position), {5, 0.5f, 1}));
+
+    list.Reset(View({}, Euler(0, -90, 0), {}, 1));
+    glow->Submit(list);
+    EXPECT_TRUE(list.items().empty());
 }
 
 }  // namespace
