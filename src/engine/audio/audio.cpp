@@ -56,12 +56,11 @@ public:
     std::vector<Voice> voices;
     /// The last one hears.
     std::vector<Ref<AudioListener>> listeners;
-    float masterVolume = 1;
 
 private:
     void PlaceEars() {
         const Object* ears = listeners.empty() ? nullptr : &listeners.back()->object();
-        speakers->SetEars(ears ? ears->position() : Vec3(), ears ? ears->rotation() : Quat(), masterVolume);
+        speakers->SetEars(ears ? ears->position() : Vec3(), ears ? ears->rotation() : Quat());
     }
 
     void FollowSource(Voice& voice) const {
@@ -141,10 +140,6 @@ void AudioListener::OnDisable() {
 
 void PlayAt(Sound sound, Vec3 position, float volume) {
     Use<Mixer>().Add({.sound = std::move(sound), .volume = volume, .setting = {.position = position}});
-}
-
-void SetMasterVolume(float volume) {
-    Use<Mixer>().masterVolume = Clamp01(volume);
 }
 
 void OpenAudioDevice() {

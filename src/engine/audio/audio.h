@@ -73,8 +73,6 @@ private:
 
 /// A one-shot at a place in the world that belongs to no object.
 void PlayAt(Sound sound, Vec3 position, float volume = 1);
-/// Scales everything that is heard.
-void SetMasterVolume(float volume);
 /// Connects the world to the sound device. Without this call, or without a device, it runs silent.
 void OpenAudioDevice();
 

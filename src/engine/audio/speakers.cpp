@@ -79,12 +79,11 @@ void Speakers::Release(Channel channel) {
     idle_.push_back(channel);
 }
 
-void Speakers::SetEars(Vec3 position, Quat rotation, float gain) {
+void Speakers::SetEars(Vec3 position, Quat rotation) {
     const Vec3 place = ToDevice(position);
     const Vec3 orientation[] = {ToDevice(rotation * kForward), ToDevice(rotation * kUp)};
     alListenerfv(AL_POSITION, &place.x);
     alListenerfv(AL_ORIENTATION, reinterpret_cast<const float*>(orientation));
-    alListenerf(AL_GAIN, gain);
 }
 
 }  // namespace zv

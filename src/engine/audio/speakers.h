@@ -31,7 +31,7 @@ public:
     std::optional<Channel> Start(const Sound& sound, bool loop, float fromSeconds, const Setting& setting);
     void Adjust(Channel channel, const Setting& setting);
     void Release(Channel channel);
-    void SetEars(Vec3 position, Quat rotation, float gain);
+    void SetEars(Vec3 position, Quat rotation);
 
 private:
     /// Takes over the context that is current.

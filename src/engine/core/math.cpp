@@ -71,10 +71,6 @@ float Angle(Vec3 a, Vec3 b) {
     return sine == 0 && cosine == 0 ? 0 : Degrees(std::atan2(sine, cosine));
 }
 
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
-    return Angle(from, to) * Sign(Dot(axis, Cross(from, to)));
-}
-
 float Yaw(Vec3 direction) {
     return direction.x == 0 && direction.z == 0 ? 0 : Degrees(std::atan2(direction.x, direction.z));
 }

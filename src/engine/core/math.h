@@ -94,7 +94,6 @@ Vec3 Normalized(Vec3 v);
 Vec3 ClampLength(Vec3 v, float maxLength);
 Vec3 ProjectOnPlane(Vec3 v, Vec3 normal);
 float Angle(Vec3 a, Vec3 b);
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
 /// The heading of a direction: 0 along +z, 90 along +x.
 float Yaw(Vec3 direction);
 bool IsFinite(Vec3 v);

@@ -76,8 +76,4 @@ Ref<Model> AddModel(Ref<Object> parent, std::string name, MeshPtr mesh, Material
     return NewObject(std::move(name), parent, localPosition)->Add<Model>(std::move(mesh), std::move(material));
 }
 
-void SetMaterialOfTree(Object& root, const MaterialPtr& material) {
-    for (const Ref<Model>& model : root.GetAllInTree<Model>(Inactive::Include)) model->material = material;
-}
-
 }  // namespace zv

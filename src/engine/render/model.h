@@ -92,7 +92,5 @@ private:
 /// A new child object showing a mesh.
 Ref<Model> AddModel(Ref<Object> parent, std::string name, MeshPtr mesh, MaterialPtr material = {},
                     Vec3 localPosition = {});
-/// Gives the material to every model of a tree, switched on or not.
-void SetMaterialOfTree(Object& root, const MaterialPtr& material);
 
 }  // namespace zv

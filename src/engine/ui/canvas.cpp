@@ -84,7 +84,12 @@ void Canvas::LayOut() {
     if (mode == CanvasMode::World) {
         frame.SetBounds({-frame.size * frame.pivot, frame.size * (1.0f - frame.pivot)});
         if (const Ref<Camera> viewer = faceCamera ? Camera::Main() : nullptr) {
-            object().SetRotation(viewer->object().rotation());
+            // Right beside the lens it would fill the screen, so it fades out as it comes near.
+            constexpr float kGoneWithin = 2, kWholeBeyond = 3;
+            const Object& eye = viewer->object();
+            object().SetRotation(eye.rotation());
+            frame.opacity =
+                InverseLerp(kGoneWithin, kWholeBeyond, Dot(object().position() - eye.position(), eye.forward()));
         }
     } else {
         CoverScreen(frame);
