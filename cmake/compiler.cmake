@@ -12,7 +12,7 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-range-loo
 add_compile_options(-ffp-contract=off)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL FMT_SHARED)
 
-# Code that runs every frame is optimised fully; builders and tests, which are long and run once, only lightly.
+# The game is optimised fully; tests and programs, which are long and run once, only lightly.
 set(zv_optimise_hot -O2)
 set(zv_optimise_cold -Og)
 if(ZV_SANITIZE)
