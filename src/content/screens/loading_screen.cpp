@@ -4,6 +4,9 @@
 #include "content/guns/gun_models.h"
 #include "content/theme/theme.h"
 #include "engine/render/preloader.h"
+#include "engine/ui/image.h"
+#include "foundation/catalogue/weapon_inventory.h"
+#include "foundation/data_holder.h"
 #include "foundation/screens/loading_screen_controller.h"
 #include "services/adverts/ads_caller.h"
 
@@ -12,6 +15,17 @@ namespace {
 
 using namespace theme;
 using VantorUI::LoadingScreenController;
+
+/// Shows the gun that the player is about to carry: a borrowed one while it lasts, else the one chosen.
+class CarriedGunPicture : public Behaviour<CarriedGunPicture> {
+    void OnEnable() override {
+        const Ref<DataHolder> hub = DataHolder::instance;
+        if (!hub) return;
+        const Weapons::ShootingWeapon* gun =
+            hub->isTrailWeaponInProgress && hub->currentTrailWeapon ? hub->currentTrailWeapon : hub->currentWeapon;
+        if (gun) object().Get<ui::Image>()->sprite = gun->avatar;
+    }
+};
 
 /// Paint that lands round the logo, one shot after another.
 void Volley(Node body, float secondsApart) {
@@ -70,7 +84,8 @@ Ref<Object> BuildLoadingScreen() {
         .At(kCentre, {0, 5})
         .Turned(6)
         .Enters(Enter::FromLeft)
-        .Bob();
+        .Bob()
+        .Add<CarriedGunPicture>();
 
     const Node tip = Well(page.body, {860, 88}).Named("Tip").At(kBottom, {0, 120});
     Picture(tip, Symbol::Info, 48).At(kMiddleLeft, {20, 0});
