@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "foundation/screens/canvas_cameras.h"
 #include "foundation/screens/game_controls_controller.h"
+#include "foundation/screens/loading_screen_controller.h"
 #include "foundation/settings/ad_constants.h"
 #include "foundation/settings/daily_reward_constants.h"
 #include "foundation/settings/game_constants.h"
@@ -112,6 +113,32 @@ TEST_F(Screens, AMissingMenuLeadsHomeByWayOfTheLoadingScreen) {
     EXPECT_THAT(OpenMenus(), ElementsAre(UI_LoadingScreen));
     RunFor(5.6f);
     EXPECT_THAT(OpenMenus(), ElementsAre(UI_Home));
+}
+
+TEST_F(Screens, TheBarFillsInItsTimeUpToAWhole100PercentAndFasterWhereAdvertsAreLimited) {
+    // From -7 to 100 percent, at 20 or 30 percent a second.
+    const std::pair<bool, float> cases[] = {{false, 107 / 20.0f}, {true, 107 / 30.0f}};
+    for (const auto& [isLimited, seconds] : cases) {
+        AdConstants::limitAds = isLimited;
+        Scenery::OpenMenuAfterLoadingScreen(UI_Settings);
+        const Ref<LoadingScreenController> screen = Find<LoadingScreenController>();
+        ASSERT_TRUE(screen);
+        RunFor(0.2f);
+        EXPECT_EQ(screen->txtPercentage->text, "0%");
+        RunFor(seconds - 0.3f);
+        EXPECT_FALSE(Scenery::IsMenuEnabled(UI_Settings)) << isLimited;
+
+        std::string shown;
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                if (screen) shown = screen->txtPercentage->text;
+                return Scenery::IsMenuEnabled(UI_Settings);
+            },
+            0.2f));
+        EXPECT_EQ(shown, "100%");
+        EXPECT_FALSE(screen);
+        Scenery::DestroyMenu(UI_Settings);
+    }
 }
 
 TEST_F(Screens, TheLoadingInterstitialSparesTheTutorialAndTheLevelAfterAReward) {
