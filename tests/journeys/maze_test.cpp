@@ -6,6 +6,7 @@
 #include "engine/effects/line.h"
 #include "engine/navigation/navigation.h"
 #include "engine/platform/device.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/model.h"
 #include "engine/ui/touch_controls.h"
@@ -71,8 +72,18 @@ TEST_F(Mazes, TheTutorialTeachesOneControlAtATimeAndLeadsIntoTheFirstLevel) {
     EXPECT_TRUE(Find<MazeSpawner>()->walls.empty());
     PlayUntil([] { return !mode().hudPanel()->active(); });
     Snap("tutorial_fired");
-    Wait(4.5f);
+    const Object& eye = *StoryTutorial::TutorialManager::instance->celebrationCam;
+    const auto playerInView = [&] { return eye.Get<Camera>()->WorldToViewport(Player()->position + kUp); };
+    Wait(1.5f);
+    ASSERT_TRUE(eye.active());
+    const Vec3 start = eye.position();
+    Wait(1.5f);
+    Snap("tutorial_glide");
+    Wait(1.5f);
     Snap("tutorial_confetti");
+    EXPECT_GT(Distance(eye.position(), start), 1) << "The camera glides in";
+    EXPECT_NEAR(playerInView().x, 0.5f, 0.05f);
+    EXPECT_NEAR(playerInView().y, 0.5f, 0.15f);
     EXPECT_EQ(Preferences::GetInt("StoryTutorialPlayed"), 0);
 
     UntilPopup("PowerUpsPopup");
