@@ -131,7 +131,7 @@ Ref<Object> AddViewCone(Ref<Object> parent) {
     return cone;
 }
 
-/// The celebration's camera glides in on the player in real time, so that it goes on while an advert stops the game.
+/// The celebration's camera glides in on the player in real time, like the confetti bursts.
 void AddCelebrationDolly(Ref<Object> stage, Ref<Object> eye) {
     constexpr float kGlideSeconds = 6.5f;
     VirtualCamera& dolly = *eye->Add<VirtualCamera>();
