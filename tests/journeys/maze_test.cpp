@@ -178,6 +178,21 @@ TEST_F(Mazes, RivalsNeverAppearBesideThePlayerEvenWhenMarkersRepeatOrCrowd) {
     }
 }
 
+TEST_F(Mazes, ANewRivalIsCreatedAwayFromThePlayerAndNotOnTheMarkersFirstPlace) {
+    StartLevel(3);
+    for (const Ref<LevelSystem::LevelAI>& marker : mode().levelController->enemyTeamAI) {
+        marker->object().SetPosition(Player()->position);
+    }
+    mode().killAllAliveEnemies();
+    const auto newcomers = [] {
+        std::vector<FighterInfo> alive;
+        std::ranges::copy_if(Enemies(), std::back_inserter(alive), &FighterInfo::alive);
+        return alive;
+    };
+    PlayUntil([&] { return !newcomers().empty(); }, 3);
+    for (const FighterInfo& rival : newcomers()) EXPECT_GE(Distance(rival.position, Player()->position), 5);
+}
+
 TEST_F(Mazes, ARemoteCountRepeatsTheMarkersAndTheLevelCanStillBeWon) {
     Launch({.scene = "Maze", .saved = {{"StoryTutorialPlayed", 1}}});
     game().WaitUntil([] { return static_cast<bool>(MazeManager::instance); }, "the level");
