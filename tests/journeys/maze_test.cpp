@@ -6,6 +6,7 @@
 #include "engine/effects/line.h"
 #include "engine/navigation/navigation.h"
 #include "engine/platform/device.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/model.h"
 #include "engine/ui/touch_controls.h"
@@ -71,8 +72,18 @@ TEST_F(Mazes, TheTutorialTeachesOneControlAtATimeAndLeadsIntoTheFirstLevel) {
     EXPECT_TRUE(Find<MazeSpawner>()->walls.empty());
     PlayUntil([] { return !mode().hudPanel()->active(); });
     Snap("tutorial_fired");
-    Wait(4.5f);
+    const Object& eye = *StoryTutorial::TutorialManager::instance->celebrationCam;
+    const auto playerInView = [&] { return eye.Get<Camera>()->WorldToViewport(Player()->position + kUp); };
+    Wait(1.5f);
+    ASSERT_TRUE(eye.active());
+    const Vec3 start = eye.position();
+    Wait(1.5f);
+    Snap("tutorial_glide");
+    Wait(1.5f);
     Snap("tutorial_confetti");
+    EXPECT_GT(Distance(eye.position(), start), 1) << "The camera glides in";
+    EXPECT_NEAR(playerInView().x, 0.5f, 0.05f);
+    EXPECT_NEAR(playerInView().y, 0.5f, 0.15f);
     EXPECT_EQ(Preferences::GetInt("StoryTutorialPlayed"), 0);
 
     UntilPopup("PowerUpsPopup");
@@ -165,6 +176,21 @@ TEST_F(Mazes, RivalsNeverAppearBesideThePlayerEvenWhenMarkersRepeatOrCrowd) {
             EXPECT_NEAR(std::remainder(original->position().x, 5.2f), 0, 0.01f) << "It stands in a cell's centre";
         }
     }
+}
+
+TEST_F(Mazes, ANewRivalIsCreatedAwayFromThePlayerAndNotOnTheMarkersFirstPlace) {
+    StartLevel(3);
+    for (const Ref<LevelSystem::LevelAI>& marker : mode().levelController->enemyTeamAI) {
+        marker->object().SetPosition(Player()->position);
+    }
+    mode().killAllAliveEnemies();
+    const auto newcomers = [] {
+        std::vector<FighterInfo> alive;
+        std::ranges::copy_if(Enemies(), std::back_inserter(alive), &FighterInfo::alive);
+        return alive;
+    };
+    PlayUntil([&] { return !newcomers().empty(); }, 3);
+    for (const FighterInfo& rival : newcomers()) EXPECT_GE(Distance(rival.position, Player()->position), 5);
 }
 
 TEST_F(Mazes, ARemoteCountRepeatsTheMarkersAndTheLevelCanStillBeWon) {

@@ -9,6 +9,7 @@
 #include "content/modelling/primitives.h"
 #include "content/props/props.h"
 #include "content/theme/theme.h"
+#include "engine/animation/virtual_camera.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -17,6 +18,7 @@
 #include "foundation/audio/sound_components.h"
 #include "foundation/effects/fades.h"
 #include "kit/common/layers.h"
+#include "story/cutscenes/cutscene_parts.h"
 #include "story/level/level_mode.h"
 #include "story/tutorial/tutorial_manager.h"
 
@@ -25,6 +27,7 @@ namespace {
 
 using namespace StoryTutorial;
 using theme::Node;
+using VantorCutScenes::DollyTrackCameraManager;
 
 /// Over the HUD and under the popups.
 constexpr int kFaderOrder = 5;
@@ -128,11 +131,27 @@ Ref<Object> AddViewCone(Ref<Object> parent) {
     return cone;
 }
 
+/// The celebration's camera glides in on the player in real time, like the confetti bursts.
+void AddCelebrationDolly(Ref<Object> stage, Ref<Object> eye) {
+    constexpr float kGlideSeconds = 6.5f;
+    VirtualCamera& dolly = *eye->Add<VirtualCamera>();
+    dolly.dollyPath = {{6.2f, 1, -0.9f}, {3.8f, 1.35f, -1.5f}};
+    dolly.lookAt = NewObject("Focus", stage, kUp * 1.3f);
+    // It moves this camera alone; a cutscene's brain is never to cut to it.
+    dolly.takesOver = false;
+    // On a child, which removes itself at the end of the glide rather than run it again from the start.
+    DollyTrackCameraManager& glide = *NewObject("Glide", eye)->Add<DollyTrackCameraManager>();
+    glide.dollyTrackCamera = eye;
+    glide.speed = dolly.dollyLength() / kGlideSeconds;
+    glide.destroySelfAfterTime = kGlideSeconds;
+}
+
 void AddCelebration(TutorialManager& tutorial) {
     const Ref<Object> stage = NewObject("Celebration", tutorial.object(), kTutorialFiringLine - kRight * 0.6f);
     const Ref<Object> eye = tutorial.celebrationCam = NewObject("CelebrationCam", stage, {3.9f, 1.3f, -1.6f});
     eye->LookAt(stage->position() + kUp * 1.35f);
     eye->SetActive(false);
+    AddCelebrationDolly(stage, eye);
     Camera& camera = *eye->Add<Camera>();
     camera.isMain = true;
     camera.order = 1;
