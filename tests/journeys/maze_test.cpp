@@ -88,6 +88,9 @@ TEST_F(Mazes, TheTutorialTeachesOneControlAtATimeAndLeadsIntoTheFirstLevel) {
 
     UntilPopup("PowerUpsPopup");
     EXPECT_EQ(Preferences::GetInt("StoryTutorialPlayed"), 1);
+    // The lesson is over before its manager goes, so that the controls follow the weapon again.
+    EXPECT_TRUE(StoryTutorial::TutorialManager::instance);
+    EXPECT_EQ(mode().tutorialState(), TutorialStates::Off);
     EXPECT_FALSE(Find<MazeSpawner>()->walls.empty());
     Tap("OnContinue");
     Until(game(), Condition::Button, "onPauseBtn", 2);

@@ -82,10 +82,11 @@ Node AddRadar(Node slot, HudManager& manager) {
     ground.Add<ui::Mask>()->softness = {5, 5};
     map->obstacleTemplate = Shape(ground, Flat(Faded(kPale, 0.5f), 2), {}).Hidden();
     Shape(radar, rim, {}).Fill();
+    // Rivals are drawn over the arrow, so that one who is right beside the player still shows.
+    map->arrow = Picture(radar, ui::Sprite::Picture("map_arrow"), 24);
     const ui::Sprite blip =
         ui::Sprite::Shape({{.top = kInk, .radius = kRound}, {.top = kWhite, .radius = kRound, .inset = 2}});
     map->blipTemplate = Shape(Group(radar, "Blips"), blip, {16, 16}).Hidden();
-    map->arrow = Picture(radar, ui::Sprite::Picture("map_arrow"), 24);
     return radar;
 }
 
