@@ -41,5 +41,32 @@ TEST_F(Audio, ClipsTakeTheSameRealTimeWithAndWithoutADevice) {
     }
 }
 
+TEST_F(Audio, NonsenseSettingsStillPlayTheClipInItsOwnTime) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    const Sound second = std::make_shared<SoundData>(SoundData{.samples = std::vector<std::int16_t>(44100)});
+    const float nan = std::nanf("");
+    const std::function<void(AudioSource&)> spoilers[] = {
+        [&](AudioSource& s) { s.pitch = nan; },        [](AudioSource& s) { s.pitch = kInfinity; },
+        [&](AudioSource& s) { s.volume = nan; },       [](AudioSource& s) { s.volume = -kInfinity; },
+        [&](AudioSource& s) { s.nearDistance = nan; }, [](AudioSource& s) { s.nearDistance = -1; },
+    };
+    for (const bool device : {false, true}) {
+        for (const auto& spoil : spoilers) {
+            Restart();
+            if (device) OpenAudioDevice();
+            NewObject("ears")->Add<AudioListener>();
+            const Ref<AudioSource> source = NewObject("speaker")->Add<AudioSource>();
+            source->clip = second;
+            source->positional = true;
+            spoil(*source);
+            source->Play();
+            RunFor(0.9f);
+            EXPECT_TRUE(source->playing());
+            RunFor(0.2f);
+            EXPECT_FALSE(source->playing());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zv
