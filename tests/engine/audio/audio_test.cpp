@@ -1,5 +1,7 @@
 #include "engine/audio/audio.h"
 
+#include <AL/al.h>
+
 #include "support/engine/engine_test.h"
 
 namespace zv {
@@ -62,10 +64,33 @@ TEST_F(Audio, NonsenseSettingsStillPlayTheClipInItsOwnTime) {
             source->Play();
             RunFor(0.9f);
             EXPECT_TRUE(source->playing());
+            if (device) EXPECT_EQ(alGetError(), AL_NO_ERROR);
             RunFor(0.2f);
             EXPECT_FALSE(source->playing());
         }
     }
+}
+
+TEST_F(Audio, TheEarsLastSwitchedOnHearAndHandBackWhenSwitchedOff) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    OpenAudioDevice();
+    const auto ears = [&] {
+        Step();
+        Vec3 place;
+        alGetListener3f(AL_POSITION, &place.x, &place.y, &place.z);
+        return Vec3(place.x, place.y, -place.z);
+    };
+    const Ref<AudioListener> play = NewObject("play camera", {}, {1, 2, 3})->Add<AudioListener>();
+    const Ref<AudioListener> pause = NewObject("pause menu", {}, {-4, 0, 9})->Add<AudioListener>();
+    EXPECT_EQ(ears(), Vec3(-4, 0, 9));
+    play->object().SetPosition({1, 2, 5});
+    pause->SetEnabled(false);
+    EXPECT_EQ(ears(), Vec3(1, 2, 5));
+    pause->SetEnabled(true);
+    play->object().SetActive(false);
+    EXPECT_EQ(ears(), Vec3(-4, 0, 9));
+    play->object().SetActive(true);
+    EXPECT_EQ(ears(), Vec3(1, 2, 5));
 }
 
 }  // namespace
