@@ -142,6 +142,7 @@ void AudioListener::OnDisable() {
 }
 
 void PlayAt(Sound sound, Vec3 position, float volume) {
+    if (!IsFinite(position)) return Log::Error("A sound was to be played at a place that is not finite");
     Use<Mixer>().Add({.sound = std::move(sound), .volume = volume, .setting = {.position = position}});
 }
 
