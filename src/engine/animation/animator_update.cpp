@@ -45,7 +45,9 @@ void Animator::Advance(float seconds) {
     if (!controller_) return;
     const ControllerPtr keptAlive = controller_;
     const int layerCount = static_cast<int>(layers_.size());
-    seconds = std::max(seconds * speed, 0.0f);
+    seconds *= speed;
+    // A speed that is not a number holds the animator still rather than spoiling its time for good.
+    if (!std::isfinite(seconds) || seconds < 0) seconds = 0;
 
     for (int layer = 0; layer < layerCount; ++layer) {
         if (!TakeTransitions(layer)) return;

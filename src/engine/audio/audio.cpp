@@ -63,15 +63,18 @@ private:
         speakers->SetEars(ears ? ears->position() : Vec3(), ears ? ears->rotation() : Quat());
     }
 
+    // Nonsense from the game plays in the clip's own time at no volume, rather than upsetting the device.
     void FollowSource(Voice& voice) const {
         voice.setting.gain = voice.volume;
         if (const AudioSource* source = voice.source.get()) {
-            voice.setting = {source->mute ? 0 : voice.volume * source->volume, std::max(source->pitch, kLowestPitch),
-                             std::nullopt, source->nearDistance};
+            const float pitch = std::isfinite(source->pitch) ? std::max(source->pitch, kLowestPitch) : 1;
+            const float near = std::isfinite(source->nearDistance) ? std::max(source->nearDistance, 0.0f) : 0;
+            voice.setting = {source->mute ? 0 : voice.volume * source->volume, pitch, std::nullopt, near};
             if (source->positional) voice.setting.position = source->object().position();
             voice.loop = voice.isClip && source->loop;
         }
-        if (voice.setting.position && listeners.empty()) voice.setting.gain = 0;
+        const float gain = voice.setting.gain;
+        if (!std::isfinite(gain) || gain < 0 || (voice.setting.position && listeners.empty())) voice.setting.gain = 0;
     }
 
     void Drive(Voice& voice) {
@@ -139,6 +142,7 @@ void AudioListener::OnDisable() {
 }
 
 void PlayAt(Sound sound, Vec3 position, float volume) {
+    if (!IsFinite(position)) return Log::Error("A sound was to be played at a place that is not finite");
     Use<Mixer>().Add({.sound = std::move(sound), .volume = volume, .setting = {.position = position}});
 }
 

@@ -30,7 +30,7 @@ Vec3 Across(const std::vector<Vec3>& points, std::size_t at, Vec3 normal) {
 
 void Ribbon::SubmitStrip(DrawList& list, const std::vector<Vec3>& worldPoints) const {
     const std::vector<Vec3> points = Distinct(worldPoints);
-    if (points.size() < 2) return;
+    if (points.size() < 2 || !std::isfinite(startWidth) || !std::isfinite(endWidth)) return;
     std::vector<float> distances{0};
     for (std::size_t i = 1; i < points.size(); ++i) {
         distances.push_back(distances.back() + Distance(points[i - 1], points[i]));

@@ -8,6 +8,8 @@ namespace zv {
 namespace {
 
 constexpr float kPrewarmStep = 0.1f;
+/// Weather looks settled long before this.
+constexpr float kLongestPrewarm = 20;
 
 /// Gives each round of each emitter its own numbers, the same in every run.
 struct ParticleSeeds : System {
@@ -23,6 +25,18 @@ Vec3 InCone(Generator& generator, Vec3 axis, float halfAngle) {
     const float across = std::sqrt(std::max(1 - along * along, 0.0f));
     const float turn = generator.Range(0.0f, 2 * kPi);
     return LookRotation(axis) * Vec3(across * std::cos(turn), across * std::sin(turn), along);
+}
+
+bool IsFinite(Between range) {
+    return std::isfinite(range.min) && std::isfinite(range.max);
+}
+
+/// Numbers that would make particles that never die, never stop coming or fly to infinity.
+bool IsSound(const Emission& emission) {
+    return std::isfinite(emission.rate) && std::isfinite(emission.duration) && std::isfinite(emission.delay) &&
+           std::isfinite(emission.radius) && zv::IsFinite(emission.box) && zv::IsFinite(emission.direction) &&
+           std::isfinite(emission.spread) && IsFinite(emission.speed) && IsFinite(emission.lifetime) &&
+           IsFinite(emission.size) && IsFinite(emission.spin);
 }
 
 }  // namespace
@@ -62,9 +76,10 @@ bool ParticleEmitter::IsAlive() const {
 
 // Nothing is born before the frame's late update, so an effect may be switched on first and placed afterwards.
 void ParticleEmitter::StartRound() {
-    generator_.Seed(Use<ParticleSeeds>().next++);
-    playing_ = true;
     awaitingEnd_ = true;
+    playing_ = IsSound(emission);
+    if (!playing_) return Log::Error("The effect {} has settings that are not finite", object().path());
+    generator_.Seed(Use<ParticleSeeds>().next++);
     burstDue_ = true;
     prewarmDue_ = emission.prewarm;
     roundTime_ = -emission.delay;
@@ -73,7 +88,8 @@ void ParticleEmitter::StartRound() {
 
 void ParticleEmitter::OnLateUpdate() {
     if (std::exchange(prewarmDue_, false)) {
-        for (float time = 0; time < emission.lifetime.max; time += kPrewarmStep) Advance(kPrewarmStep);
+        const float seconds = std::min(emission.lifetime.max, kLongestPrewarm);
+        for (float time = 0; time < seconds; time += kPrewarmStep) Advance(kPrewarmStep);
     }
     const float seconds = motion.realTime ? Time::realDelta() : Time::delta();
     if (seconds > 0 && (playing_ || !particles_.empty())) Advance(seconds);
@@ -93,10 +109,11 @@ void ParticleEmitter::EmitDue(float seconds) {
     if (roundTime_ < 0) return;
     if (std::exchange(burstDue_, false)) Emit(emission.burst);
 
-    owed_ += emission.rate * seconds;
-    const int due = static_cast<int>(owed_);
-    owed_ -= due;
-    Emit(due);
+    owed_ += std::max(emission.rate, 0.0f) * seconds;
+    // Beyond the most there may be, what is owed is not worth keeping.
+    const float due = std::floor(std::min(owed_, static_cast<float>(emission.maxParticles)));
+    owed_ = std::min(owed_ - due, 1.0f);
+    Emit(static_cast<int>(due));
 
     if (roundTime_ < emission.duration) return;
     playing_ = emission.looping;

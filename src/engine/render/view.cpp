@@ -46,9 +46,9 @@ Frustum Frustum::SeenFrom(const Mat4& toWorld) const {
 }
 
 Vec2 Lens::HalfExtentAt(float distance, float aspect) const {
-    const float halfHeight = parallelHeight > 0
-                                 ? parallelHeight / 2
-                                 : distance * std::tan(Radians(std::clamp(fieldOfView, 0.1f, 179.0f)) / 2);
+    // A field of view that is not a number sees as much as a new camera does.
+    const float degrees = std::isnan(fieldOfView) ? Lens().fieldOfView : std::clamp(fieldOfView, 0.1f, 179.0f);
+    const float halfHeight = parallelHeight > 0 ? parallelHeight / 2 : distance * std::tan(Radians(degrees) / 2);
     return {halfHeight * aspect, halfHeight};
 }
 

@@ -284,6 +284,16 @@ TEST_F(AnimatorTest, DampingIsSteadyAndBadInputIsRefused) {
     EXPECT_NEAR(animator->GetFloat("Lean"), 0.632f, 0.001f);
     EXPECT_EQ(TakeErrors().size(), 1u);
 
+    for (const float speed : {std::nanf(""), kInfinity, -1.0f}) {
+        animator->speed = speed;
+        Step();
+        animator->speed = 1;
+        animator->Advance(kInfinity);
+    }
+    const float held = animator->stateTime();
+    Step();
+    EXPECT_NEAR(animator->stateTime(), held + frameSeconds, 1e-5f);
+
     StateMachine broken = Worker();
     broken.Link({"Typo"}, "Rest");
     EXPECT_THROW(AnimatorController::Create({.layers = {broken}}), std::invalid_argument);

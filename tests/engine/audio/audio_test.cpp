@@ -1,5 +1,7 @@
 #include "engine/audio/audio.h"
 
+#include <AL/al.h>
+
 #include "support/engine/engine_test.h"
 
 namespace zv {
@@ -39,6 +41,58 @@ TEST_F(Audio, ClipsTakeTheSameRealTimeWithAndWithoutADevice) {
         source->object().SetActive(false);
         EXPECT_FALSE(source->playing());
     }
+}
+
+TEST_F(Audio, NonsenseSettingsStillPlayTheClipInItsOwnTime) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    const Sound second = std::make_shared<SoundData>(SoundData{.samples = std::vector<std::int16_t>(44100)});
+    const float nan = std::nanf("");
+    const std::function<void(AudioSource&)> spoilers[] = {
+        [&](AudioSource& s) { s.pitch = nan; },        [](AudioSource& s) { s.pitch = kInfinity; },
+        [&](AudioSource& s) { s.volume = nan; },       [](AudioSource& s) { s.volume = -kInfinity; },
+        [&](AudioSource& s) { s.nearDistance = nan; }, [](AudioSource& s) { s.nearDistance = -1; },
+    };
+    for (const bool device : {false, true}) {
+        for (const auto& spoil : spoilers) {
+            Restart();
+            if (device) OpenAudioDevice();
+            NewObject("ears")->Add<AudioListener>();
+            const Ref<AudioSource> source = NewObject("speaker")->Add<AudioSource>();
+            source->clip = second;
+            source->positional = true;
+            spoil(*source);
+            source->Play();
+            PlayAt(second, Vec3(nan), nan);
+            RunFor(0.9f);
+            EXPECT_TRUE(source->playing());
+            if (device) EXPECT_EQ(alGetError(), AL_NO_ERROR);
+            RunFor(0.2f);
+            EXPECT_FALSE(source->playing());
+            EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("not finite")));
+        }
+    }
+}
+
+TEST_F(Audio, TheEarsLastSwitchedOnHearAndHandBackWhenSwitchedOff) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    OpenAudioDevice();
+    const auto ears = [&] {
+        Step();
+        Vec3 place;
+        alGetListener3f(AL_POSITION, &place.x, &place.y, &place.z);
+        return Vec3(place.x, place.y, -place.z);
+    };
+    const Ref<AudioListener> play = NewObject("play camera", {}, {1, 2, 3})->Add<AudioListener>();
+    const Ref<AudioListener> pause = NewObject("pause menu", {}, {-4, 0, 9})->Add<AudioListener>();
+    EXPECT_EQ(ears(), Vec3(-4, 0, 9));
+    play->object().SetPosition({1, 2, 5});
+    pause->SetEnabled(false);
+    EXPECT_EQ(ears(), Vec3(1, 2, 5));
+    pause->SetEnabled(true);
+    play->object().SetActive(false);
+    EXPECT_EQ(ears(), Vec3(-4, 0, 9));
+    play->object().SetActive(true);
+    EXPECT_EQ(ears(), Vec3(1, 2, 5));
 }
 
 }  // namespace

@@ -28,6 +28,11 @@ TEST_F(LineTest, ALevelLineKeepsItsWidthRoundACornerAndSkipsBadPoints) {
     list.Reset({});
     line->Submit(list);
     EXPECT_TRUE(list.items().empty());
+
+    line->points = {kUp, kRight};
+    line->endWidth = std::nanf("");
+    line->Submit(list);
+    EXPECT_TRUE(list.items().empty());
 }
 
 TEST_F(LineTest, ATrailIsAsLongAsItsTimeAndNeverSpansAJump) {

@@ -117,5 +117,23 @@ TEST_F(ParticleTest, DegenerateSettingsDrawNothingInfinite) {
     }
 }
 
+TEST_F(ParticleTest, NumbersThatAreNotFiniteAreRefusedAndTheEffectStillEnds) {
+    const float nan = std::nanf("");
+    const Emission spoilt[] = {{.rate = nan}, {.rate = kInfinity},        {.lifetime = {1, nan}}, {.speed = kInfinity},
+                               {.size = nan}, {.direction = {0, nan, 1}}, {.duration = kInfinity}};
+    for (const Emission& emission : spoilt) {
+        const Ref<ParticleEmitter> emitter = NewEmitter(emission);
+        emitter->ending = ParticleEmitter::Ending::SwitchOff;
+        Step();
+        EXPECT_TRUE(emitter->particles().empty());
+        EXPECT_FALSE(emitter->object().activeSelf());
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("not finite")));
+    }
+    // A lifetime far longer than a level is warmed up for a while, not for ever.
+    const Ref<ParticleEmitter> weather = NewEmitter({.rate = 10, .looping = true, .prewarm = true, .lifetime = 1e9f});
+    Step();
+    EXPECT_GT(weather->particles().size(), 100u);
+}
+
 }  // namespace
 }  // namespace zv

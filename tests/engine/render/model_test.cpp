@@ -63,6 +63,8 @@ TEST_F(ModelTest, VisibilityNeedsNoRenderer) {
     camera->layers = ~MaskOf(0);
     EXPECT_FALSE(box->IsVisible());
     camera->layers = kAllLayers;
+    camera->fieldOfView = std::nanf("");
+    EXPECT_TRUE(box->IsVisible());
     box->mesh = Mesh::Create({});
     EXPECT_FALSE(box->IsVisible());
 }
