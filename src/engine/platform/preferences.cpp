@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 constexpr float kRetrySeconds = 5;
 /// Each commit adds a page or two to the write-ahead log, which only a sync folds back into the file. A level that
 /// saves every frame would otherwise grow it by some 15 MB a minute; this keeps it under about 5 MB, at the cost of a
-/// sync of some 15 ms each time.
+/// sync of some 20 ms each time.
 constexpr int kCommitsBetweenSyncs = 1000;
 
 /// Moves a save and its side files to the first free name, which it returns.
