@@ -74,6 +74,18 @@ TEST_F(TestingMode, APlayerSeesNoneOfIt) {
     ShopJourney::GoHome();
     EXPECT_FALSE(Find<LogViewer>());
     EXPECT_FALSE(Shows("FPS"));
+    // Every screen that has a panel builds it, for players too, and must keep it hidden.
+    for (const MenuState menu : {MenuState::UI_Settings, MenuState::UI_ModeSelection, MenuState::UI_WeaponSelection,
+                                 MenuState::UI_CharacterSelection, MenuState::UI_MissionSelection}) {
+        Open(menu);
+        EXPECT_FALSE(FindNamed("TestingPanel")) << ToText(menu);
+        Find<VantorUI::MenuController>()->object().SetActive(false);
+        VantorUI::SceneAndMenuManager::OpenMenu(MenuState::UI_Home);
+    }
+    VantorUI::PopupsManager::DisplayPopup(VantorUI::PopupStates::Activity);
+    Wait(1);
+    EXPECT_FALSE(FindNamed("TestingPanel"));
+    while (!OpenPopups().empty()) PressBack();
     PlayLevel();
     EXPECT_FALSE(FindNamed("TestingPanel"));
 }

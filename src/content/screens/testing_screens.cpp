@@ -20,9 +20,11 @@ constexpr float kKeyHeight = 48;
 constexpr float kMenuKeyWidth = 150;
 constexpr float kHudKeyWidth = 92;
 constexpr float kActivityWidth = 184;
-constexpr float kLogWidth = 740;
+constexpr float kLogWidth = 700;
 constexpr float kConsoleWidth = 324;
 constexpr int kManyPallets = 500;
+/// The console stands this far left of the middle, clear of the two edge buttons.
+constexpr float kConsoleShift = 48;
 
 /// Purple sets the tools apart from the game's own buttons.
 Node Key(Node parent, std::string text, float width, Handler<> onClick, Tone tone = Tone::Purple) {
@@ -153,7 +155,7 @@ void AddLogViewer() {
 
     const DialogParts window = Dialog(page.body, "Console", {kLogWidth + kConsoleWidth + 72, 650}, Tone::Purple);
     window.panel.Get<ui::Image>()->touchTarget = true;
-    viewer->logWindow = window.panel.Hidden();
+    viewer->logWindow = window.panel.At(kCentre, {-kConsoleShift, 0}).Hidden();
     AddLogList(window.body, viewer);
     AddConsole(window.body);
 

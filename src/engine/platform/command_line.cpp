@@ -4,6 +4,8 @@
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 
+#include <filesystem>
+
 #include "engine/core/world.h"
 
 namespace zv {
@@ -16,6 +18,12 @@ Size ParseSize(const std::string& text) {
     if (!wellFormed || size != glm::clamp(size, 16, 8192))
         throw std::invalid_argument("expected a size such as 1280x720");
     return size;
+}
+
+/// A plain path names a file, which the downloader reads only as a file address.
+std::string AddressOf(const std::string& text) {
+    if (text.empty() || text.find("://") != std::string::npos) return text;
+    return "file://" + std::filesystem::absolute(text).string();
 }
 
 }  // namespace
@@ -50,7 +58,7 @@ void CommandLine::WorldOptions(WorldSettings& world, std::string& scene) {
     Flag("--testing", world.testing, "Show the developers' testing tools");
     Option("--scene", "NAME", "Start in this scene", into(scene));
     Option("--remote-config", "URL", "Fetch the tunables from a file, http or https address",
-           into(world.remoteConfigUrl));
+           [&world](const std::string& value) { world.remoteConfigUrl = AddressOf(value); });
 }
 
 std::optional<int> CommandLine::Parse(int argc, char** argv) {

@@ -14,6 +14,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr float kRetrySeconds = 5;
+/// Each commit adds a page or two to the write-ahead log, which only a sync folds back into the file. A level that
+/// saves every frame would otherwise grow it by some 15 MB a minute; this keeps it under about 5 MB, at the cost of a
+/// sync of some 20 ms each time.
+constexpr int kCommitsBetweenSyncs = 1000;
 
 /// Moves a save and its side files to the first free name, which it returns.
 std::string SetAside(const std::string& path) {
@@ -65,9 +69,15 @@ private:
     void Flush(bool sync) {
         if (!file_) return changed.clear();
         Attempt([&] {
-            if (!changed.empty()) file_->Commit(values, changed);
+            if (!changed.empty()) {
+                file_->Commit(values, changed);
+                ++commitsSinceSync_;
+            }
             changed.clear();
-            if (sync) file_->Sync();
+            if (sync || commitsSinceSync_ >= kCommitsBetweenSyncs) {
+                file_->Sync();
+                commitsSinceSync_ = 0;
+            }
         });
     }
 
@@ -86,6 +96,7 @@ private:
     int scene_ = -1;
     bool focused_ = true;
     float retryAt_ = 0;
+    int commitsSinceSync_ = 0;
     bool failureReported_ = false;
 };
 

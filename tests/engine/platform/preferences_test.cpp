@@ -70,6 +70,19 @@ TEST_F(Saves, AKillLosesAtMostTheFrameInProgressAndNeverHalfOfOne) {
     EXPECT_FALSE(Logged("damaged"));
 }
 
+TEST_F(Saves, SavingEveryFrameKeepsTheWriteAheadLogSmall) {
+    constexpr int kFrames = 5000;
+    std::uintmax_t largest = 0;
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        SetInt("PAINTSKIP", frame);
+        Step();
+        if (frame % 100 == 0) largest = std::max(largest, std::filesystem::file_size(file() + "-wal"));
+    }
+    EXPECT_LT(largest, 6'000'000u);
+    Relaunch();
+    EXPECT_EQ(GetInt("PAINTSKIP"), kFrames);
+}
+
 TEST_F(Saves, ADamagedFileIsSetAsideAndTheGameStartsAfresh) {
     for (const char* aside : {".damaged", ".damaged-2"}) {
         SetText("long", std::string(20000, 'x'));
