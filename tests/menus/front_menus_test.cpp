@@ -92,6 +92,14 @@ TEST_F(FrontMenus, PlayStartsTheFirstUnplayedLevelInItsOwnScene) {
     }
 }
 
+TEST_F(FrontMenus, HomeOpensTeamMatchesOnlyOnceTheMazeIsPastTheLevelsTheyNeed) {
+    // Six levels are needed, so the seventh (counted from 0) must be open before home opens the matches.
+    for (const auto& [latest, isOpen] : {std::pair{6, false}, {7, true}}) {
+        LaunchAtHome(Save().AtLevel(0, latest));
+        EXPECT_EQ(Saved("TeamArena"), isOpen) << latest;
+    }
+}
+
 TEST_F(FrontMenus, LockedModesSayWhatOpensThemAndAdvertsOpenThemAll) {
     LaunchAtHome(Save().AtLevel(0, 1).WithAdvertOffers());
     Tap("btnStartOnClick");
