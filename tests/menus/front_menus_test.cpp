@@ -175,6 +175,24 @@ TEST_F(FrontMenus, SettingsAreSaved) {
     EXPECT_EQ(Saved("Mode2LatestUnlockedLevel"), 11);
 }
 
+TEST_F(FrontMenus, EachOfferInTheSettingsGoesOnlyWithWhatItSells) {
+    for (const auto& [sold, kept] : {std::pair{"btnUnlockAllLevelsOnClick", "btnUnlockAllArenasOnClick"},
+                                     {"btnUnlockAllArenasOnClick", "btnUnlockAllLevelsOnClick"}}) {
+        LaunchAtHome(Save().WithAdvertOffers());
+        Tap("btnSettingsOnClick");
+        Watch(sold, 3);
+        if (!OpenPopups().empty()) PressBack();
+        Wait(0.5f);
+        EXPECT_FALSE(Offers(sold)) << sold;
+        EXPECT_TRUE(Offers(kept)) << sold;
+
+        Tap("btnCancelOnClick");
+        Tap("btnSettingsOnClick");
+        EXPECT_FALSE(Offers(sold)) << sold;
+        EXPECT_TRUE(Offers(kept)) << sold;
+    }
+}
+
 TEST_F(FrontMenus, OnlyFourStarsOrMoreCountAsARating) {
     for (const char* button : {"btnRateUsOnClick", "btnBackOnClick"}) {
         for (const int stars : {3, 4}) {
