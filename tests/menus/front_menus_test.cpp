@@ -92,6 +92,14 @@ TEST_F(FrontMenus, PlayStartsTheFirstUnplayedLevelInItsOwnScene) {
     }
 }
 
+TEST_F(FrontMenus, HomeOpensTeamMatchesOnlyOnceTheMazeIsPastTheLevelsTheyNeed) {
+    // Six levels are needed, so the seventh (counted from 0) must be open before home opens the matches.
+    for (const auto& [latest, isOpen] : {std::pair{6, false}, {7, true}}) {
+        LaunchAtHome(Save().AtLevel(0, latest));
+        EXPECT_EQ(Saved("TeamArena"), isOpen) << latest;
+    }
+}
+
 TEST_F(FrontMenus, LockedModesSayWhatOpensThemAndAdvertsOpenThemAll) {
     LaunchAtHome(Save().AtLevel(0, 1).WithAdvertOffers());
     Tap("btnStartOnClick");
@@ -165,6 +173,24 @@ TEST_F(FrontMenus, SettingsAreSaved) {
     EXPECT_EQ(Saved("VIBRATION"), 1);
     Watch("btnUnlockAllLevelsOnClick", 3);
     EXPECT_EQ(Saved("Mode2LatestUnlockedLevel"), 11);
+}
+
+TEST_F(FrontMenus, EachOfferInTheSettingsGoesOnlyWithWhatItSells) {
+    for (const auto& [sold, kept] : {std::pair{"btnUnlockAllLevelsOnClick", "btnUnlockAllArenasOnClick"},
+                                     {"btnUnlockAllArenasOnClick", "btnUnlockAllLevelsOnClick"}}) {
+        LaunchAtHome(Save().WithAdvertOffers());
+        Tap("btnSettingsOnClick");
+        Watch(sold, 3);
+        if (!OpenPopups().empty()) PressBack();
+        Wait(0.5f);
+        EXPECT_FALSE(Offers(sold)) << sold;
+        EXPECT_TRUE(Offers(kept)) << sold;
+
+        Tap("btnCancelOnClick");
+        Tap("btnSettingsOnClick");
+        EXPECT_FALSE(Offers(sold)) << sold;
+        EXPECT_TRUE(Offers(kept)) << sold;
+    }
 }
 
 TEST_F(FrontMenus, OnlyFourStarsOrMoreCountAsARating) {

@@ -76,6 +76,8 @@ TEST_F(MenuOffers, TheModeMenuOpensEveryLevelForGoodOrOnTrial) {
         UntilText("YOU UNLOCKED ALL LEVELS");
         EXPECT_EQ(Shows("ON TRIAL"), isTrial);
         EXPECT_EQ(Saved("Mode3LatestUnlockedLevel"), isTrial ? 0 : 11);
+        // The arenas are still to be had, though not during the trial.
+        EXPECT_EQ(ControlsNamed("btnUnlockAllArenasOnClick").size(), isTrial ? 0u : 1u);
     }
 }
 

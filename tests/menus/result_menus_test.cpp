@@ -101,14 +101,22 @@ TEST_F(ResultMenus, TryNowOpensTheNewMode) {
 }
 
 TEST_F(ResultMenus, WinningOrSkippingTheLastLevelOpensTheNextArena) {
+    // The bubble arena ends on a roof-top level, which is an activity of its own scene.
+    const struct {
+        int episode;
+        const char* progress;
+        const char* nextArena;
+    } cases[] = {{0, "Mode3LatestUnlockedLevel", "BubbleArena"},
+                 {1, "Mode1LatestUnlockedLevel", "CoverArena"},
+                 {2, "Mode2LatestUnlockedLevel", "CoverArena"}};
     for (const bool isWon : {true, false}) {
-        for (const int episode : {0, 2}) {
-            LaunchInLevel(Save().AtLevel(episode, 11));
+        for (const auto& test : cases) {
+            LaunchInLevel(Save().AtLevel(test.episode, 11));
             isWon ? Win() : Lose();
             Tap(isWon ? "btnClaimOnClick" : "btnSkipOnClick");
             UntilMenu("UI_ModeSelection");
-            EXPECT_EQ(Saved(episode == 0 ? "Mode3LatestUnlockedLevel" : "Mode2LatestUnlockedLevel"), 12);
-            EXPECT_EQ(Saved("BubbleArena"), 1);
+            EXPECT_EQ(Saved(test.progress), 12) << test.episode;
+            EXPECT_EQ(Saved(test.nextArena), 1) << test.episode;
         }
     }
 }

@@ -58,11 +58,6 @@ void ModeSelectionMenuController::ShowOffers() {
     Show(ButtonTryAnyLevel, !LevelConstants::ShouldDisableTryAnyLevelButton(true));
 }
 
-void ModeSelectionMenuController::HideOffers() {
-    Show(ButtonUnlockAllLevels, false);
-    Show(ButtonTryAnyLevel, false);
-}
-
 void ModeSelectionMenuController::ShowLocks() {
     for (int mode = 0; mode <= kTeamMode; ++mode) {
         const modeCard& card = modeCards[mode];
@@ -139,14 +134,14 @@ void ModeSelectionMenuController::UnlockAllArenas() {
     LevelConstants::SetAllArenasUnlocked();
     SoundManager::playsound(LoadSound("unlock"));
     ShowLocks();
-    HideOffers();
+    ShowOffers();
 }
 
 void ModeSelectionMenuController::UnlockAllLevels() {
     if (!CountAdvert(kAllLevelsGoal)) return;
     LevelConstants::UnlockAllLevels();
     ShowPopup(PopupStates::UnlockAllLevels);
-    HideOffers();
+    ShowOffers();
 }
 
 void ModeSelectionMenuController::UnlockAllLevelsOnTrial() {

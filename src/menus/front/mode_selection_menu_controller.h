@@ -54,7 +54,6 @@ private:
     void OnBackKey() override { btnBackOnClick(); }
 
     void ShowOffers();
-    void HideOffers();
     Sequence HighlightCard(Ref<Object> card);
     void ExplainLock(int mode);
     void OpenStoryMode();

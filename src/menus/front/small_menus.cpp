@@ -60,8 +60,13 @@ void SettingsMenuController::OnEnable() {
     RequestInterstitial();
     Write(AdsForLevelsUnlocking, LevelConstants::GetWatchedAdsForArenasLabelText());
     Write(lblAllLevelsCount, LevelConstants::GetWatchedAdsForLevelsLabelText());
+    ShowOffers();
+}
+
+// Each offer goes once what it sells is had, however it was had.
+void SettingsMenuController::ShowOffers() {
     Show(ButtonUnlockAllLevels, !LevelConstants::ShouldDisableUnlockAllArenasButton(true));
-    Show(lblAllLevelsCount->parent(), !LevelConstants::IsAllLevelsUnlocked());
+    Show(btnUnlockAllLevels, !LevelConstants::ShouldDisableUnlockAllLevelsButton(true));
 }
 
 void SettingsMenuController::OnClosed() {
@@ -92,14 +97,14 @@ void SettingsMenuController::UnlockAllLevels() {
     if (!CountAdvert(kAllLevelsGoal, lblAllLevelsCount)) return;
     LevelConstants::UnlockAllLevels();
     ShowPopup(PopupStates::UnlockAllLevels);
-    Show(ButtonUnlockAllLevels, false);
+    ShowOffers();
 }
 
 void SettingsMenuController::UnlockAllArenas() {
     if (!CountAdvert(kAllArenasGoal, AdsForLevelsUnlocking)) return;
     LevelConstants::SetAllArenasUnlocked();
     SoundManager::playsound(LoadSound("unlock"));
-    Show(ButtonUnlockAllLevels, false);
+    ShowOffers();
 }
 
 void PrivacyPolicyMenuController::btnAcceptOnClick() {

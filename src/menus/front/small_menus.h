@@ -13,10 +13,11 @@ public:
     /// Switches: child 0 is the off face and child 1 the on face.
     Ref<Object> ButtonSound;
     Ref<Object> ButtonVibration;
-    /// Holds both offers, and shows while there are arenas to unlock.
+    /// The offer of every arena, and its counter.
     Ref<Object> ButtonUnlockAllLevels;
-    /// The counters of the offers for every arena and for every level.
     Ref<Object> AdsForLevelsUnlocking;
+    /// The offer of every level, and its counter.
+    Ref<Object> btnUnlockAllLevels;
     Ref<Object> lblAllLevelsCount;
     Ref<Object> testingButtons;
 
@@ -37,6 +38,7 @@ private:
     void OnBackKey() override { btnCancelOnClick(); }
     void OnClosed() override;
     void ShowSwitches();
+    void ShowOffers();
 };
 
 /// The first menu of a new player. It accepts itself, hands out the starting items and leads home.

@@ -82,10 +82,12 @@ Ref<Object> BuildSettingsMenu() {
     menu->ButtonSound = Setting(column, Symbol::Sound, "Sound", HANDLER(menu, btnSoundOnClick));
     menu->ButtonVibration = Setting(column, Symbol::Vibrate, "Vibration", HANDLER(menu, btnVibrationOnClick));
     const Node offers = Row(column, 24);
-    menu->ButtonUnlockAllLevels = offers;
-    menu->AdsForLevelsUnlocking =
-        CountedOffer(offers, "All arenas", HANDLER(menu, btnUnlockAllArenasOnClick), 296).counter;
-    menu->lblAllLevelsCount = CountedOffer(offers, "All levels", HANDLER(menu, btnUnlockAllLevelsOnClick), 296).counter;
+    const OfferParts arenas = CountedOffer(offers, "All arenas", HANDLER(menu, btnUnlockAllArenasOnClick), 296);
+    menu->ButtonUnlockAllLevels = arenas.button;
+    menu->AdsForLevelsUnlocking = arenas.counter;
+    const OfferParts levels = CountedOffer(offers, "All levels", HANDLER(menu, btnUnlockAllLevelsOnClick), 296);
+    menu->btnUnlockAllLevels = levels.button;
+    menu->lblAllLevelsCount = levels.counter;
     Button(column, Symbol::Shield, "Privacy policy", Tone::Blue, HANDLER(menu, btnPrivacyPolicyOnClick)).Sized(420, 76);
     menu->testingButtons = SettingsTestingPanel(page.body);
     return page.root;
