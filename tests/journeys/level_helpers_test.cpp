@@ -1,5 +1,7 @@
+#include "engine/input/input.h"
 #include "kit/camera/third_person_camera.h"
 #include "kit/health/character_health.h"
+#include "kit/motor/character_motor.h"
 #include "modes/maze/maze_spawner.h"
 #include "story/helpers/level_helper_buttons_manager.h"
 #include "story/helpers/power_up_looks.h"
@@ -89,6 +91,24 @@ TEST_F(LevelHelpers, SpeedDoublesThePaceUntilItRunsOutFreeAndByAdvert) {
         UntilPowerUp(false);
         EXPECT_NEAR(Pace(), pace, 0.1f * pace);
         Wait(0.1f);
+    }
+}
+
+// The digit keys choose guns, so the helpers have letters of their own.
+TEST_F(LevelHelpers, TheirKeysAtADeskLeaveTheGunInHand) {
+    StartLevel(1);
+    mode().enableTesting();
+    Wait(5);
+    const Kelvro::CharacterMotor& player = *mode().player()->Get<Kelvro::CharacterMotor>();
+    const WEAPONMESH gun = player.EquippedWeapon().weaponMesh;
+    for (const char* key : {"X", "V"}) {
+        Input::FeedKey(key, true);
+        game().Step();
+        Input::FeedKey(key, false);
+        UntilPowerUp(true);
+        EXPECT_TRUE(player.IsEquipped) << key;
+        EXPECT_EQ(player.Weapon.weaponMesh, gun) << key;
+        UntilPowerUp(false);
     }
 }
 

@@ -79,8 +79,8 @@ void AddLevelHelpers(const HudParts& hud) {
     helpers->allHelperButtons = {
         HelperButton(hud.helpers, Freeze, Symbol::Snowflake, Tone::Blue, HANDLER(helpers, OnFreeze)),
         HelperButton(hud.helpers, Speed, Symbol::Bolt, Tone::Orange, HANDLER(helpers, OnSpeedUp))};
-    KeyCap(Node(helpers->allHelperButtons[0].button).Key("1"), "1");
-    KeyCap(Node(helpers->allHelperButtons[1].button).Key("2"), "2");
+    KeyCap(Node(helpers->allHelperButtons[0].button).Key("X"), "X");
+    KeyCap(Node(helpers->allHelperButtons[1].button).Key("V"), "V");
 
     helpers->healthPowerUp =
         HelperButton(hud.healthKit, HEALTH, Art::HealthKit, Tone::Lime, HANDLER(helpers, OnHealthKit));

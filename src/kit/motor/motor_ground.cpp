@@ -143,6 +143,9 @@ void CharacterMotor::UpdateJump() {
     }
 
     CountDown(jump_.landingDelay);
+    // Still or again on the ground well after the take-off: a jump that was stopped short (a hit, a death) is over,
+    // also when its animation never played.
+    if (jump_.isRunning && jump_.since > kTakeOffSeconds) jump_.isIntended = false;
     const bool isFree = !IsInCover() && !climb_.isRunning && !jump_.isRunning && jump_.landingDelay <= 0;
     if (wishes_.jump && isFree) jump_.isIntended = true;
     if (jump_.ignoreFor > 0) jump_.isIntended = false;

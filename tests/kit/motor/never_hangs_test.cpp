@@ -85,6 +85,8 @@ const Activity kActivities[] = {
      [](M& m) { m.internalIsGrenadeAnimation ? m.InputCancelGrenade() : m.InputTakeGrenade(); },
      [](const M& m) { return m.HasGrenadeInHand() && !m.IsReadyToThrowGrenade(); }},
     {"Jump", RIFLE, kNoWall, false, [](M& m) { m.InputJump(0, 1); }, Is<&M::IsJumping>},
+    // The roll takes the animator, so the jump's animation never plays; upset, the body does not leave the ground.
+    {"JumpIntoRoll", RIFLE, kNoWall, false, [](M& m) { m.InputRoll(0), m.InputJump(0, 1); }, Is<&M::IsJumping>},
     {"Fall", RIFLE, kNoWall, false, [](M& m) { m.IsGrounded() ? m.object().SetPosition(kUp * 5.0f) : void(); },
      Is<&M::IsFalling>},
     {"Hit", PAN, kNoWall, false, [](M& m) { m.InputMelee(); }, Is<&M::IsPerformingMelee>},
