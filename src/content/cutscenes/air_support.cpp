@@ -8,6 +8,7 @@
 #include "content/theme/theme.h"
 #include "engine/effects/particle_emitter.h"
 #include "engine/physics/collider.h"
+#include "foundation/util/timed_components.h"
 #include "story/helpers/air_support.h"
 
 namespace zv::content {
@@ -21,6 +22,7 @@ constexpr float kJetHeight = 13;
 /// When the leading jet is over the middle of the level.
 constexpr float kOverTarget = 2.5f;
 constexpr float kFallSeconds = 0.75f;
+constexpr float kSmokeSeconds = 20;
 
 Vec3 JetAt(Vec3 formation, float time) {
     return formation + Vec3(0, kJetHeight, kJetSpeed * (time - kOverTarget));
@@ -84,6 +86,10 @@ Ref<Object> BuildAirDropCrate() {
     smoke->SetActive(false);
     smoke->SetParent(crate, Keep::LocalPose);
     smoke->SetLocalPosition(kUp);
+    // The marker burns out a while after the landing, in game time.
+    DelayDisabler& burnOut = *smoke->Add<DelayDisabler>();
+    burnOut.isTimeDependent = true;
+    burnOut.timeInSeconds = kSmokeSeconds;
     drop.particle = smoke->Get<ParticleEmitter>();
     return crate;
 }

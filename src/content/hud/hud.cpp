@@ -8,6 +8,8 @@
 #include "content/screens/testing_screens.h"
 #include "content/theme/theme.h"
 #include "engine/input/input.h"
+#include "foundation/effects/fades.h"
+#include "foundation/effects/transitions.h"
 #include "foundation/screens/game_controls_controller.h"
 
 namespace zv::content {
@@ -20,6 +22,10 @@ constexpr float kMargin = 16;
 constexpr float kMapSize = 156;
 /// Where the things right of the map begin.
 constexpr float kBesideMap = kMargin + kMapSize + 10;
+constexpr float kPopupGlowSeconds = 0.8f;
+constexpr Vec2 kReloadingAt{60, -270};
+constexpr float kReloadingRise = 30;
+constexpr float kReloadingRiseSeconds = 0.2f;
 
 ui::Sprite Flat(Color color, float radius) {
     return ui::Sprite::Shape({{.top = color, .radius = radius}});
@@ -158,7 +164,11 @@ Node KillPopup(Node parent, std::string text, Color paint, Symbol symbol) {
     const Node popup = Slot(parent, text, {340, 110}).At(kTop, {0, -104}).Hidden().Flashes(Enter::Stamp, 0.7f);
     Splat(popup, paint, 150, 1).At(kCentre, {-128, 0});
     Picture(popup, symbol, 62).At(kCentre, {-128, 0}).Turned(8);
-    Title(popup, std::move(text), 48).Fill({84, 20, -24, 20}).Turned(3);
+    // The word glows from white to gold while it shows.
+    const Ref<UIElementFader> glow =
+        Title(popup, std::move(text), 48).Fill({84, 20, -24, 20}).Turned(3).Add<UIElementFader>();
+    glow->fadedColor = kGold;
+    glow->waitTime = kPopupGlowSeconds;
     return popup;
 }
 
@@ -184,7 +194,14 @@ void AddFeedback(HudParts& hud, Node behind, Node panel) {
         {UIActionType::SIMPLEKILL, KillPopup(hud.overlay, "KNOCKOUT!", kCyan, Symbol::Mask)},
         {UIActionType::HEADSHOOT, KillPopup(hud.overlay, "HEADSHOT!", kMagenta, Symbol::Target)}};
 
-    const Node reloading = HudCounter(panel, Symbol::Reload, "RELOADING", 240).At(kCentre, {60, -270});
+    const Node reloading = HudCounter(panel, Symbol::Reload, "RELOADING", 240).At(kCentre, kReloadingAt);
+    // It rises into place each time it shows.
+    TransitionMoveCUSTOM& rise = *reloading.Add<TransitionMoveCUSTOM>();
+    rise.from = Vec3(kReloadingAt - Vec2(0, kReloadingRise), 0);
+    rise.to = Vec3(kReloadingAt, 0);
+    rise.duration = kReloadingRiseSeconds;
+    rise.easing = EaseType::EaseOutQuad;
+    rise.oneTime = false;
     reloading.child(0).Spins(240);
     manager.reloadSplash = hud.root.Add<ReloadSplash>();
     manager.reloadSplash->splash = reloading.Named("Reloading").Hidden().Enters(Enter::Pop);
@@ -203,6 +220,8 @@ HudParts BuildHud(Ref<Object> parent) {
     const Node behind = Group(page.body, "Behind");
     const Node panel = Group(page.body, "HudPanel");
     hud.manager->hudPanel = panel;
+    // Fades the controls' edges where the hub asks for a faded HUD.
+    panel.Add<UIFaderApplyerInChildren>();
     hud.overlay = Group(page.body, "Overlay");
 
     AddControls(hud, panel);

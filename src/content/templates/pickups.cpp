@@ -13,6 +13,7 @@
 #include "engine/render/texture.h"
 #include "foundation/audio/sound_components.h"
 #include "foundation/audio/sound_manager.h"
+#include "foundation/effects/transitions.h"
 #include "kit/common/layers.h"
 #include "services/adverts/rewarded_ad_counter.h"
 
@@ -27,10 +28,14 @@ constexpr float kHealPercentage = 25;
 constexpr float kGunScale = 1.35f;
 constexpr Color kPrizeGold = Rgb(0xffd23d);
 constexpr Vec3 kBarrelSize{0.8f, 1.1f, 0.8f};
+constexpr float kRingStartScale = 0.2f;
 
 /// Pops up from the ground, then turns and bobs.
 class Floating : public Behaviour<Floating> {
+public:
     static constexpr float kPopSeconds = 0.4f;
+
+private:
     static constexpr float kDegreesPerSecond = 110;
     static constexpr float kBob = 0.08f;
 
@@ -56,6 +61,12 @@ Pickup NewPickup(std::string name, Color color) {
     root->SetLayer(Kelvro::Layers::kZonesLayer);
     root->Add<SphereCollider>(kReach, kUp * kFloatHeight)->SetTrigger(true);
     BuildPickupRingModel(root, color);
+    // The ring springs open as the prize rises.
+    TransitionJelly& spring = *root->Add<TransitionJelly>();
+    spring.from = Vec3(kRingStartScale);
+    spring.to = Vec3(1);
+    spring.duration = Floating::kPopSeconds;
+    spring.easing = EaseType::EaseOutQuad;
     const Ref<Object> prize = NewObject("Prize", root);
     prize->Add<Floating>();
     BuildSparkles()->SetParent(prize, Keep::LocalPose);

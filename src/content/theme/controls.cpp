@@ -3,6 +3,7 @@
 #include "content/theme/pieces.h"
 #include "engine/ui/canvas.h"
 #include "foundation/audio/sound_components.h"
+#include "foundation/screens/layout_aids.h"
 
 namespace zv::content::theme {
 namespace {
@@ -135,7 +136,10 @@ Node Tab(Node parent, std::string text, bool on, Handler<bool> onChanged) {
     const Node tab = Shape(parent, ButtonShape(Tone::Slate), {210, 68}).Named("Tab");
     const Node lit = Shape(tab, ButtonShape(Tone::Magenta), {}).Fill();
     ButtonLabel(tab, std::move(text), 28);
-    parent->GetOrAdd<ui::ToggleGroup>()->Register(AddToggle(tab, lit, {}, on, std::move(onChanged)));
+    AddToggle(tab, lit, {}, on, std::move(onChanged));
+    // The row's tabs are one group, in their order.
+    parent->GetOrAdd<ui::ToggleGroup>();
+    parent->GetOrAdd<ToggleGroupAdder>()->AddTogglesFromChild();
     return tab;
 }
 

@@ -1,9 +1,16 @@
 #include "content/theme/pieces.h"
 
+#include "foundation/effects/swings.h"
+#include "foundation/util/timed_components.h"
+
 namespace zv::content::theme {
 namespace {
 
 constexpr float kBarRim = 4;
+constexpr float kAlertDelaySeconds = 0.6f;
+/// Each half of the badge's beat, and how much it grows.
+constexpr float kAlertBeatSeconds = 0.35f;
+constexpr float kAlertBeatGrowth = 0.18f;
 
 Node NewNode(Node parent, std::string name, Vec2 size) {
     const Ref<ui::Frame> frame = ui::NewFrame(std::move(name), parent);
@@ -170,7 +177,13 @@ Node AdvertBadge(Node parent) {
 Node AlertBadge(Node parent) {
     const Node badge = Shape(parent, TagShape(Tone::Red), {38, 38}).Named("AlertBadge").Over(kTopRight, {-6, -6});
     Label(badge, "!", 26);
-    return badge.Bob({0, 5}, 0.8f);
+    // It turns up once the screen has come in, and then beats.
+    const Ref<ScaleAnimator> beat = badge.Add<ScaleAnimator>();
+    beat->animationDuration = kAlertBeatSeconds;
+    beat->maxScaleDifference = kAlertBeatGrowth;
+    parent.Add<DelayedEnabler>()->objectsToEnable.push_back(
+        {.objectToEnable = badge, .delayBeforeEnabling = kAlertDelaySeconds});
+    return badge.Hidden();
 }
 
 Node Stars(Node parent, int count, int lit, float size) {

@@ -7,6 +7,7 @@
 #include "engine/ui/motion.h"
 #include "foundation/campaign/level_inventory.h"
 #include "foundation/data_holder.h"
+#include "foundation/screens/layout_aids.h"
 
 #include "content/screens/testing_screens.h"
 #include "foundation/settings/level_constants.h"
@@ -22,6 +23,9 @@ namespace {
 using namespace theme;
 using namespace VantorUI;
 namespace LevelConstants = LevelSystem::LevelConstants;
+
+/// For a list about 500 high; the list is a little lower, so the cards come out at about 184 by 204.
+constexpr Vec2 kLevelCellSize{190, 210};
 
 void HomeTiles(Node body, Ref<HomeMenuController> menu) {
     const Node tiles = Grid(body, {142, 132}, 2, 14).At(kBottomLeft, {26, 28});
@@ -167,7 +171,9 @@ Ref<Object> BuildMissionSelectionMenu() {
     menu->Coins = PlainWallet(page.body).coinsLabel;
 
     // Two rows that read from left to right.
-    const ScrollParts levels = ScrollGrid(page.body, {184, 204}, 2);
+    const ScrollParts levels = ScrollGrid(page.body, kLevelCellSize, 2);
+    // The cards grow on taller screens.
+    levels.content.Add<DynamicGridLayoutCellSize>()->initialCellSize = kLevelCellSize;
     const Ref<ui::GridLayout> grid = levels.content;
     grid->axis = ui::kVertical;
     grid->lanes = (LevelConstants::GetMode(0)->levelCount() + 1) / 2;
