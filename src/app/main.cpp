@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <chrono>
 #include <thread>
+
+#include <fmt/ranges.h>
 
 #include "app/options.h"
 #include "content/scenes/scenes.h"
@@ -35,6 +38,14 @@ void Play(const Options& options) {
     }
 }
 
+/// A scene that does not exist would leave the window black, so it is refused before the window opens.
+bool IsKnownScene(const std::string& scene) {
+    const std::vector<std::string> names = content::SceneNames();
+    if (scene.empty() || std::ranges::find(names, scene) != names.end()) return true;
+    fmt::print(stderr, "There is no scene \"{}\". The scenes are: {}\n", scene, fmt::join(names, ", "));
+    return false;
+}
+
 }  // namespace
 }  // namespace zv
 
@@ -42,6 +53,7 @@ int main(int argc, char** argv) {
     const std::variant<zv::Options, int> parsed = zv::ParseOptions(argc, argv);
     if (const int* status = std::get_if<int>(&parsed)) return *status;
     const zv::Options& options = std::get<zv::Options>(parsed);
+    if (!zv::IsKnownScene(options.scene)) return 2;
 
     bool hadError = false;
     const zv::LogSink console([&](const zv::LogEntry& entry) {

@@ -63,6 +63,12 @@ void Build(const SceneEntry& scene) {
 
 }  // namespace
 
+std::vector<std::string> SceneNames() {
+    std::vector<std::string> names = {"ConsentScene", "LoadingScene"};
+    for (const SceneEntry& scene : kScenes) names.emplace_back(scene.name);
+    return names;
+}
+
 void DefineScenes(SceneStandIns standIns) {
     DefineSounds();
     DefineTemplates();

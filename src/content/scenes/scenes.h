@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace zv::content {
 
@@ -10,6 +11,9 @@ using SceneStandIns = std::map<std::string, void (*)()>;
 
 /// Defines the game's sounds, templates and scenes in the current world.
 void DefineScenes(SceneStandIns standIns = {});
+
+/// The scenes the game can be started in, in their order.
+std::vector<std::string> SceneNames();
 
 /// `DefineScenes`, then asks for the scene of that name, or for the first when the name is empty. A level scene started
 /// this way plays the latest unlocked level of its episode.
