@@ -4,8 +4,11 @@
 #include "content/cover/cover_mode.h"
 #include "cover/cover_messages.h"
 #include "cover/enemy/enemy_parts.h"
+#include "cover/level/cover_levels_necessities.h"
 #include "foundation/settings/tutorial_constants.h"
+#include "kit/actors/alerts.h"
 #include "kit/ai/brain/fighter_brain.h"
+#include "kit/ai/parts/ai_sight.h"
 #include "kit/grenades/grenade.h"
 #include "kit/motor/character_motor.h"
 #include "support/engine/engine_test.h"
@@ -108,6 +111,22 @@ TEST_F(RivalParts, AGrenadierThrowsAtWhereItHuntsUnseenAndWithoutLimit) {
         EXPECT_GT(GrenadeList::Count(), 0);
     }
     EXPECT_FALSE(brain.Threat()) << "it was never shown anybody";
+}
+
+TEST_F(RivalParts, ARunnerWhoseRouteIsOnePointStopsOnItAndHuntsFromThereTwoSecondsLater) {
+    NewObject("Level")->Add<CoverLevelsNecessities>();
+    const Ref<Object> rival = content::BuildCoverRival(NPCWeaponType::RIFLE, true);
+    const Vec3 post{2, 0, 3};
+    rival->Get<AIWaypointsForEnemy>()->Waypoints = {{.Position = post, .takeCover = true}};
+    const CharacterMotor& motor = *FightArena::Wake(rival, post);
+    const float start = Time::now();
+
+    ASSERT_TRUE(RunUntil([&] { return motor.hasEnemyTakenCover; }, 3));
+    EXPECT_NEAR(Time::now() - start, 2, 0.1f);
+    EXPECT_EQ(motor.enemyCurrentWaypointPos, post) << "where it steps out to fire";
+    EXPECT_TRUE(rival->Get<AISight>()->enabled());
+    EXPECT_TRUE(rival->Get<AIListener>()->enabled());
+    EXPECT_LT(Distance(rival->position(), post), 0.3f);
 }
 
 }  // namespace
