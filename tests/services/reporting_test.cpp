@@ -55,6 +55,9 @@ TEST_F(Remote, ABrokenAnswerChangesNothing) {
         {good + R"(,"enableAds":"yes"})", 200},
         {good + R"(,"dragonHitsForPlayerDeath":1e30})", 200},
         {good + R"(,"LevelDifficultyData":"{oops"})", 200},
+        {good + R"(,"LevelDifficultyData":{"Items":5}})", 200},
+        {good + R"(,"adsCountForUnlockingAllWeapons":-1})", 200},
+        {R"({"levelsWinCountForGift":0})", 200},
         {good + R"(,"padding":")" + std::string(5000, 'x') + "\"}", 200},
     };
     for (const auto& [body, status] : answers) {
