@@ -82,11 +82,14 @@ TEST_F(Remote, ASilentServerHoldsUpNeitherAFrameNorQuittingAndTimesOut) {
     EXPECT_THAT(hasty.result()->error, HasSubstr("Timeout"));
 }
 
-TEST_F(Remote, FilesAreFetchedButOtherProtocolsAreNot) {
+TEST_F(Remote, FilesAreFetchedByAddressOrPathButOtherProtocolsAreNot) {
     const TemporaryFolder folder;
     ASSERT_TRUE(AppendToFile(folder.path() + "/values.json", R"({"levelsWinCountForGift":2})"));
     FetchFrom("file://" + folder.path() + "/values.json");
     EXPECT_EQ(hub().GiftFillPercentPerLevel(), 50);
+    ASSERT_TRUE(AppendToFile(folder.path() + "/my 100%.json", R"({"levelsWinCountForGift":4})"));
+    FetchFrom(folder.path() + "/./my 100%.json");
+    EXPECT_EQ(hub().GiftFillPercentPerLevel(), 25);
     FetchFrom("ftp://127.0.0.1/values.json");
     EXPECT_TRUE(Logged("Unsupported protocol"));
 }

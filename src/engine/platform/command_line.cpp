@@ -49,7 +49,7 @@ void CommandLine::WorldOptions(WorldSettings& world, std::string& scene) {
            [&world](const std::string& value) { world.screenSize = ParseSize(value); });
     Flag("--testing", world.testing, "Show the developers' testing tools");
     Option("--scene", "NAME", "Start in this scene", into(scene));
-    Option("--remote-config", "URL", "Fetch the tunables from a file, http or https address",
+    Option("--remote-config", "URL", "Fetch the tunables from a file, http or https address, or a file's path",
            into(world.remoteConfigUrl));
 }
 
