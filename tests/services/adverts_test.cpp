@@ -149,7 +149,7 @@ TEST_F(Advertising, OfflineThereIsOnlyTheToast) {
     EXPECT_EQ(Find<Toast>()->label->text, "INTERNET NOT AVAILABLE.");
 }
 
-TEST_F(Advertising, ADisplayFailureTellsTheRequesterAndBringsTheBannerBack) {
+TEST_F(Advertising, ADisplayFailureTellsTheRequesterAndBringsTheBannerBackButNotAHiddenOne) {
     const auto till = OpenMenu(AdsRewards::None);
     AdController::instance->ShowBannerAd(BannerAdTypes::BANNER);
     Step(2);
@@ -158,6 +158,11 @@ TEST_F(Advertising, ADisplayFailureTellsTheRequesterAndBringsTheBannerBack) {
     EXPECT_EQ(std::pair(till->paid, till->undone), std::pair(0, 1));
     EXPECT_TRUE(network().IsShowing(AdvertFormat::Banner));
     EXPECT_FALSE(*AdConstants::resumeFromAds);
+
+    AdController::instance->HideBannerAd(BannerAdTypes::BANNER);
+    Watch(AdsRewards::AirStrike, till);
+    EXPECT_EQ(till->paid, 1);
+    EXPECT_FALSE(network().IsShowing(AdvertFormat::Banner));
 }
 
 TEST_F(Advertising, FailedLoadsAreRetriedEverMoreSlowly) {
