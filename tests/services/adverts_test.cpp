@@ -268,13 +268,14 @@ TEST_F(Advertising, TheDeviceGetsTheProfileOfTheRuleItFallsUnder) {
                  {"Linux", 1536, 0.25f, written, 10},
                  {"Linux", 1024, 1, written, 20},
                  {"Linux", 1024, 0.15f, written, 30},
-                 {"Linux", 512, 1, R"({"platform":"Toaster"})", 1}};
+                 {"Linux", 1024, 1, R"({"platform":"Toaster"})", 20}};
     for (const auto& c : cases) {
         Restart();
         Use<SystemInfo>().operatingSystem = c.system;
         Use<SystemInfo>().systemMemoryMb = c.memory;
         Use<SystemInfo>().batteryLevel = c.battery;
         const auto device = NewObject("Device")->Add<DeviceSettingsManager>();
+        device->adsSettings.deviceSettings = Json::Parse(written, "rules").As<DeviceSettings>();
         device->deviceSettingsJson = c.rules;
         device->ApplyDeviceSettings();
         EXPECT_EQ(*AdConstants::adDelay, c.delay) << c.system << " " << c.memory << " " << c.battery;

@@ -4,6 +4,7 @@
 #include "engine/core/files.h"
 #include "engine/platform/outside/crash_report.h"
 #include "engine/platform/outside/journal.h"
+#include "foundation/settings/ad_constants.h"
 #include "foundation/settings/level_constants.h"
 #include "services/adverts/plugin_call_back_manager.h"
 #include "services/analytics/rurevuroz_evadiziza.h"
@@ -67,6 +68,20 @@ TEST_F(Remote, ABrokenAnswerChangesNothing) {
         EXPECT_THAT(Reported(), Contains("REMOTE_CONFIG FETCHING_STATS_REMOTE_CONFIG=FETCH_ERROR"));
     }
     EXPECT_TRUE(Logged("larger than 4096 bytes"));
+}
+
+TEST_F(Remote, ServedDeviceRulesDecideTheAdvertsAndBrokenOnesLeaveTheShippedRules) {
+    const std::pair<std::string, int> answers[] = {
+        {R"({"Device_Settings":{"platform":"Android","allDevicesSettings":{"AdDelay":7,"RewardedAd":true}}})", 7},
+        {R"({"Device_Settings":"{oops"})", 45},
+        {R"({"Device_Settings":{"platform":"Toaster"}})", 45},
+    };
+    for (const auto& [body, delay] : answers) {
+        const LoopbackServer server(body);
+        FetchFrom(server.url());
+        EXPECT_EQ(*AdConstants::adDelay, delay) << body;
+        EXPECT_TRUE(*AdConstants::showRewardedAd) << body;
+    }
 }
 
 TEST_F(Remote, ASilentServerHoldsUpNeitherAFrameNorQuittingAndTimesOut) {
