@@ -149,7 +149,7 @@ TEST_F(Advertising, OfflineThereIsOnlyTheToast) {
     EXPECT_EQ(Find<Toast>()->label->text, "INTERNET NOT AVAILABLE.");
 }
 
-TEST_F(Advertising, ADisplayFailureTellsTheRequesterAndBringsTheBannerBack) {
+TEST_F(Advertising, ADisplayFailureTellsTheRequesterAndBringsTheBannerBackButNotAHiddenOne) {
     const auto till = OpenMenu(AdsRewards::None);
     AdController::instance->ShowBannerAd(BannerAdTypes::BANNER);
     Step(2);
@@ -158,6 +158,11 @@ TEST_F(Advertising, ADisplayFailureTellsTheRequesterAndBringsTheBannerBack) {
     EXPECT_EQ(std::pair(till->paid, till->undone), std::pair(0, 1));
     EXPECT_TRUE(network().IsShowing(AdvertFormat::Banner));
     EXPECT_FALSE(*AdConstants::resumeFromAds);
+
+    AdController::instance->HideBannerAd(BannerAdTypes::BANNER);
+    Watch(AdsRewards::AirStrike, till);
+    EXPECT_EQ(till->paid, 1);
+    EXPECT_FALSE(network().IsShowing(AdvertFormat::Banner));
 }
 
 TEST_F(Advertising, FailedLoadsAreRetriedEverMoreSlowly) {
@@ -263,13 +268,14 @@ TEST_F(Advertising, TheDeviceGetsTheProfileOfTheRuleItFallsUnder) {
                  {"Linux", 1536, 0.25f, written, 10},
                  {"Linux", 1024, 1, written, 20},
                  {"Linux", 1024, 0.15f, written, 30},
-                 {"Linux", 512, 1, R"({"platform":"Toaster"})", 1}};
+                 {"Linux", 1024, 1, R"({"platform":"Toaster"})", 20}};
     for (const auto& c : cases) {
         Restart();
         Use<SystemInfo>().operatingSystem = c.system;
         Use<SystemInfo>().systemMemoryMb = c.memory;
         Use<SystemInfo>().batteryLevel = c.battery;
         const auto device = NewObject("Device")->Add<DeviceSettingsManager>();
+        device->adsSettings.deviceSettings = Json::Parse(written, "rules").As<DeviceSettings>();
         device->deviceSettingsJson = c.rules;
         device->ApplyDeviceSettings();
         EXPECT_EQ(*AdConstants::adDelay, c.delay) << c.system << " " << c.memory << " " << c.battery;

@@ -55,6 +55,24 @@ TEST_F(Launching, APlayerWhoDeclinesIsAskedOnceIsNotReportedAsConsentingAndReach
     Restart();
 }
 
+TEST_F(Launching, AGameStartedPastTheFormStillTellsTheNetworkTheSavedAnswer) {
+    for (const char* answer : {"btnAcceptOnClick", "btnDeclineOnClick"}) {
+        const TemporaryFolder folder;
+        Restart({.dataDirectory = folder.path()});
+        content::StartGame();
+        ASSERT_FALSE(Reaches("LoadingScene", 1));
+        Tap(answer);
+        ASSERT_TRUE(Reaches("LoadingScene", 1));
+
+        Restart({.dataDirectory = folder.path()});
+        Use<HouseAdverts>().script = AdvertScript::Reward;
+        content::StartGame("UIScene");
+        ASSERT_TRUE(Reaches("UIScene", 15));
+        EXPECT_EQ(Use<HouseAdverts>().mayPersonalise(), answer == std::string("btnAcceptOnClick"));
+        Restart();
+    }
+}
+
 TEST_F(Launching, OnlyAnAcceptedFormIsConsentAndAFailedOneIsOfferedAgain) {
     using enum ConsentForm::Step;
     for (const std::optional<ConsentForm::Step> failing :

@@ -4,6 +4,7 @@
 #include "engine/core/files.h"
 #include "engine/platform/outside/crash_report.h"
 #include "engine/platform/outside/journal.h"
+#include "foundation/settings/ad_constants.h"
 #include "foundation/settings/level_constants.h"
 #include "services/adverts/plugin_call_back_manager.h"
 #include "services/analytics/rurevuroz_evadiziza.h"
@@ -55,6 +56,9 @@ TEST_F(Remote, ABrokenAnswerChangesNothing) {
         {good + R"(,"enableAds":"yes"})", 200},
         {good + R"(,"dragonHitsForPlayerDeath":1e30})", 200},
         {good + R"(,"LevelDifficultyData":"{oops"})", 200},
+        {good + R"(,"LevelDifficultyData":{"Items":5}})", 200},
+        {good + R"(,"adsCountForUnlockingAllWeapons":-1})", 200},
+        {R"({"levelsWinCountForGift":0})", 200},
         {good + R"(,"padding":")" + std::string(5000, 'x') + "\"}", 200},
     };
     for (const auto& [body, status] : answers) {
@@ -64,6 +68,20 @@ TEST_F(Remote, ABrokenAnswerChangesNothing) {
         EXPECT_THAT(Reported(), Contains("REMOTE_CONFIG FETCHING_STATS_REMOTE_CONFIG=FETCH_ERROR"));
     }
     EXPECT_TRUE(Logged("larger than 4096 bytes"));
+}
+
+TEST_F(Remote, ServedDeviceRulesDecideTheAdvertsAndBrokenOnesLeaveTheShippedRules) {
+    const std::pair<std::string, int> answers[] = {
+        {R"({"Device_Settings":{"platform":"Android","allDevicesSettings":{"AdDelay":7,"RewardedAd":true}}})", 7},
+        {R"({"Device_Settings":"{oops"})", 45},
+        {R"({"Device_Settings":{"platform":"Toaster"}})", 45},
+    };
+    for (const auto& [body, delay] : answers) {
+        const LoopbackServer server(body);
+        FetchFrom(server.url());
+        EXPECT_EQ(*AdConstants::adDelay, delay) << body;
+        EXPECT_TRUE(*AdConstants::showRewardedAd) << body;
+    }
 }
 
 TEST_F(Remote, ASilentServerHoldsUpNeitherAFrameNorQuittingAndTimesOut) {
@@ -79,11 +97,14 @@ TEST_F(Remote, ASilentServerHoldsUpNeitherAFrameNorQuittingAndTimesOut) {
     EXPECT_THAT(hasty.result()->error, HasSubstr("Timeout"));
 }
 
-TEST_F(Remote, FilesAreFetchedButOtherProtocolsAreNot) {
+TEST_F(Remote, FilesAreFetchedByAddressOrPathButOtherProtocolsAreNot) {
     const TemporaryFolder folder;
     ASSERT_TRUE(AppendToFile(folder.path() + "/values.json", R"({"levelsWinCountForGift":2})"));
     FetchFrom("file://" + folder.path() + "/values.json");
     EXPECT_EQ(hub().GiftFillPercentPerLevel(), 50);
+    ASSERT_TRUE(AppendToFile(folder.path() + "/my 100%.json", R"({"levelsWinCountForGift":4})"));
+    FetchFrom(folder.path() + "/./my 100%.json");
+    EXPECT_EQ(hub().GiftFillPercentPerLevel(), 25);
     FetchFrom("ftp://127.0.0.1/values.json");
     EXPECT_TRUE(Logged("Unsupported protocol"));
 }

@@ -38,7 +38,9 @@ void AddHub(Object& root) {
     FillHub(*hub);
 
     const auto fetcher = root.Add<RemoteDataFetcher>();
-    fetcher->SetShippedValues(Json::Load("tunables/remote.json"));
+    // A served value must pass the same checks as the shipped file.
+    fetcher->SetShippedValues(Json::Load("tunables/remote.json"),
+                              [](const Json& values) { Tunables().ReadRemoteFile(values); });
     fetcher->onDataFetchedComplete.Wire(HANDLER(hub, updateLocalVariables));
 
     const Json flow = Json::Load("tunables/hub.json")["activitiesFlow"];

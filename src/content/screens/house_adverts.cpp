@@ -107,10 +107,17 @@ Ref<Object> BuildBannerAdvert() {
     const Page page = Screen("BannerAdvert", Backdrop::None);
     const Node strip = Strip(page, AdvertFormat::Banner, {640, 56});
     strip.Add<ui::ScreenReserve>();
-    const Node row = Row(Shape(strip, TagShape(Tone::Purple), {}).Fill({0, 2}), 14).Fill();
-    Tag(row, "Ad", Tone::Slate, 30);
-    Picture(row, Art::Gift, 44).Pulse();
-    Label(row, "Come back every day for a free gift", 25);
+    const Node plate = Shape(strip, TagShape(Tone::Purple), {}).Fill({0, 2});
+    const std::pair<Art, const char*> lines[] = {{Art::Gift, "Come back every day for a free gift"},
+                                                 {Art::Trophy, "Every win fills your mystery gift"},
+                                                 {Art::Coins, "Aim for the head: 250 coins a headshot"}};
+    for (const auto& [art, line] : lines) {
+        const Node row = Row(plate, 14).Fill().Hidden();
+        Tag(row, "Ad", Tone::Slate, 30);
+        Picture(row, art, 44).Pulse();
+        Label(row, line, 25);
+        page.root.Get<HouseAdvertStrip>()->posters.push_back(row);
+    }
     return page.root;
 }
 

@@ -4,8 +4,6 @@
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 
-#include <filesystem>
-
 #include "engine/core/world.h"
 
 namespace zv {
@@ -18,12 +16,6 @@ Size ParseSize(const std::string& text) {
     if (!wellFormed || size != glm::clamp(size, 16, 8192))
         throw std::invalid_argument("expected a size such as 1280x720");
     return size;
-}
-
-/// A plain path names a file, which the downloader reads only as a file address.
-std::string AddressOf(const std::string& text) {
-    if (text.empty() || text.find("://") != std::string::npos) return text;
-    return "file://" + std::filesystem::absolute(text).string();
 }
 
 }  // namespace
@@ -57,8 +49,8 @@ void CommandLine::WorldOptions(WorldSettings& world, std::string& scene) {
            [&world](const std::string& value) { world.screenSize = ParseSize(value); });
     Flag("--testing", world.testing, "Show the developers' testing tools");
     Option("--scene", "NAME", "Start in this scene", into(scene));
-    Option("--remote-config", "URL", "Fetch the tunables from a file, http or https address",
-           [&world](const std::string& value) { world.remoteConfigUrl = AddressOf(value); });
+    Option("--remote-config", "URL", "Fetch the tunables from a file, http or https address, or a file's path",
+           into(world.remoteConfigUrl));
 }
 
 std::optional<int> CommandLine::Parse(int argc, char** argv) {

@@ -1,6 +1,7 @@
 #include "services/adverts/ad_controller.h"
 
 #include "engine/platform/outside/advert_network.h"
+#include "engine/platform/outside/consent_form.h"
 #include "foundation/settings/ad_constants.h"
 #include "services/adverts/device_settings_manager.h"
 #include "services/analytics/zunt_analysis_manager.h"
@@ -34,6 +35,8 @@ void AdController::OnCreate() {
     if (instance) return Destroy(object());
     instance = this;
     if (dontDestroyOnLoad) KeepAcrossScenes(object());
+    // What the player answered, also when the game was started past the consent form.
+    Adverts().SetHasUserConsent(Use<ConsentForm>().status() == ConsentStatus::Accepted);
     Adverts().SetDoNotSell(false);
     AdConstants::CountGameSession();
 }

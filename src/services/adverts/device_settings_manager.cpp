@@ -47,9 +47,10 @@ bool TryRead(const std::string& text, const char* sourceName, Record& record) {
 
 }  // namespace
 
+// Rules that cannot be read, which may have been served, leave those that the game shipped with.
 void DeviceSettingsManager::ApplyDeviceSettings() {
-    if (deviceSettingsJson.empty() || TryRead(deviceSettingsJson, "Device_Settings", adsSettings.deviceSettings))
-        CheckDevice();
+    if (!deviceSettingsJson.empty()) TryRead(deviceSettingsJson, "Device_Settings", adsSettings.deviceSettings);
+    CheckDevice();
 }
 
 void DeviceSettingsManager::CheckDevice() {

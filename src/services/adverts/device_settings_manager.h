@@ -12,10 +12,9 @@ namespace zv {
 class DeviceSettingsManager : public Behaviour<DeviceSettingsManager> {
 public:
     AdsSettings adsSettings;
-    /// When set, it replaces `adsSettings.deviceSettings` on the next `ApplyDeviceSettings`.
+    /// When set, it replaces `adsSettings.deviceSettings` on the next `ApplyDeviceSettings`, unless it cannot be read.
     std::string deviceSettingsJson;
 
-    /// An unreadable `deviceSettingsJson` leaves every switch as it is.
     void ApplyDeviceSettings();
     void CheckDevice();
     /// A device stays marked for the rest of the run.

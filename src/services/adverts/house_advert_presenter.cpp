@@ -9,7 +9,11 @@
 namespace zv {
 namespace {
 
-Global<std::size_t> postersShown;
+Global<std::map<AdvertFormat, std::size_t>> postersShown;
+
+void ShowNextPoster(AdvertFormat format, const std::vector<Ref<Object>>& posters) {
+    if (!posters.empty()) posters[(*postersShown)[format]++ % posters.size()]->SetActive(true);
+}
 
 bool CoversControl(const Rect& area) {
     return std::ranges::any_of(ui::VisibleControls(), [&](const ui::ControlInfo& control) {
@@ -36,6 +40,7 @@ void HouseAdvertPresenter::OnLateUpdate() {
 void HouseAdvertStrip::OnEnable() {
     const AdvertUnit& unit = Use<HouseAdverts>().UnitOf(format);
     strip->Pin(unit.position, (ui::kCentre - unit.position) * 2.0f * margin);
+    ShowNextPoster(format, posters);
     if (format != AdvertFormat::Banner) return;
     background->color = unit.background;
     if (unit.isAdaptive || unit.width >= ScreenSize().x) {
@@ -50,7 +55,7 @@ void HouseAdvertStrip::OnUpdate() {
 }
 
 void HouseAdvertScreen::OnEnable() {
-    posters[(*postersShown)++ % posters.size()]->SetActive(true);
+    ShowNextPoster(AdvertFormat::Interstitial, posters);
     secondsLeft_ = seconds;
     ShowTimeLeft();
 }

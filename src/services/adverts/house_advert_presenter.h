@@ -32,6 +32,8 @@ public:
     AdvertFormat format = AdvertFormat::Banner;
     Ref<ui::Frame> strip;
     Ref<ui::Image> background;
+    /// Switched off; each advert of this format shows the next.
+    std::vector<Ref<Object>> posters;
     /// From the edges of the screen.
     float margin = 0;
 
@@ -44,7 +46,7 @@ private:
 class HouseAdvertScreen : public Behaviour<HouseAdvertScreen> {
 public:
     float seconds = 5;
-    /// Switched off; each advert shows the next.
+    /// Switched off; each full-screen advert shows the next.
     std::vector<Ref<Object>> posters;
     Ref<ui::Text> lblCountdown;
     Ref<ui::Image> dial;

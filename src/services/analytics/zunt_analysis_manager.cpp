@@ -118,7 +118,10 @@ void ZuntAnalysisManager::FillRecords(const RemoteValues& values) {
 void ZuntAnalysisManager::OnFetchAdsSettings(const RemoteData& record) {
     Log::Info("{}",
               Colorize("Android Ads Settings Fetched Sucessfully Data: " + record.DefaultValue_Json, "green", true));
-    object().Get<DeviceSettingsManager>()->deviceSettingsJson = record.DefaultValue_Json;
+    // The adverts have started by now, and every later request follows the switches that this sets.
+    const Ref<DeviceSettingsManager> device = object().Get<DeviceSettingsManager>();
+    device->deviceSettingsJson = record.DefaultValue_Json;
+    device->ApplyDeviceSettings();
 }
 
 void ZuntAnalysisManager::OnFetchLowEndDevicesSettings(const RemoteData& record) {

@@ -1,5 +1,7 @@
 #include "services/remote/remote_data_fetcher.h"
 
+#include <fmt/format.h>
+
 #include "engine/platform/outside/local_records.h"
 #include "services/remote/fetch_log.h"
 
@@ -25,9 +27,29 @@ void Store(const Json& value, RemoteConfigVariable& variable) {
     }
 }
 
+std::string ValueJson(const RemoteConfigVariable& variable) {
+    switch (variable.fetchVariableType) {
+        case FetchVariableType::INT: return std::to_string(variable.fetchVariableInt);
+        case FetchVariableType::TEXT: return QuoteJson(variable.fetchVariableString);
+        case FetchVariableType::BOOL: return variable.fetchVariableBoal ? "true" : "false";
+        case FetchVariableType::JASON: return variable.fetchVariableJson;
+    }
+    return "null";
+}
+
+/// The variables as one record, as the game will read them.
+Json RecordOf(const std::vector<RemoteConfigVariable>& variables) {
+    std::vector<std::string> members;
+    for (const RemoteConfigVariable& variable : variables) {
+        members.push_back(fmt::format("{}:{}", QuoteJson(variable.variableName), ValueJson(variable)));
+    }
+    return Json::Parse(fmt::format("{{{}}}", fmt::join(members, ",")), "remote configuration");
+}
+
 }  // namespace
 
-void RemoteDataFetcher::SetShippedValues(const Json& record) {
+void RemoteDataFetcher::SetShippedValues(const Json& record, Check check) {
+    check_ = std::move(check);
     Use<RemoteConfig>().SetDefaults(record);
     for (const auto& [key, value] : record.members()) {
         remoteConfigVariables.push_back({key, TypeOf(value)});
@@ -51,11 +73,12 @@ void RemoteDataFetcher::FetchRemote() {
 }
 
 void RemoteDataFetcher::OnFetchCompleted(bool hasSucceeded) {
-    LogFetch(hasSucceeded);
-    if (hasSucceeded) {
+    const bool isUsable = hasSucceeded && Take(Use<RemoteConfig>().values());
+    LogFetch(isUsable);
+    if (isUsable) {
         sendAnalytics("FETCH_COMPLETED");
         sendAnalytics("FETCH_COMPLETED_UNZIPPED");
-        FetchKeysFromRemote(Use<RemoteConfig>().values());
+        onDataFetchedComplete();
     } else {
         sendAnalytics("FETCH_ERROR");
         sendAnalytics("FETCH_COMPLETED_UNZIPPING_ERROR");
@@ -64,17 +87,30 @@ void RemoteDataFetcher::OnFetchCompleted(bool hasSucceeded) {
 }
 
 void RemoteDataFetcher::FetchKeysFromRemote(const RemoteValues& values) {
+    if (Take(values)) {
+        onDataFetchedComplete();
+    } else {
+        onDataFetchedFailed();
+    }
+}
+
+// Half an answer would leave the game in a state that nobody chose: a valid count beside one that can never be reached.
+bool RemoteDataFetcher::Take(const RemoteValues& values) {
+    std::vector<RemoteConfigVariable> taken = remoteConfigVariables;
     try {
         for (const auto& [key, value] : values) {
-            const auto variable = std::ranges::find(remoteConfigVariables, key, &RemoteConfigVariable::variableName);
-            if (variable == remoteConfigVariables.end()) continue;
+            const auto variable = std::ranges::find(taken, key, &RemoteConfigVariable::variableName);
+            if (variable == taken.end()) continue;
             Store(value, *variable);
             variable->isSynced = true;
         }
+        if (check_) check_(RecordOf(taken));
     } catch (const DataError& error) {
         Log::Warning("{}", error.what());
+        return false;
     }
-    onDataFetchedComplete();
+    remoteConfigVariables = std::move(taken);
+    return true;
 }
 
 void RemoteDataFetcher::RemoteConfigSuccess(const RemoteValues& values) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,8 +35,11 @@ public:
     Event<> onDataFetchedComplete;
     Event<> onDataFetchedFailed;
 
+    /// Throws `DataError` for values that have the right types but cannot be used, given as one record.
+    using Check = std::function<void(const Json& values)>;
+
     /// Makes a variable of each member of that record, which also becomes what every answer is checked against.
-    void SetShippedValues(const Json& record);
+    void SetShippedValues(const Json& record, Check check = {});
 
     // An unknown key gives 0, false or an empty text.
     int getIntRemoteConfigValue(std::string_view key) const { return Variable(key).fetchVariableInt; }
@@ -44,6 +48,7 @@ public:
     std::string getJasonRemoteConfigValue(std::string_view key) const { return Variable(key).fetchVariableJson; }
 
     void FetchRemote();
+    /// Takes all the values or, when one of them cannot be used, none.
     void FetchKeysFromRemote(const RemoteValues& values);
     void RemoteConfigSuccess(const RemoteValues& values);
 
@@ -52,7 +57,10 @@ private:
     void OnStart() override { StartSequence(FetchAfterLaunch()); }
     Sequence FetchAfterLaunch();
     void OnFetchCompleted(bool hasSucceeded);
+    bool Take(const RemoteValues& values);
     const RemoteConfigVariable& Variable(std::string_view key) const;
+
+    Check check_;
 };
 
 }  // namespace zv

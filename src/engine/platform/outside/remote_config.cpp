@@ -1,5 +1,9 @@
 #include "engine/platform/outside/remote_config.h"
 
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
 #include "engine/platform/outside/later.h"
@@ -14,6 +18,17 @@ void RequireTypeOf(const Json& model, const Json& value) {
     if (model.isText()) value.As<std::string>();
     if (model.isNumber()) RemoteInteger(value);
     if (model.isRecord() && !Json::Parse(RemoteText(value), kSourceName).isRecord()) value.Fail("a record");
+}
+
+/// An address as given, or a plain path as the address of that file.
+std::string AddressOf(const std::string& place) {
+    if (place.find("://") != std::string::npos) return place;
+    std::string address = "file://";
+    for (const char letter : std::filesystem::absolute(place).lexically_normal().string()) {
+        const bool isPlain = std::isalnum(static_cast<unsigned char>(letter)) || std::strchr("-._~/", letter);
+        address += isPlain ? std::string(1, letter) : fmt::format("%{:02X}", static_cast<unsigned char>(letter));
+    }
+    return address;
 }
 
 }  // namespace
@@ -39,7 +54,7 @@ void RemoteConfig::Fetch(Completion onDone) {
     const std::string& url = World::current().settings().remoteConfigUrl;
     const bool isOffline = !Use<SystemInfo>().internetReachable;
     if (url.empty() || isOffline) return AnswerLater([onDone, isOffline] { onDone(!isOffline); });
-    if (!download_) download_ = std::make_unique<Download>(url, limits);
+    if (!download_) download_ = std::make_unique<Download>(AddressOf(url), limits);
     waiting_.push_back(onDone);
 }
 
