@@ -65,7 +65,9 @@ TEST_F(Audio, NonsenseSettingsStillPlayTheClipInItsOwnTime) {
             PlayAt(second, Vec3(nan), nan);
             RunFor(0.9f);
             EXPECT_TRUE(source->playing());
-            if (device) EXPECT_EQ(alGetError(), AL_NO_ERROR);
+            if (device) {
+                EXPECT_EQ(alGetError(), AL_NO_ERROR);
+            }
             RunFor(0.2f);
             EXPECT_FALSE(source->playing());
             EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("not finite")));
