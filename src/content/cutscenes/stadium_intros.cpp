@@ -12,6 +12,7 @@
 #include "content/props/props.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/physics/collider.h"
 #include "foundation/audio/sounds_controller.h"
 #include "story/cutscenes/cutscene_parts.h"
 #include "story/cutscenes/puppets.h"
@@ -184,6 +185,22 @@ Ref<Object> BuildRopeDropIntro() {
     return stage.root();
 }
 
+/// Coins spilt from the prize lie on the thief's way in, and each goes into his pocket as he sneaks over it.
+void PocketCoinsOnTheWay(Stage& stage, ActorTrack& thief, Vec3 from, Vec3 to) {
+    constexpr float kPocketReach = 0.45f;
+    constexpr float kCoinRadius = 0.3f;
+    const Ref<Object> pockets = NewObject("Pockets", thief.target);
+    pockets->SetTag("CutScenePlayer");
+    pockets->Add<SphereCollider>(kPocketReach, kUp * kPocketReach)->SetTrigger(true);
+    for (const float along : {0.35f, 0.6f, 0.82f}) {
+        // On its rim, as it rolled out.
+        ActorTrack& coin = stage.Prop("Coin").Place(0, glm::mix(from, to, along) + kUp * kCoinRadius, 40 * along);
+        BuildCoinModel(coin.target);
+        coin.target->Add<SphereCollider>(kCoinRadius)->SetTrigger(true);
+        coin.target->Add<VantorCutScenes::CollisionDetector>();
+    }
+}
+
 Ref<Object> BuildChestTheft() {
     constexpr float kGrab = 5.2f;
     constexpr float kGetaway = 5.7f;
@@ -205,8 +222,10 @@ Ref<Object> BuildChestTheft() {
     stage.Sound(1, "coinsDrop");
     stage.Sound(5, "chestDrop", 0.6f);
 
-    stage.Rival("Thief")
-        .Place(0, Home(-7.5f, 5.4f), 110)
+    const Vec3 hideout = Home(-7.5f, 5.4f);
+    ActorTrack& thief = stage.Rival("Thief");
+    PocketCoinsOnTheWay(stage, thief, hideout, behindPrize);
+    thief.Place(0, hideout, 110)
         .Play(0, IdleClip(Hold::Empty, Posture::Crouched))
         .Travel(2, 4.8f, behindPrize, GaitClip(kSneak, Hold::Empty))
         .Face(4.8f, kGrab, 170)
