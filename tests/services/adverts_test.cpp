@@ -224,8 +224,8 @@ TEST_F(Advertising, InterstitialsKeepTheirDistanceAndTheSavedSwitchStopsAllButRe
     RunFor(2);
     AdController::instance->ShowAd(AdType::STATIC);
     AdController::instance->ShowBannerAd(BannerAdTypes::BANNER);
-    world().SetFocused(false);
-    world().SetFocused(true);
+    world().SetInForeground(false);
+    world().SetInForeground(true);
     const auto till = OpenMenu(AdsRewards::TryThisGun);
     Watch(AdsRewards::TryThisGun, till);
     EXPECT_EQ(Count("Show Interstitial") + Count("Show Banner") + Count("Show AppOpen"), 1);
@@ -234,14 +234,19 @@ TEST_F(Advertising, InterstitialsKeepTheirDistanceAndTheSavedSwitchStopsAllButRe
 
 TEST_F(Advertising, ComingBackShowsAnAppOpenAdvertUnlessItIsStaleOrAnotherAdvertWasTheCause) {
     const auto comeBack = [&] {
-        world().SetFocused(false);
-        world().SetFocused(true);
+        world().SetInForeground(false);
+        world().SetInForeground(true);
         RunFor(0.5f);
         return Count("AppOpen Displayed");
     };
     AdConstants::resumeFromAds = true;
     EXPECT_EQ(comeBack(), 0);
     EXPECT_EQ(comeBack(), 1);
+    // Another window taking the focus at a desk is not leaving the game.
+    world().SetFocused(false);
+    world().SetFocused(true);
+    RunFor(0.5f);
+    EXPECT_EQ(Count("AppOpen Displayed"), 1);
     world().SkipWallClock(std::chrono::hours(5));
     EXPECT_EQ(comeBack(), 1);
     EXPECT_EQ(comeBack(), 2);

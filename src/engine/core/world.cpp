@@ -124,6 +124,10 @@ void World::SetFocused(bool focused) {
     if (std::exchange(focused_, focused) != focused) focusChanged(focused);
 }
 
+void World::SetInForeground(bool inForeground) {
+    if (std::exchange(inForeground_, inForeground) != inForeground) foregroundChanged(inForeground);
+}
+
 void detail::OnWorldEnd(std::function<void()> reset) {
     GlobalResets().push_back(std::move(reset));
 }

@@ -81,13 +81,20 @@ public:
     /// Moves an injected wall clock on without running frames.
     void SkipWallClock(std::chrono::milliseconds time);
 
+    /// The window has the keyboard and the pointer.
     bool focused() const { return focused_; }
     void SetFocused(bool focused);
+    /// Not minimised, nor sent to the background by the system. A desktop window that only lost the focus is still in
+    /// front.
+    bool inForeground() const { return inForeground_; }
+    void SetInForeground(bool inForeground);
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
-    /// The game went to the background (false) or came back (true).
+    /// The window lost the keyboard and pointer (false) or has them back (true).
     Event<bool> focusChanged;
+    /// The game went to the background (false) or came back (true).
+    Event<bool> foregroundChanged;
     /// The world is about to end; every object is still there.
     Event<> quitting;
 
@@ -107,6 +114,7 @@ private:
     std::vector<Installed> systems_;
     std::optional<Stage> stage_;
     bool focused_ = true;
+    bool inForeground_ = true;
     bool quitRequested_ = false;
 };
 

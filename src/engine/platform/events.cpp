@@ -34,10 +34,16 @@ void HandleFinger(const SDL_TouchFingerEvent& finger, Input::TouchPhase phase) {
 }
 
 void HandleWindow(const SDL_WindowEvent& change) {
-    if (change.event == SDL_WINDOWEVENT_FOCUS_GAINED) World::current().SetFocused(true);
-    if (change.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-        Input::FeedReleaseAll();
-        World::current().SetFocused(false);
+    World& world = World::current();
+    switch (change.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return world.SetFocused(true);
+        case SDL_WINDOWEVENT_FOCUS_LOST: Input::FeedReleaseAll(); return world.SetFocused(false);
+        // Switching to another window is not leaving the game; minimising it is.
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: return world.SetInForeground(false);
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN: return world.SetInForeground(true);
+        default: return;
     }
 }
 
@@ -45,6 +51,8 @@ void Handle(const SDL_Event& event, Window& window) {
     switch (event.type) {
         case SDL_QUIT: return World::current().RequestQuit();
         case SDL_WINDOWEVENT: return HandleWindow(event.window);
+        case SDL_APP_DIDENTERBACKGROUND: return World::current().SetInForeground(false);
+        case SDL_APP_DIDENTERFOREGROUND: return World::current().SetInForeground(true);
         case SDL_KEYDOWN:
         case SDL_KEYUP: return HandleKey(event.key, window);
         case SDL_MOUSEBUTTONDOWN:

@@ -90,10 +90,10 @@ void AppOpenAdLauncher::OnStart() {
     AppOpenAdManager::Instance()->showFirstOpen = showShowOpenAdOnOpen;
     Log::Warning("$$Tag: AppOpenAdManager.Instance.showFirstOpen {}", showShowOpenAdOnOpen);
     SecondNetworkInitlizationManager::onInitialized->Add(*this, &AppOpenAdLauncher::LoadAd);
-    World::current().focusChanged.Add(*this, &AppOpenAdLauncher::OnFocusChanged);
+    World::current().foregroundChanged.Add(*this, &AppOpenAdLauncher::OnForegroundChanged);
 }
 
-void AppOpenAdLauncher::OnFocusChanged(bool isBack) {
+void AppOpenAdLauncher::OnForegroundChanged(bool isBack) {
     if (!isBack) return;
     const bool wasAwayForAdvert = std::exchange(*AdConstants::resumeFromAds, false);
     if (*AppOpenAdManager::ConfigResumeApp && !wasAwayForAdvert) AppOpenAdManager::Instance()->ShowAdIfAvailable();

@@ -58,7 +58,7 @@ public:
 
 private:
     void OnStart() override;
-    void OnFocusChanged(bool isBack);
+    void OnForegroundChanged(bool isBack);
 };
 
 }  // namespace zv
