@@ -244,6 +244,20 @@ TEST_F(RunningDry, DecliningEndsTheLevelAndTwoReportsOpenOnePopup) {
     EXPECT_THAT(OpenPopups(), IsEmpty());
 }
 
+TEST_F(RunningDry, DecliningEndsTheLevelInEveryMode) {
+    for (const char* scene : {"COVER", "BOSS", "MULTIPLAYER", "FLAGPROTECTION"}) {
+        SCOPED_TRACE(scene);
+        Launch({.scene = scene, .saved = Save()});
+        AwaitFight();
+        game().WaitUntil([] { return CanTap("Fire"); }, "the trigger");
+        FireLastPallets();
+        Tap("OnCloseBtn");
+        EXPECT_THAT(OpenPopups(), IsEmpty());
+        EXPECT_NE(Time::scale(), 0);
+        game().WaitUntil([] { return RunningMode()->isInSummary(); }, "the summary");
+    }
+}
+
 TEST_F(RunningDry, EveryModeWithAGunSellsPalletsAndPlaysOn) {
     for (const char* scene : {"STORY", "COVER", "BOSS", "MULTIPLAYER", "FLAGPROTECTION"}) {
         SCOPED_TRACE(scene);
