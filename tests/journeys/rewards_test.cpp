@@ -335,6 +335,9 @@ TEST_F(TrialShop, RespawnsOfferGunsAndHeroesByTurns) {
     EXPECT_EQ(GunInHand(), "BUMBLEBEE");
 
     fall("CharacterTrailShop");
+    Abandon("OnCardSelected", "3");
+    EXPECT_THAT(OpenPopups(), Contains("CharacterTrailShop"));
+    EXPECT_FALSE(hub().isTrailCharacterInProgress);
     Watch("OnCardSelected", "3");
     AwaitFight();
     EXPECT_TRUE(IsPlayedAs(CharacterName::LACY));
