@@ -1,4 +1,5 @@
 #include "content/templates/pickups.h"
+#include "drive/driver/autoplay.h"
 #include "engine/ui/slider.h"
 #include "foundation/settings/level_constants.h"
 #include "foundation/settings/pallets_constants.h"
@@ -122,18 +123,18 @@ protected:
         SceneAndMenuManager::OpenMenu(MenuState::Story_Win);
         Wait(4);
     }
+
+    /// Wins the running level as a player would, and lets the meter run.
+    void WinOutright() {
+        ASSERT_EQ(Autoplay(game(), 240, true), "Story_Win");
+        Wait(4);
+    }
 };
 
 TEST_F(Gift, AFullMeterGivesAGunAndThenAHero) {
-    GoHome(Save().With("GiftFillPercent", 60.0f));
+    GoHome(Save().With("GiftFillPercent", 80.0f));
     PlayLevel();
-    Win();
-    Snap("gift_filling");
-    EXPECT_TRUE(Shows("80%"));
-    EXPECT_FALSE(CanTap("OnClaimGift"));
-
-    Find<MenuController>()->Close();
-    Win();
+    WinOutright();
     Look("gift_full");
     EXPECT_EQ(GiftConstants::GetGiftFillPercent(), 0);
     Abandon("OnClaimGift");
@@ -145,7 +146,12 @@ TEST_F(Gift, AFullMeterGivesAGunAndThenAHero) {
     EXPECT_EQ(GunInHand(), "PIPSQUEAK");
     EXPECT_EQ(LevelSystem::LevelConstants::GetCurrentLevel(), 2);
 
-    GiftConstants::SetGiftFillPercent(80);
+    GiftConstants::SetGiftFillPercent(60);
+    Win();
+    Snap("gift_filling");
+    EXPECT_TRUE(Shows("80%"));
+    EXPECT_FALSE(CanTap("OnClaimGift"));
+    Find<MenuController>()->Close();
     hub().disableCharacterSelectionMenuInGiftFlow = true;
     Win();
     Tap("OnClaimGift");
@@ -244,6 +250,20 @@ TEST_F(RunningDry, DecliningEndsTheLevelAndTwoReportsOpenOnePopup) {
     EXPECT_THAT(OpenPopups(), IsEmpty());
 }
 
+TEST_F(RunningDry, DecliningEndsTheLevelInEveryMode) {
+    for (const char* scene : {"COVER", "BOSS", "MULTIPLAYER", "FLAGPROTECTION"}) {
+        SCOPED_TRACE(scene);
+        Launch({.scene = scene, .saved = Save()});
+        AwaitFight();
+        game().WaitUntil([] { return CanTap("Fire"); }, "the trigger");
+        FireLastPallets();
+        Tap("OnCloseBtn");
+        EXPECT_THAT(OpenPopups(), IsEmpty());
+        EXPECT_NE(Time::scale(), 0);
+        game().WaitUntil([] { return RunningMode()->isInSummary(); }, "the summary");
+    }
+}
+
 TEST_F(RunningDry, EveryModeWithAGunSellsPalletsAndPlaysOn) {
     for (const char* scene : {"STORY", "COVER", "BOSS", "MULTIPLAYER", "FLAGPROTECTION"}) {
         SCOPED_TRACE(scene);
@@ -315,6 +335,9 @@ TEST_F(TrialShop, RespawnsOfferGunsAndHeroesByTurns) {
     EXPECT_EQ(GunInHand(), "BUMBLEBEE");
 
     fall("CharacterTrailShop");
+    Abandon("OnCardSelected", "3");
+    EXPECT_THAT(OpenPopups(), Contains("CharacterTrailShop"));
+    EXPECT_FALSE(hub().isTrailCharacterInProgress);
     Watch("OnCardSelected", "3");
     AwaitFight();
     EXPECT_TRUE(IsPlayedAs(CharacterName::LACY));

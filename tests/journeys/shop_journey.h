@@ -52,10 +52,11 @@ protected:
     /// Lets the entrances finish, then snaps the screen at three shapes.
     void Look(const std::string& name) {
         Wait(1);
-        for (const int width : {960, 1680, 1280}) {
-            game().world().SetScreenSize({width, 720});
+        // 4:3, a wide phone, and last the shape the journey plays at.
+        for (const auto [width, height] : {std::pair(1024, 768), {2340, 1080}, {1280, 720}}) {
+            game().world().SetScreenSize({width, height});
             Wait(0.05f);
-            Snap(fmt::format("{}_{}", name, width));
+            Snap(fmt::format("{}_{}x{}", name, width, height));
         }
     }
 
