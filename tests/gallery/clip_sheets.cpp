@@ -51,12 +51,26 @@ Ref<Object> Performer(Hold hold) {
 
 Ref<Object> Wall(Vec3 size) {
     if (size == Vec3()) return {};
-    return AddShape({}, "Wall", Box(size).Painted(0xC8A070), Matte(), {0, size.y / 2, -0.35f - size.z / 2});
+    // A padded block of the stadium's kind, banded so that its height reads against the fighter.
+    const Shape block =
+        RoundedBox(size, 0.08f, 2).Painted(0x3f7fd8).Banded(kUp, size.y * 0.5f - 0.16f, size.y * 0.5f - 0.04f, kWhite);
+    return AddShape({}, "Wall", block.Shaded(0.3f), Vinyl(), {0, size.y / 2, -0.35f - size.z / 2});
 }
 
+// Follows the hips, but keeps in the picture a fighter who leaps above it or sprawls across it.
 Bitmap Shoot(Studio& studio, const Object& figure, float view, float height, Size size) {
+    constexpr float kHeadroom = 0.82f;
+    constexpr float kLyingHeight = 1.1f;
+    constexpr float kCrown = 0.3f;
     const Vec3 hips = FindBone(figure, Bone::Hips)->position();
-    const Vec3 centre{hips.x, figure.position().y + height * 0.43f, hips.z};
+    // Of the joints: the skinned meshes keep the bounds of their rest pose.
+    Bounds body;
+    for (int bone = 0; bone < kBoneCount; ++bone) body.Include(FindBone(figure, Bone(bone))->position());
+    body.max.y += kCrown;
+    const float ground = figure.position().y;
+    Vec3 centre{hips.x, ground + height * 0.43f, hips.z};
+    centre.y += std::max(0.0f, body.max.y - ground - height * kHeadroom);
+    if (body.size().y < kLyingHeight) centre = {body.centre().x, centre.y, body.centre().z};
     constexpr float kFieldOfView = 22;
     const float distance = height * 0.5f / std::tan(Radians(kFieldOfView / 2));
     studio.Look(centre + Euler(-8, 180 + view, 0) * kForward * distance, centre, kFieldOfView);
@@ -142,9 +156,9 @@ GALLERY_SHEET(move_clips) {
                {{StrikeClip(Hold::Fists), Hold::Fists, 65},
                 {FollowUpClip(Hold::Rifle), Hold::Rifle, 65},
                 {FlinchClip(Hold::RifleAim, Posture::Upright, 0), Hold::RifleAim, 60},
-                {KnockDownClip(), Hold::Rifle, 65, 2.7f},
-                {FacePlantClip(), Hold::Rifle, 65, 2.7f},
-                {GetUpClip(Hold::Rifle), Hold::Rifle, kSide, 2.7f}});
+                {KnockDownClip(), Hold::Rifle, 65, 3.2f},
+                {FacePlantClip(), Hold::Rifle, 65, 3.2f},
+                {GetUpClip(Hold::Rifle), Hold::Rifle, kSide, 3.2f}});
 }
 
 GALLERY_SHEET(arm_clips) {
