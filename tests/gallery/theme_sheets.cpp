@@ -1,9 +1,5 @@
-#include "content/clips/gaits.h"
 #include "content/fighters/fighter_models.h"
-#include "content/guns/gun_models.h"
 #include "content/theme/theme.h"
-#include "engine/animation/animator.h"
-#include "engine/animation/animator_controller.h"
 #include "engine/input/input.h"
 #include "gallery/gallery.h"
 
@@ -11,6 +7,7 @@
 namespace zv::content::theme {
 namespace {
 
+using gallery::Armed;
 using gallery::Studio;
 
 constexpr Size kWide{1280, 720};
@@ -50,13 +47,6 @@ Page Home() {
     ButtonLabel(play, "Play", 76);
     Tag(play, "Level : 12", Tone::Magenta).Over(kTop);
     return page;
-}
-
-/// A fighter idling with a gun in hand, as the menus and the arenas show one.
-Ref<Object> Armed(Ref<Object> figure) {
-    BuildGunModel(WEAPONMESH::RIFLE, figure->FindDescendant("RightHandHolder"));
-    figure->Add<Animator>(AnimatorController::Playing(IdleClip(Hold::Rifle)));
-    return figure;
 }
 
 /// Draws the page in the studio camera's space, with a live hero in the middle and its name tag in front.
