@@ -11,6 +11,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "gallery/gallery.h"
+#include "support/game/fight_arena.h"
 
 // Film strips of the fighters' clips, one to a row.
 namespace zv::gallery {
@@ -51,10 +52,7 @@ Ref<Object> Performer(Hold hold) {
 
 Ref<Object> Wall(Vec3 size) {
     if (size == Vec3()) return {};
-    // A padded block of the stadium's kind, banded so that its height reads against the fighter.
-    const Shape block =
-        RoundedBox(size, 0.08f, 2).Painted(0x3f7fd8).Banded(kUp, size.y * 0.5f - 0.16f, size.y * 0.5f - 0.04f, kWhite);
-    return AddShape({}, "Wall", block.Shaded(0.3f), Vinyl(), {0, size.y / 2, -0.35f - size.z / 2});
+    return AddShape({}, "Wall", PaddedBlock(size), Vinyl(), {0, 0, -0.35f - size.z / 2});
 }
 
 // Follows the hips, but keeps in the picture a fighter who leaps above it or sprawls across it.
