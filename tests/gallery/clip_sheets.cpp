@@ -139,6 +139,10 @@ GALLERY_SHEET(cover_clips) {
                 Going(kSidle, Hold::Pistol, 0, 90),
                 {SwingOutClip(Hold::RifleAim, Side::Right), Hold::RifleAim, 0},
                 {CoverStepClip(Hold::RifleAim, Posture::Upright, 90), Hold::RifleAim, kBehind}});
+    SaveStrips(studio, "turns",
+               {{SwingBackClip(Hold::RifleAim, Side::Right), Hold::RifleAim, 0},
+                {ShuffleClip(Hold::Rifle, Posture::Upright), Hold::Rifle, kFront},
+                {ShuffleClip(Hold::RifleAim, Posture::Crouched), Hold::RifleAim, 60}});
 }
 
 GALLERY_SHEET(move_clips) {
@@ -168,6 +172,11 @@ GALLERY_SHEET(arm_clips) {
                 {LoadBallClip(Hold::Rifle), Hold::Rifle, -25},
                 {PumpClip(Hold::RifleAim, Posture::Upright).Share(), Hold::RifleAim, -70},
                 {ThrowClip(Side::Right), Hold::Empty, 60}});
+    SaveStrips(studio, "hands",
+               {{ReadyGrenadeClip(Side::Right), Hold::Empty, 60},
+                {BlockClip(), Hold::Fists, 40},
+                {PointToolClip(), Hold::Empty, 50},
+                {CallClip(), Hold::Empty, -40}});
 }
 
 // The controller's blends and layers, each row starting from an aimed run.
