@@ -1,5 +1,6 @@
 #include <set>
 
+#include "content/fighters/character_looks.h"
 #include "content/fighters/fighter_models.h"
 #include "content/guns/gun_models.h"
 #include "content/guns/weapon_looks.h"
@@ -8,6 +9,7 @@
 #include "engine/core/json.h"
 #include "engine/render/material.h"
 #include "engine/render/model.h"
+#include "foundation/catalogue/character_inventory.h"
 #include "foundation/catalogue/weapon_inventory.h"
 #include "support/engine/engine_test.h"
 
@@ -103,10 +105,39 @@ TEST_F(Figures, EveryCatalogueGunHasAModelOfItsOwnAndIsDressedWithoutARenderer) 
     }
     EXPECT_EQ(selfDressed, 1);
 
+    // The shop opens on the starter and the first pistol, and sells every kind of marker.
+    const std::vector<Json> entries = catalogue["weapons"].items();
+    ASSERT_GE(entries.size(), 20u);
+    EXPECT_EQ(entries[0]["weaponPrefName"].As<WeaponPrefName>(), WeaponPrefName::RIFLE_M4A1S);
+    EXPECT_EQ(entries[0]["weaponType"].As<WEAPONMESH>(), WEAPONMESH::RIFLE);
+    EXPECT_EQ(entries[1]["weaponPrefName"].As<WeaponPrefName>(), WeaponPrefName::PISTOL_TEC9);
+    std::set<WEAPONCATEGORY> categories;
+    for (const Json& entry : entries) categories.insert(entry["weaponCategory"].As<WEAPONCATEGORY>());
+    using enum WEAPONCATEGORY;
+    EXPECT_THAT(categories, testing::IsSupersetOf({PISTOL, RIFLE, SHOTGUN, SNIPER, MACHINEGUN}));
+
     // Daily gifts and play-time rewards promise these by name.
     for (const char* name :
          {"RIFLE_LASERRIFLE", "RIFLE_BIZON", "RIFLE_P90", "RIFLE_RUGER10", "RIFLE_FLAMETHROWER", "RIFLE_UMP45"})
         EXPECT_THAT(names, testing::Contains(name));
+}
+
+TEST_F(Figures, TheCastIsEveryCharacterOnceInOrderKeyedByItsOwnName) {
+    auto roster = Json::Load("catalogues/characters.json").As<Characters::ShootingCharacterInventory>();
+    std::vector<CharacterName> order = AllValues<CharacterName>();
+    std::erase(order, CharacterName::OFF);
+    ASSERT_EQ(roster.characters.size(), order.size());
+    std::set<bool> sexes;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        Characters::ShootingCharacter& character = roster.characters[i];
+        SCOPED_TRACE(ToText(character.characterState));
+        EXPECT_EQ(character.characterState, order[i]);
+        EXPECT_EQ(character.characterPrefName, ToText(character.prefName));
+        DressCharacter(character);
+        EXPECT_TRUE(character.avatar);
+        sexes.insert(character.isMale);
+    }
+    EXPECT_EQ(sexes.size(), 2u);
 }
 
 TEST_F(Figures, ASerpentsJawMovesOnlyItsMouth) {

@@ -11,6 +11,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "gallery/gallery.h"
+#include "support/game/fight_arena.h"
 
 // Film strips of the fighters' clips, one to a row.
 namespace zv::gallery {
@@ -51,12 +52,23 @@ Ref<Object> Performer(Hold hold) {
 
 Ref<Object> Wall(Vec3 size) {
     if (size == Vec3()) return {};
-    return AddShape({}, "Wall", Box(size).Painted(0xC8A070), Matte(), {0, size.y / 2, -0.35f - size.z / 2});
+    return AddShape({}, "Wall", PaddedBlock(size), Vinyl(), {0, 0, -0.35f - size.z / 2});
 }
 
+// Follows the hips, but keeps in the picture a fighter who leaps above it or sprawls across it.
 Bitmap Shoot(Studio& studio, const Object& figure, float view, float height, Size size) {
+    constexpr float kHeadroom = 0.82f;
+    constexpr float kLyingHeight = 1.1f;
+    constexpr float kCrown = 0.3f;
     const Vec3 hips = FindBone(figure, Bone::Hips)->position();
-    const Vec3 centre{hips.x, figure.position().y + height * 0.43f, hips.z};
+    // Of the joints: the skinned meshes keep the bounds of their rest pose.
+    Bounds body;
+    for (int bone = 0; bone < kBoneCount; ++bone) body.Include(FindBone(figure, Bone(bone))->position());
+    body.max.y += kCrown;
+    const float ground = figure.position().y;
+    Vec3 centre{hips.x, ground + height * 0.43f, hips.z};
+    centre.y += std::max(0.0f, body.max.y - ground - height * kHeadroom);
+    if (body.size().y < kLyingHeight) centre = {body.centre().x, centre.y, body.centre().z};
     constexpr float kFieldOfView = 22;
     const float distance = height * 0.5f / std::tan(Radians(kFieldOfView / 2));
     studio.Look(centre + Euler(-8, 180 + view, 0) * kForward * distance, centre, kFieldOfView);
@@ -127,6 +139,10 @@ GALLERY_SHEET(cover_clips) {
                 Going(kSidle, Hold::Pistol, 0, 90),
                 {SwingOutClip(Hold::RifleAim, Side::Right), Hold::RifleAim, 0},
                 {CoverStepClip(Hold::RifleAim, Posture::Upright, 90), Hold::RifleAim, kBehind}});
+    SaveStrips(studio, "turns",
+               {{SwingBackClip(Hold::RifleAim, Side::Right), Hold::RifleAim, 0},
+                {ShuffleClip(Hold::Rifle, Posture::Upright), Hold::Rifle, kFront},
+                {ShuffleClip(Hold::RifleAim, Posture::Crouched), Hold::RifleAim, 60}});
 }
 
 GALLERY_SHEET(move_clips) {
@@ -142,9 +158,9 @@ GALLERY_SHEET(move_clips) {
                {{StrikeClip(Hold::Fists), Hold::Fists, 65},
                 {FollowUpClip(Hold::Rifle), Hold::Rifle, 65},
                 {FlinchClip(Hold::RifleAim, Posture::Upright, 0), Hold::RifleAim, 60},
-                {KnockDownClip(), Hold::Rifle, 65, 2.7f},
-                {FacePlantClip(), Hold::Rifle, 65, 2.7f},
-                {GetUpClip(Hold::Rifle), Hold::Rifle, kSide, 2.7f}});
+                {KnockDownClip(), Hold::Rifle, 65, 3.2f},
+                {FacePlantClip(), Hold::Rifle, 65, 3.2f},
+                {GetUpClip(Hold::Rifle), Hold::Rifle, kSide, 3.2f}});
 }
 
 GALLERY_SHEET(arm_clips) {
@@ -156,6 +172,11 @@ GALLERY_SHEET(arm_clips) {
                 {LoadBallClip(Hold::Rifle), Hold::Rifle, -25},
                 {PumpClip(Hold::RifleAim, Posture::Upright).Share(), Hold::RifleAim, -70},
                 {ThrowClip(Side::Right), Hold::Empty, 60}});
+    SaveStrips(studio, "hands",
+               {{ReadyGrenadeClip(Side::Right), Hold::Empty, 60},
+                {BlockClip(), Hold::Fists, 40},
+                {PointToolClip(), Hold::Empty, 50},
+                {CallClip(), Hold::Empty, -40}});
 }
 
 // The controller's blends and layers, each row starting from an aimed run.

@@ -87,8 +87,11 @@ GALLERY_SHEET(splats) {
         Use<Paint>().Splash(splats[i + 8 * (i % 4)], {-2.3f + i % 4, 0.7f + i / 4, 0}, kForward, 1);
         Use<Paint>().Splash(splats[i + 8 * (i % 3)], {-2.6f + i * 0.7f, 0, -0.6f - i % 2 * 0.5f}, -kUp, 0.9f);
     }
-    for (const float x : {2.0f, -4.0f})
-        BuildRivalModel(Instantiate(NewTemplate("Rival"), {x, 0, -0.4f}, Euler(0, 180, 0)));
+    for (const float x : {2.0f, -4.0f}) {
+        const Ref<Object> rival = Instantiate(NewTemplate("Rival"), {x, 0, -0.4f}, Euler(0, 180, 0));
+        BuildRivalModel(rival);
+        Armed(rival);
+    }
     Instantiate(BuildIceBlock(), {-4, 0, -0.4f}, {});
     for (int i = 0; i < 3; ++i)
         Use<Paint>().Splash(splats[i * 9], {1.9f + i * 0.1f, 0.7f + i / 2.0f, -0.7f}, kForward, 0.6f);

@@ -113,6 +113,7 @@ GALLERY_SHEET(guns) {
 
 GALLERY_SHEET(guns_in_hand) {
     constexpr Size kCell{330, 330};
+    constexpr float kBelowThighs = 0.4f;
     studio.AddFloor();
     const std::vector<CharacterName> cast = Characters();
     std::vector<Bitmap> shots;
@@ -121,7 +122,11 @@ GALLERY_SHEET(guns_in_hand) {
         const Posture posture = shots.size() % 3 == 2 ? Posture::Crouched : Posture::Upright;
         const Ref<Object> figure = Armed(Character(cast[shots.size() % cast.size()]), kind, true, posture);
         figure->SetRotation(Euler(0, 130, 0));
-        shots.push_back(studio.Portrait(*figure, kCell, 200, 8));
+        // From the thighs up, so that the gun and both hands on it fill the picture.
+        Bounds upper = BoundsOf(*figure);
+        upper.min.y += upper.size().y * kBelowThighs;
+        studio.Frame(upper, kCell, 200, 8);
+        shots.push_back(studio.Shoot(kCell));
         DestroyNow(figure);
     }
     studio.Save(Grid(shots, 6));

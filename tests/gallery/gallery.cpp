@@ -2,6 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "content/clips/gaits.h"
+#include "content/guns/gun_models.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/core/world.h"
 #include "engine/render/model.h"
 #include "engine/render/renderer.h"
@@ -114,6 +118,12 @@ Bitmap Grid(const std::vector<Bitmap>& cells, int columns) {
     Bitmap grid(pitch * Size(std::min(columns, count), (count + columns - 1) / columns) + kGutter, Rgb(0x1c1b2e));
     for (int i = 0; i < count; ++i) grid.Paste(cells[i], pitch * Size(i % columns, i / columns) + kGutter);
     return grid;
+}
+
+Ref<Object> Armed(Ref<Object> figure) {
+    content::BuildGunModel(WEAPONMESH::RIFLE, figure->FindDescendant("RightHandHolder"));
+    figure->Add<Animator>(AnimatorController::Playing(content::IdleClip(content::Hold::Rifle)))->Advance(0);
+    return figure;
 }
 
 Bounds BoundsOf(const Object& root) {

@@ -55,6 +55,9 @@ private:
     Ref<Camera> camera_;
 };
 
+/// Puts a rifle in a fighter's hands and plays the idle clip that holds it, posed at once.
+Ref<Object> Armed(Ref<Object> figure);
+
 /// In rows from the top left.
 Bitmap Grid(const std::vector<Bitmap>& cells, int columns);
 /// Of the running models of a tree.

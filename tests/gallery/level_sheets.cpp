@@ -57,5 +57,11 @@ GALLERY_SHEET(level_track) {
 GALLERY_SHEET(level_roof_tops) {
     FilmLevel(studio, "BOSS", Save().AtLevel(1, 11), 2);
 }
+GALLERY_SHEET(level_team) {
+    FilmLevel(studio, "MULTIPLAYER", Save().With("MultiplayerWinKillCount", 30), 4);
+}
+GALLERY_SHEET(level_dragon) {
+    FilmLevel(studio, "DRAGON", Save().AtLevel(1, 5), 4);
+}
 
 }  // namespace zv::gallery

@@ -40,7 +40,7 @@ GALLERY_SHEET(mazes) {
         const Ref<Object> root = NewObject(look.name);
         AddSampleMaze(root, look);
         SetSky(look.skies.front());
-        studio.Look({4.4f, 2, -0.5f}, {4, 1.7f, 8}, 55);
+        studio.Look({5.2f, 1.9f, 0.6f}, {4.6f, 1.4f, 10}, 55);
         views.push_back(studio.Shoot({960, 540}));
         DestroyNow(root);
     }

@@ -7,6 +7,7 @@
 namespace zv::content::theme {
 namespace {
 
+using gallery::Armed;
 using gallery::Studio;
 
 constexpr Size kWide{1280, 720};
@@ -48,7 +49,7 @@ Page Home() {
     return page;
 }
 
-/// Draws the page in the studio camera's space, with a live hero in the middle.
+/// Draws the page in the studio camera's space, with a live hero in the middle and its name tag in front.
 void ShowWithHero(Studio& studio, const Page& page, float height) {
     studio.camera().studioLighting = true;
     studio.Look({}, kForward, 60);
@@ -56,8 +57,10 @@ void ShowWithHero(Studio& studio, const Page& page, float height) {
     canvas->mode = ui::CanvasMode::Camera;
     canvas->camera = studio.camera();
     const StandParts stand = ModelStand(page.body, height, 2.2f);
-    BuildCharacterModel(CharacterName{}, NewObject("Hero", stand.stage));
-    Tag(InFrontOfModels(stand.root.At(kCentre, {0, -40})), "In front", Tone::Magenta, 44).At(kBottom, {0, 30});
+    const Ref<Object> hero = NewObject("Hero", stand.stage);
+    BuildCharacterModel(CharacterName{}, hero);
+    Armed(hero);
+    Tag(InFrontOfModels(stand.root.At(kCentre, {0, -40})), "Captain", Tone::Magenta, 44).At(kBottom, {0, 10});
     Place(page.root);
 }
 
@@ -173,9 +176,14 @@ GALLERY_SHEET(theme_hud) {
     Input::FeedMouseMove({}, {1, 0});
     Place(page.root);
 
+    // A rival ahead, with its health bar over its head.
+    const Ref<Object> rival = NewObject("Rival", {}, {1, 0, 0});
+    rival->SetRotation(Euler(0, 200, 0));
+    BuildRivalModel(rival);
+    Armed(rival);
     const Node overhead = NewObject("Overhead");
     overhead.Add<ui::Canvas>()->mode = ui::CanvasMode::World;
-    overhead->SetLocalPosition({1, 2.2f, 0});
+    overhead->SetLocalPosition({1, 2.25f, 0});
     overhead->SetLocalScale(Vec3(0.01f));
     Bar(overhead, {100, 18}, Tone::Red, 0.6f);
     studio.Save(Settled(studio, kWide));

@@ -20,6 +20,16 @@ namespace zv {
 
 using namespace Kelvro;
 
+content::Shape PaddedBlock(Vec3 size) {
+    constexpr unsigned kBunkerTeal = 0x23a38f;
+    constexpr float kSquareness = 0.8f;
+    return content::Pillow(size, kSquareness, 12)
+        .At(kUp * (size.y / 2))
+        .Painted(kBunkerTeal)
+        .Banded(kUp, size.y * 0.72f, size.y * 0.82f, kWhite)
+        .Shaded(0.3f);
+}
+
 FightArena::FightArena(float width) {
     content::DefineSounds();
     floor = NewObject("Floor");
@@ -37,7 +47,7 @@ Ref<Object> FightArena::AddBlock(Vec3 foot, Vec3 size, float yaw) {
     const Vec3 centre = kUp * (size.y / 2);
     block->SetRotation(Euler(0, yaw, 0));
     block->Add<BoxCollider>(size, centre);
-    content::AddShape(block, "Look", content::RoundedBox(size, 0.04f).At(centre).Painted(0xC9A36A));
+    content::AddShape(block, "Look", PaddedBlock(size));
     return block;
 }
 

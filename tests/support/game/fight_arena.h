@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/modelling/shape.h"
 #include "engine/core/object.h"
 #include "foundation/catalogue/weapon_kinds.h"
 
@@ -12,6 +13,10 @@ class CharacterMotor;
 class Cover;
 class ThirdPersonCamera;
 }  // namespace Kelvro
+
+/// The look of a block: an inflatable bunker standing on its origin, banded near the top so that its height reads
+/// beside a fighter.
+content::Shape PaddedBlock(Vec3 size);
 
 /// A small real level for the fighters of a test, a benchmark or a film strip: a square floor with its top at height 0,
 /// and a main camera high above that sees all of it, since a fighter that no camera sees cannot aim.
