@@ -1,6 +1,7 @@
 #include "combat/hud/hud_manager.h"
 #include "combat/waves/wave_spawner.h"
 #include "drive/driver/autoplay.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
@@ -309,6 +310,31 @@ TEST_F(FlagDefence, TheSaveMeStepOffersOneReviveAndThenEndsTheLevel) {
     UntilStep("GAMEPLAY");
     mode().doChangeState(FLAGPROTECTIONSTATE::SAVEME);
     Until(game(), Condition::Step, "SUMMARY", 1.7f);
+}
+
+// No activity of the rotation opens this scene, so both menus start it over by name.
+TEST_F(FlagDefence, ThePauseMenusRestartAndTheDefeatMenusRetryStartItOver) {
+    Launch({.scene = "FLAGPROTECTION", .saved = Save()});
+    UntilStep("GAMEPLAY");
+    mode().killAllAliveEnemies();
+    WaitUntil([] { return mode().npcManager->currentEnemyNumber == 4; });
+    for (const char* way : {"btnRestartOnClick", "btnRetryOnClick"}) {
+        SCOPED_TRACE(way);
+        const Ref<FlagProtectionManager> before = FlagProtectionManager::instance;
+        if (way == std::string_view("btnRestartOnClick")) {
+            Tap("onPauseBtn");
+        } else {
+            mode().onPlayerKill();
+            UntilMenu("Story_Defeat");
+        }
+        Tap(way);
+        UntilStep("HELICOPTER");
+        EXPECT_FALSE(before);
+        EXPECT_TRUE(OpenMenus().empty());
+        EXPECT_EQ(Time::scale(), 1);
+        UntilStep("GAMEPLAY");
+        EXPECT_EQ(mode().npcManager->currentEnemyNumber, 0);
+    }
 }
 
 TEST_F(Piloted, MatchThreeDTakesTwinsAndRefusesOthers) {

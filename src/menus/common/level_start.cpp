@@ -1,8 +1,10 @@
 #include "menus/common/level_start.h"
 
+#include "engine/core/scenes.h"
 #include "foundation/audio/vibration_manager.h"
 #include "foundation/campaign/activities_manager.h"
 #include "foundation/data_holder.h"
+#include "foundation/modes/mode_manager.h"
 #include "foundation/screens/scene_and_menu_manager.h"
 #include "foundation/settings/level_constants.h"
 
@@ -68,7 +70,12 @@ void LeaveFor(MenuState frontMenu) {
 }
 
 void ReplayActivity() {
-    ActivitiesManager::instance->StartActivity(ActivitiesManager::instance->lastPlayedActivity);
+    const ActivityState last = ActivitiesManager::instance->lastPlayedActivity;
+    // Flag protection is no activity of the rotation, and a level opened straight by its scene's name has none to hand.
+    // Both are loaded again, else the spent menu would stay up with the level running under it.
+    const bool opensScene = last != ActivityState::CharacterUnlock && last != ActivityState::WeaponUnlock;
+    if (IsRunning(ModeKind::FlagProtection) || !opensScene) return Scenes::Load(Scenes::lastReplacingName());
+    ActivitiesManager::instance->StartActivity(last);
 }
 
 }  // namespace zv::VantorUI::LevelStart

@@ -13,7 +13,7 @@ void Start();
 void Dispatch();
 /// Opens the maze, cover or story scene again.
 void Replay();
-/// Starts the activity that was played last again.
+/// Starts the activity that was played last again, or the running level if no activity opens it.
 void ReplayActivity();
 /// Ends a level without starting another: opens that menu after the loading screen.
 void LeaveFor(MenuState frontMenu);

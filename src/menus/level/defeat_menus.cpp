@@ -32,6 +32,8 @@ bool IsHomeActivity() {
 }
 
 bool IsActivityLevel() {
+    // Flag protection leaves the campaign's level as the current one.
+    if (IsRunning(ModeKind::FlagProtection)) return true;
     const MODETYPE type = DataHolder::instance->currentLevel->modeType;
     return type != MODETYPE::MAZE && type != MODETYPE::COVER && type != MODETYPE::STORY;
 }
