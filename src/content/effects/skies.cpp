@@ -40,22 +40,15 @@ SkyPtr NightSky() {
                    .haze = Rgb(0x44449c)});
 }
 
-/// A street at night: the moon gives a cool, dimmer light than the stadium's floodlights, so that the town looks dark
-/// while paint and rivals still stand out.
+/// A street at night: the moon gives a cooler and dimmer light than the stadium's floodlights, so that the town looks
+/// dark while paint and rivals still stand out.
 SkyPtr MoonlitSky() {
-    return NewSky({.name = "Moonlit",
-                   .zenith = Rgb(0x0c1040),
-                   .horizon = Rgb(0x3a3c96),
-                   .cloudiness = 0.25f,
-                   .cloudLight = Rgb(0x5c64b4),
-                   .cloudShade = Rgb(0x2c3078),
-                   .stars = 1,
-                   .toSun = {0.45f, 0.7f, -0.5f},
-                   .sunLight = Rgb(0x9aa4d0),
-                   .sunDisc = Rgb(0xdfe8ff),
-                   .skyLight = Rgb(0x7c84be),
-                   .groundLight = Rgb(0x6a6890),
-                   .haze = Rgb(0x44449c)});
+    SkyPtr sky = NightSky();
+    sky->name = "Moonlit";
+    sky->sunLight = Rgb(0x9aa4d0);
+    sky->skyLight = Rgb(0x7c84be);
+    sky->groundLight = Rgb(0x6a6890);
+    return sky;
 }
 
 SkyPtr WinterSky() {
