@@ -37,8 +37,8 @@ TEST_F(LevelControllers, FitTheirMarkersToTheRemoteEnemyCount) {
         float remoteCount;
         std::vector<int> fitted;  // marker indices, in order
     };
-    for (const Case& c : {Case{3, 2.9f, {0, 1}}, Case{2, 5, {0, 1, 0, 1, 0}}, Case{2, 0, {}}, Case{0, 4, {}},
-                          Case{2, -3, {0, 1}}, Case{2, std::nanf(""), {0, 1}}}) {
+    for (const Case& c : {Case{3, 2.9f, {0, 1}}, Case{2, 5, {0, 1, 0, 1, 0}}, Case{0, 4, {}}, Case{2, 0, {0, 1}},
+                          Case{2, 0.9f, {0, 1}}, Case{2, -3, {0, 1}}, Case{2, std::nanf(""), {0, 1}}}) {
         SCOPED_TRACE(testing::Message() << c.markers << " markers, remote " << c.remoteCount);
         hub().episodeDifficultyDatas = {{"Remote", {{.NPC_No = c.remoteCount}}}};
         const Ref<Object> level = NewTemplate("Level");

@@ -25,8 +25,9 @@ void LevelController::fitEnemiesToRemoteCount() {
     const LevelDifficultyData* remote =
         hub->FindDifficulty(hub->currentEpisode->name, LevelSystem::LevelConstants::GetCurrentLevel0Based());
     if (!remote) return;
-    // A level without markers has nothing to repeat, and a count that is not a number means nothing.
-    if (enemyTeamAI.empty() || !(remote->NPC_No >= 0)) {
+    // A level without markers has nothing to repeat. A count below one means nothing either: a missing member reads as
+    // 0, and a level without enemies could never be won or lost.
+    if (enemyTeamAI.empty() || !(remote->NPC_No >= 1)) {
         Log::Warning("The remote enemy count {} is ignored for a level with {} markers", remote->NPC_No,
                      enemyTeamAI.size());
         return;
