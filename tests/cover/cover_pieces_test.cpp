@@ -42,6 +42,10 @@ TEST_F(CoverPieces, ARouteThatCouldNotBePlayedIsRejectedWithItsField) {
         {R"("cover": "Shed", "rivals": [{"weapon": "RIFLE", "at": [-2, 12]}])", "does not hide"},
         {R"("cover": "Hay", "rivals": [{"weapon": "RIFLE", "at": [1, 12], "prop": "Shed"}])", "shows above"},
         {R"("cover": "Hay", "rivals": [{"weapon": "RIFLE", "at": [1, 12], "from": [0, 20]}])", "a low cover"},
+        {R"("cover": "Hay", "rivals": [{"weapon": "RIFLE", "at": [1, 12], "prop": "Hay", "from": [0, 20]}])",
+         "accepted"},
+        {R"("cover": "Hay", "rivals": [{"weapon": "GRENADE", "at": [1, 12], "prop": "Hay", "from": [0, 20]}])",
+         "from: expected no entrance for a grenadier"},
         {R"("cover": "Hay", "rivals": [{"weapon": "RIFLE", "at": [1, 12]}], "barrels": [[0, 9]])", "last stop"}};
     for (const auto& [stop, expected] : cases) EXPECT_THAT(complaint(stop), testing::HasSubstr(expected)) << stop;
 }

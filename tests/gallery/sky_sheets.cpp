@@ -8,8 +8,8 @@ GALLERY_SHEET(skies) {
     studio.AddFloor();
     studio.Look({0, 2, -6}, {0, 3, 0}, 60);
     std::vector<Bitmap> shots;
-    for (const auto make : {content::DaySky, content::SunsetSky, content::NightSky, content::WinterSky,
-                            content::RainySky, content::DesertSky, content::CandySky}) {
+    for (const auto make : {content::DaySky, content::SunsetSky, content::NightSky, content::MoonlitSky,
+                            content::WinterSky, content::RainySky, content::DesertSky, content::CandySky}) {
         SetSky(make());
         shots.push_back(studio.Shoot({640, 360}));
     }

@@ -246,7 +246,7 @@ void BuildTownScene() {
     const Ref<Object> town = AddTown({});
     Eviroement::EnviromentControl& looks = *town->Add<Eviroement::EnviromentControl>();
     looks.skyBox = DaySkyOfLevel();
-    looks.skyBoxNight = NightSky();
+    looks.skyBoxNight = MoonlitSky();
     looks.rainVFX = BuildRain();
     looks.snowVFX = BuildSnow();
 }

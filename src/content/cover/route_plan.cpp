@@ -69,6 +69,9 @@ RivalPlan ReadRival(const Json& json, const StopPlan& stop) {
     const bool isPerched = rival.prop == StreetProp::Perch;
     if (rival.prop && IsTall(*rival.prop) && !isPerched) json["prop"].Fail("a prop that the rival shows above");
     if (rival.entrance && (!rival.prop || isPerched)) json["prop"].Fail("a low cover for the rival to run to");
+    // Until its cover turns it on the player, a runner has no target, and a grenadier throws by the clock alone.
+    if (rival.entrance && rival.weapon == LevelSystem::NPCWeaponType::GRENADE)
+        json["from"].Fail("no entrance for a grenadier, who throws from where it appears");
     if (isPerched) rival.position.y = PropSize(StreetProp::Perch).y;
     return rival;
 }

@@ -40,6 +40,17 @@ SkyPtr NightSky() {
                    .haze = Rgb(0x44449c)});
 }
 
+/// A street at night: the moon gives a cooler and dimmer light than the stadium's floodlights, so that the town looks
+/// dark while paint and rivals still stand out.
+SkyPtr MoonlitSky() {
+    SkyPtr sky = NightSky();
+    sky->name = "Moonlit";
+    sky->sunLight = Rgb(0x9aa4d0);
+    sky->skyLight = Rgb(0x7c84be);
+    sky->groundLight = Rgb(0x6a6890);
+    return sky;
+}
+
 SkyPtr WinterSky() {
     return NewSky({.name = "Winter",
                    .zenith = Rgb(0x5c9ce4),

@@ -9,6 +9,7 @@ SkyPtr DaySky();
 SkyPtr SunsetSky();
 /// Bright enough to play by, as under floodlights.
 SkyPtr NightSky();
+SkyPtr MoonlitSky();
 SkyPtr WinterSky();
 SkyPtr RainySky();
 SkyPtr DesertSky();

@@ -1,5 +1,7 @@
 #include "story/level/level_controller.h"
 
+#include <algorithm>
+
 #include "foundation/campaign/episode.h"
 #include "foundation/data_holder.h"
 #include "foundation/modes/mode_manager.h"
@@ -8,15 +10,31 @@
 
 namespace zv::Vantor {
 
+namespace {
+/// Far more than any level holds: a wild remote count must not exhaust memory or overflow the conversion.
+constexpr float kMostRemoteEnemies = 1000;
+}  // namespace
+
 void LevelController::OnCreate() {
+    fitEnemiesToRemoteCount();
+}
+
+void LevelController::fitEnemiesToRemoteCount() {
     const Ref<DataHolder> hub = DataHolder::instance;
-    if (!hub || !hub->currentEpisode || enemyTeamAI.empty()) return;
+    if (!hub || !hub->currentEpisode) return;
     const LevelDifficultyData* remote =
         hub->FindDifficulty(hub->currentEpisode->name, LevelSystem::LevelConstants::GetCurrentLevel0Based());
     if (!remote) return;
+    // A level without markers has nothing to repeat. A count below one means nothing either: a missing member reads as
+    // 0, and a level without enemies could never be won or lost.
+    if (enemyTeamAI.empty() || !(remote->NPC_No >= 1)) {
+        Log::Warning("The remote enemy count {} is ignored for a level with {} markers", remote->NPC_No,
+                     enemyTeamAI.size());
+        return;
+    }
 
     const auto markers = std::exchange(enemyTeamAI, {});
-    const int count = static_cast<int>(remote->NPC_No);
+    const int count = static_cast<int>(std::min(remote->NPC_No, kMostRemoteEnemies));
     for (int i = 0; i < count; ++i) enemyTeamAI.push_back(markers[i % markers.size()]);
     Log::Warning("The remote difficulty sets {} enemies", count);
 }

@@ -35,6 +35,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// Cuts `enemyTeamAI` short or repeats it from its start to the remote count of this level, if there is one.
+    void fitEnemiesToRemoteCount();
     void OnEnable() override;
     void OnDisable() override;
     Sequence PlaceDragonTargets();
