@@ -131,4 +131,24 @@ GALLERY_SHEET(play_weapons) {
     studio.Save(Grid(range.views, 3));
 }
 
+// A wall right behind the player, nearer each time: the camera must come in and still show the player.
+GALLERY_SHEET(play_wall_behind) {
+    Range range(studio);
+    range.views.clear();
+    const Vec3 start = range.player.object().position();
+    for (const float gap : {1.5f, 0.8f, 0.5f}) {
+        const Ref<Object> wall = range.arena.AddBlock(start - kForward * (gap + 0.2f), {6, 3, 0.4f});
+        range.Snap(1);
+        range.Tap("Crouch");
+        range.Snap(1);
+        range.Tap("Crouch");
+        range.Tap("Zoom");
+        range.Snap(1);
+        range.Tap("Zoom");
+        studio.RunFor(0.5f);
+        DestroyNow(*wall);
+    }
+    studio.Save(Grid(range.views, 3));
+}
+
 }  // namespace zv::gallery

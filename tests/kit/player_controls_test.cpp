@@ -188,6 +188,25 @@ TEST_P(EitherHandsTest, TheCameraNeverPassesThroughAWall) {
     }
 }
 
+// Pressed in by a wall at its back, the camera comes in beside the helmet rather than over it.
+TEST_F(PlayerTest, AWallAtTheBackKeepsTheHelmetOnScreen) {
+    for (const bool crouched : {false, true}) {
+        for (const float gap : {1.5f, 0.8f}) {
+            const Ref<Object> wall = arena.AddBlock(position() - kForward * (gap + 0.2f), {6, 3, 0.4f});
+            RunFor(1);
+            const Vec3 helmet = lens().WorldToViewport(position() + kUp * (motor.CurrentHeight() - 0.1f));
+            EXPECT_TRUE(helmet.z > 0 && helmet.x > 0 && helmet.x < 1 && helmet.y > 0 && helmet.y < 1)
+                << "crouched " << crouched << ", wall " << gap << " m behind: " << helmet.x << ", " << helmet.y;
+            const Object& eye = camera.object();
+            EXPECT_GT(Dot(Normalized(camera.CalculateAimTarget(false) - eye.position()), eye.forward()), 0.9999f)
+                << "the crosshair has left the aim";
+            DestroyNow(*wall);
+            RunFor(1);
+        }
+        Tap("Crouch");
+    }
+}
+
 TEST_F(PlayerTest, HuggingAWallStillFiresDownTheCorridor) {
     gun().Error = 0;
     arena.AddBlock({1.5f, 0, 0}, {1, 3, 30});

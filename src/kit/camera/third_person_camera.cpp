@@ -26,6 +26,11 @@ constexpr float kShoulderRoom = 0.7f;
 /// The nearer it slides to the helmet, the higher it looks over it.
 constexpr float kRisePerSlide = 0.3f;
 constexpr float kSlideRate = 2;
+/// A wall behind pulls the camera towards a point this far above the head and beside it: this share of the way to its
+/// place over the shoulder, but never so far aside that the helmet leaves the screen (the tangent of its angle).
+constexpr float kPullHeadroom = 0.05f;
+constexpr float kPullAside = 0.85f;
+constexpr float kHeadInView = 0.45f;
 constexpr float kObstacleRate = 6;
 constexpr float kScopeObstacleRate = 20;
 
@@ -39,7 +44,7 @@ constexpr float kFadeReach = 100;
 constexpr float kFadeMinDistance = 0.1f;
 constexpr float kFadeBackOff = 0.2f;
 /// Pushed this near by a wall, the camera sees little but the back of a helmet.
-constexpr float kCrowdingDistance = 1.25f;
+constexpr float kCrowdingDistance = 0.9f;
 
 Ref<ThirdPersonCamera> MainPlayCamera() {
     const Ref<Camera> main = CameraManager::Main();
@@ -164,16 +169,34 @@ void ThirdPersonCamera::Place() {
     object().SetPose(position, LookRotation(view.At(kAimDistance) - position) * Euler(shake_));
 }
 
+// Pulled in straight towards the helmet, the camera would look over it with the player below the screen. So it is
+// pulled towards a point beside the helmet instead, as near to its own side as keeps the helmet in view.
 Vec3 ThirdPersonCamera::checkObstacles(Vec3 camera) const {
-    const Vec3 head = motorPosition_ + kUp * (Target->StandingHeight() + kHeadroom);
-    const Vec3 direction = Normalized(camera - head);
-    const float length = Distance(camera, head) + kObstacleRadius;
+    const Vec3 head = motorPosition_ + kUp * (Target->CurrentHeight() + kPullHeadroom);
+    const Vec3 straight = PullTowards(head, camera);
+    if (straight == Vec3(0)) return straight;
+
+    const Vec3 forward = Util::HorizontalVector(Horizontal);
+    const Vec3 right = Cross(kUp, forward);
+    const float lateral = Dot(camera - head, right);
+    const float depth = std::max(Dot(head - camera - straight, forward), 0.0f);
+    const float aside = std::min(std::abs(lateral) * kPullAside, depth * kHeadInView);
+    const Vec3 side = right * (lateral < 0 ? -aside : aside);
+    const Vec3 stop =
+        Util::GetClosestStaticHit(head, head + side + Normalized(side) * kObstacleRadius, 0, Target->object());
+    const Vec3 beside = head + ClampLength(side, std::max(Distance(head, stop) - kObstacleRadius, 0.0f));
+    return PullTowards(beside, camera);
+}
+
+Vec3 ThirdPersonCamera::PullTowards(Vec3 pivot, Vec3 camera) const {
+    const Vec3 direction = Normalized(camera - pivot);
+    const float length = Distance(camera, pivot) + kObstacleRadius;
     const Vec3 side = Normalized(Cross(kUp, direction)) * kObstacleRadius;
     const Vec3 up = kUp * kObstacleRadius;
 
     float pull = 0;
     for (const Vec3 shift : {Vec3(0), up, -up, side, -side}) {
-        const Vec3 from = head + shift;
+        const Vec3 from = pivot + shift;
         const Vec3 stop = Util::GetClosestStaticHit(from, from + direction * length, 0, Target->object());
         pull = std::max(pull, length - Distance(from, stop));
     }

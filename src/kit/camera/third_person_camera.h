@@ -90,6 +90,7 @@ private:
     Ray CurrentView(bool includeRecoil) const;
     void Place();
     Vec3 checkObstacles(Vec3 camera) const;
+    Vec3 PullTowards(Vec3 pivot, Vec3 camera) const;
     void UpdateShake();
     void UpdateFader();
 
