@@ -3,6 +3,7 @@
 #include "engine/core/behaviour.h"
 
 namespace zv::ui {
+class Frame;
 class Image;
 class Text;
 }  // namespace zv::ui
@@ -24,6 +25,26 @@ public:
 
 private:
     void OnLateUpdate() override;
+};
+
+/// On a bar that floats over a character: keeps it from swelling as the camera comes near, and fades it out while a
+/// wall stands between the camera and the character it belongs to.
+class FloatingBar : public Behaviour<FloatingBar> {
+public:
+    /// Faded as a whole.
+    Ref<ui::Frame> Panel;
+    /// Nearer than this, in metres along the view, the bar keeps the size on screen that it has here.
+    float NearDistance = 8;
+    /// Opacity gained or lost in a second.
+    float FadeSpeed = 6;
+
+private:
+    void OnEnable() override;
+    void OnLateUpdate() override;
+    bool IsInView(Vec3 eye) const;
+
+    Vec3 scale_{1};
+    bool hasScale_ = false;
 };
 
 /// Points the `HealthBar` beside it at whoever a fighter is aiming at.
