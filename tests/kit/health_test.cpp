@@ -251,15 +251,12 @@ TEST_F(HealthTest, AFloatingBarKeepsItsSizeUpCloseAndFadesWhileAWallHidesItsChar
     const Ref<Object> bar = NewObject("Bar", rival, kUp * 2.3f);
     bar->SetLocalScale(Vec3(0.01f));
     const Ref<ui::Frame> panel = ui::NewFrame("Panel", bar);
-    FloatingBar& floating = *bar->Add<FloatingBar>();
-    floating.Panel = panel;
-    Step();
-    EXPECT_NEAR(bar->localScale().x, 0.01f, 1e-6f) << "Far off, it shrinks as anything does";
-
-    for (const float distance : {4.0f, 1.0f}) {
+    bar->Add<FloatingBar>()->Panel = panel;
+    // Between the two distances it shrinks as anything does; nearer and farther it keeps its size on the screen.
+    for (const auto& [distance, scale] : {std::pair{12.0f, 0.01f}, {4.0f, 0.005f}, {1.0f, 0.00125f}, {36.0f, 0.02f}}) {
         rival->SetPosition({0, 0, distance});
         Step();
-        EXPECT_NEAR(bar->localScale().x * floating.NearDistance / distance, 0.01f, 1e-5f) << distance;
+        EXPECT_NEAR(bar->localScale().x, scale, 1e-6f) << distance;
     }
 
     // A wall as tall as the rival's head, which the bar floats above.

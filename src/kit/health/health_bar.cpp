@@ -34,7 +34,7 @@ void FloatingBar::OnLateUpdate() {
     if (!camera) return;
     const Object& eye = camera->object();
     const float depth = Dot(object().position() - eye.position(), eye.forward());
-    object().SetLocalScale(scale_ * std::clamp(depth / NearDistance, 0.0f, 1.0f));
+    object().SetLocalScale(scale_ * (std::max(depth, 0.0f) / std::clamp(depth, NearDistance, FarDistance)));
     if (!Panel) return;
     const float wanted = IsInView(eye.position()) ? 1 : 0;
     Panel->opacity = MoveTowards(Panel->opacity, wanted, FadeSpeed * Time::delta());

@@ -27,14 +27,16 @@ private:
     void OnLateUpdate() override;
 };
 
-/// On a bar that floats over a character: keeps it from swelling as the camera comes near, and fades it out while a
-/// wall stands between the camera and the character it belongs to.
+/// On a bar that floats over a character: keeps it from swelling as the camera comes near or dwindling far off, and
+/// fades it out while a wall stands between the camera and the character it belongs to.
 class FloatingBar : public Behaviour<FloatingBar> {
 public:
     /// Faded as a whole.
     Ref<ui::Frame> Panel;
-    /// Nearer than this, in metres along the view, the bar keeps the size on screen that it has here.
+    /// Nearer than the one, or farther than the other, in metres along the view, the bar keeps the size on the screen
+    /// that it has there.
     float NearDistance = 8;
+    float FarDistance = 18;
     /// Opacity gained or lost in a second.
     float FadeSpeed = 6;
 
