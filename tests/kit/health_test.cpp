@@ -270,6 +270,11 @@ TEST_F(HealthTest, AFloatingBarKeepsItsSizeUpCloseAndFadesWhileAWallHidesItsChar
     EXPECT_LT(panel->opacity, 1) << "It fades in rather than blinks";
     RunFor(0.5f);
     EXPECT_EQ(panel->opacity, 1);
+
+    NewBlock({0, 1, 10}, {4, 2.1f, 0.3f});
+    bar->SetActive(false);
+    bar->SetActive(true);
+    EXPECT_EQ(panel->opacity, 0) << "Switched on behind a wall, it does not flash up first";
 }
 
 }  // namespace

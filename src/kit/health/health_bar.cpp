@@ -27,6 +27,9 @@ constexpr float kHeadShare = 0.7f;
 
 void FloatingBar::OnEnable() {
     if (!std::exchange(hasScale_, true)) scale_ = object().localScale();
+    // One who appears behind a wall does not flash up first.
+    const Ref<Camera> camera = Camera::Main();
+    if (camera && Panel) Panel->opacity = IsInView(camera->object().position()) ? 1 : 0;
 }
 
 void FloatingBar::OnLateUpdate() {
