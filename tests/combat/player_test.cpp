@@ -248,6 +248,25 @@ TEST_F(PlayerTest, TheMapTurnsWithTheViewAndKeepsFarRivalsOnItsRim) {
     EXPECT_FALSE(blip()->activeSelf());
 }
 
+TEST_F(PlayerTest, TheMapShowsTheObstaclesOnTheFloorUnderAPlayerWhoHangsAboveIt) {
+    Open().Begin();
+    NewObject("Crate", {}, Ahead(6) + kUp * 0.5f)->Add<BoxCollider>(Vec3(2, 1, 3));
+    const MapCanvasController& map = *hud().mapCanvasController;
+    const Vec2 footprint = Vec2(2, 3) * (map.radius / map.radarDistance);
+    const auto crateShown = [&] {
+        return std::ranges::any_of(map.obstacleTemplate->parent()->children(), [&](const Object* widget) {
+            return widget->activeSelf() && glm::distance(widget->Get<ui::Frame>()->size, footprint) < 0.01f;
+        });
+    };
+    for (const float height : {0.0f, 6.0f}) {
+        for (int frame = 0; frame < 3; ++frame) {
+            player().SetPosition(Ahead(0) + kUp * height);
+            Step();
+        }
+        EXPECT_TRUE(crateShown()) << height;
+    }
+}
+
 TEST_F(PlayerTest, TheCameraStartsFacingTheFarthestWall) {
     Open().Begin();
     for (const Ref<Object>& fence : FindAllTagged("Wall")) fence->SetTag("");

@@ -1,5 +1,7 @@
 #include <set>
 
+#include "engine/render/camera.h"
+#include "engine/ui/frame.h"
 #include "engine/ui/image.h"
 #include "foundation/settings/level_constants.h"
 #include "kit/health/body_part_health.h"
@@ -240,6 +242,39 @@ TEST_F(HealthTest, APracticeTargetDiesInATrapAndComesBackWithItsBar) {
     RunFor(1);
     EXPECT_TRUE(HealthOf(target) == 100 && bar.Panel->active());
     EXPECT_TRUE(IsNear(target->position(), {}, 0.05f));
+}
+
+TEST_F(HealthTest, AFloatingBarKeepsItsSizeUpCloseAndFadesWhileAWallHidesItsCharacter) {
+    const Ref<Camera> camera = NewObject("Camera", {}, {0, 2, 0})->Add<Camera>();
+    camera->isMain = true;
+    const Ref<Object> rival = NewObject("Rival", {}, {0, 0, 20});
+    const Ref<Object> bar = NewObject("Bar", rival, kUp * 2.3f);
+    bar->SetLocalScale(Vec3(0.01f));
+    const Ref<ui::Frame> panel = ui::NewFrame("Panel", bar);
+    bar->Add<FloatingBar>()->Panel = panel;
+    // Between the two distances it shrinks as anything does; nearer and farther it keeps its size on the screen.
+    for (const auto& [distance, scale] : {std::pair{12.0f, 0.01f}, {4.0f, 0.005f}, {1.0f, 0.00125f}, {36.0f, 0.02f}}) {
+        rival->SetPosition({0, 0, distance});
+        Step();
+        EXPECT_NEAR(bar->localScale().x, scale, 1e-6f) << distance;
+    }
+
+    // A wall as tall as the rival's head, which the bar floats above.
+    rival->SetPosition({0, 0, 20});
+    const Ref<Object> wall = NewBlock({0, 1, 10}, {4, 2.1f, 0.3f});
+    RunFor(0.5f);
+    EXPECT_EQ(panel->opacity, 0);
+    DestroyNow(wall);
+    RunFor(0.1f);
+    EXPECT_GT(panel->opacity, 0.3f);
+    EXPECT_LT(panel->opacity, 1) << "It fades in rather than blinks";
+    RunFor(0.5f);
+    EXPECT_EQ(panel->opacity, 1);
+
+    NewBlock({0, 1, 10}, {4, 2.1f, 0.3f});
+    bar->SetActive(false);
+    bar->SetActive(true);
+    EXPECT_EQ(panel->opacity, 0) << "Switched on behind a wall, it does not flash up first";
 }
 
 }  // namespace

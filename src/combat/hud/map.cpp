@@ -1,5 +1,6 @@
 #include "combat/hud/map.h"
 
+#include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "engine/render/camera.h"
@@ -13,8 +14,10 @@ namespace {
 
 using namespace Kelvro;
 
-/// An obstacle is whatever is solid at this height above the player's feet.
+/// An obstacle is whatever is solid at this height above the floor under the player.
 constexpr float kKneeHeight = 0.5f;
+/// How far below the player's feet a floor is looked for, as for a player who rides above a roof.
+constexpr float kFloorSearch = 30;
 /// In canvas units.
 constexpr float kThinnestObstacle = 3;
 constexpr float kRimMargin = 7;
@@ -28,6 +31,20 @@ Footprint FootprintOf(const Collider& collider) {
     const auto* box = dynamic_cast<const BoxCollider*>(&collider);
     const Vec3 size = box ? box->size() * collider.object().scale() : collider.bounds().size();
     return {{size.x, size.z}, box ? Yaw(collider.object().forward()) : 0};
+}
+
+/// The floor under the player, leaving out whatever the player is part of or rides on. One who hangs beside the
+/// floor, as the gunner does beside the roof, goes by the nearest walkable ground.
+float FloorHeight(Object& player) {
+    const Vec3 feet = player.position();
+    Scratch<RayHit> hits;
+    CastRayAll(*hits, feet + kUp * kKneeHeight, -kUp, kKneeHeight + kFloorSearch, Layers::Geometry);
+    const Object& root = player.root();
+    for (const RayHit& hit : *hits) {
+        if (&hit.object().root() != &root) return hit.point.y;
+    }
+    const std::optional<Vec3> ground = NearestNavPoint(feet, kFloorSearch);
+    return ground ? ground->y : feet.y;
 }
 
 /// Headings run clockwise, widgets' turns the other way.
@@ -63,7 +80,8 @@ Vec2 MapCanvasController::ToMap(Vec3 position) const {
 }
 
 void MapCanvasController::ShowObstacles() {
-    const Vec3 knee = playerTransform->position() + kUp * kKneeHeight;
+    Vec3 knee = playerTransform->position();
+    knee.y = FloorHeight(*playerTransform) + kKneeHeight;
     Scratch<Ref<Collider>> near;
     OverlapSphere(*near, knee, radarDistance * std::sqrt(2.0f), Layers::Geometry);
     for (const Ref<Collider>& collider : *near) {

@@ -2,6 +2,7 @@
 
 #include "combat/controls/player_controls_manager.h"
 #include "combat/hud/hud_manager.h"
+#include "combat/hud/map.h"
 #include "combat/waves/npc_manager.h"
 #include "content/cutscenes/roof_top_intros.h"
 #include "content/effects/effects.h"
@@ -30,6 +31,8 @@ using namespace Vantor;
 
 /// The episode's other levels are a dragon, a flag run and the roof-top.
 constexpr int kStoryLevels[] = {1, 2, 3, 5, 6, 7, 9, 10, 11};
+/// Metres of map beyond the roof's length, for the gunner who hangs beside it.
+constexpr float kRoofTopMapMargin = 6;
 
 StadiumEnvironmentSetupComponents DressingRecord(StadiumEnvironmentState state, const StadiumDressing& dressing) {
     const StadiumMaterials& look = StadiumLook();
@@ -99,6 +102,8 @@ void BuildBossScene() {
     controls.joyStick->SetActive(false);
     controls.jump->SetActive(false);
     DestroyNow(controls.coruch);
+    // From beside the roof the map reaches its far edge.
+    hud.manager->mapCanvasController->radarDistance = kRoofSize.y + kRoofTopMapMargin;
     hud.root.Get<AirDropHUDIntegration>()->airDropButtonObject->SetActive(false);
 }
 

@@ -23,6 +23,7 @@
 #include "kit/common/layers.h"
 #include "kit/control/third_person_input.h"
 #include "kit/health/character_health.h"
+#include "kit/health/health_bar.h"
 #include "kit/motor/character_motor.h"
 #include "kit/weapons/base_gun.h"
 #include "kit/weapons/character_inventory.h"
@@ -107,11 +108,15 @@ void AddHealthBar(Object& rival) {
     canvas.mode = ui::CanvasMode::World;
     canvas.faceCamera = true;
 
+    const Ref<ui::Frame> panel = ui::NewFrame("Panel", bar);
+    panel->Fill();
+    bar.Add<FloatingBar>()->Panel = panel;
+
     CharacterHealth& health = *rival.Get<CharacterHealth>();
     health.healthCanvas = bar;
-    AddPill(bar, "Rim", kWhite, kWhite, -kBarRim);
-    AddPill(bar, "Track", theme::kInk, theme::kInk, 0);
-    health.healthFill = AddPill(bar, "Fill", Rgb(0xff7a80), Rgb(0xff2440), kBarRim);
+    AddPill(panel->object(), "Rim", kWhite, kWhite, -kBarRim);
+    AddPill(panel->object(), "Track", theme::kInk, theme::kInk, 0);
+    health.healthFill = AddPill(panel->object(), "Fill", Rgb(0xff7a80), Rgb(0xff2440), kBarRim);
 }
 
 struct Limb {

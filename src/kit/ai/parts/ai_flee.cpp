@@ -62,7 +62,7 @@ std::optional<float> AIFlee::Worth(const FleeZone& zone) {
     const Vec3 middle = zone.FloorPoint(0.5f, 0.5f);
     if (IsNearThreat(middle)) return {};
     AIUtil::Path(path_, position, middle);
-    if (path_.status != NavPath::Status::Complete) return {};
+    if (path_.status != NavPath::Status::Complete || path_.corners.empty()) return {};
     if (!wasTooClose_ && AIUtil::PassesNear(path_, position, threatPosition_, AvoidDistance)) return {};
     const Vec3 firstLegEnd = path_.corners[std::min<std::size_t>(1, path_.corners.size() - 1)];
     const Vec3 away = Normalized(Flat(position - threatPosition_));
