@@ -1,9 +1,12 @@
+#include <filesystem>
+
 #include "drive/driver/autoplay.h"
 #include "drive/driver/commands.h"
 #include "engine/core/object.h"
 #include "engine/platform/device.h"
 #include "foundation/modes/mode_manager.h"
 #include "foundation/screens/scene_and_menu_manager.h"
+#include "foundation/settings/game_constants.h"
 #include "foundation/settings/level_constants.h"
 #include "support/game/journey.h"
 #include "support/game/save.h"
@@ -152,6 +155,74 @@ TEST_P(SpoiledSave, StillStartsAndPlays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NegativeHugeFloatAndText, SpoiledSave, testing::Range(0, 4));
+
+/// A save from a later version or a hand edit: keys the game has never heard of, and values one past the end of what
+/// each known key can mean. The game must start, show its shops and play, and leave what it does not know alone.
+TEST_F(WholeGame, ASaveWithUnknownKeysAndValuesStartsPlaysAndKeepsWhatItDoesNotKnow) {
+    const SavedValues unknownKeys = {{"SaveFormatVersion", 9},      {"Mode4LatestUnlockedLevel", 5},
+                                     {"RIFLE_PLASMA", 0},           {"CHARACTER_NOBODY", 0},
+                                     {"Reward9Name", "NINE COINS"}, {"FutureSetting", 0.5f}};
+    Save save = Save().AtLevel(0, 2);
+    for (const auto& [key, value] : SavedValues{{"LastStoryEpisodePlayed", 3},
+                                                {"LatestAdvancedModePlayed", 4},
+                                                {"Mode3LatestUnlockedLevel", 13},
+                                                {"RewardToClaim", 8},
+                                                {"TipToDisplay", 99},
+                                                {"CurrentDragonLevel", 99},
+                                                {"CurrentActivityState", "Submarine"},
+                                                {"GiftState", "Spaceship"},
+                                                {"OfferType", "Everything"},
+                                                {"LastSelectedWeapon", "RIFLE_PLASMA"},
+                                                {"currentWeaponMeshType", "PLASMA"},
+                                                {"LastSelectedCharacter", "CHARACTER_NOBODY"},
+                                                {"currentCharacterMeshType", "NOBODY"}}) {
+        save.With(key, value);
+    }
+    for (const auto& [key, value] : unknownKeys) save.With(key, value);
+    Launch({.saved = save});
+    GoHome();
+    for (const char* shop : {"btnGunsOnClick", "btnPlayersOnClick"}) {
+        Tap(shop);
+        Wait(1);
+        GoHome();
+    }
+    GoIntoNextLevel();
+    Autoplay(game(), 300, true);
+    GoIntoNextLevel();
+    game().Relaunch();
+    GoHome();
+    for (const auto& [key, value] : unknownKeys) EXPECT_EQ(Preferences::Get(key), value) << key;
+}
+
+/// A save cut short, as by a full disk or a copy broken off, at these many bytes, or at this fraction of its size.
+struct Cut {
+    std::uintmax_t bytes;
+    double fraction;
+};
+
+class TruncatedSave : public WholeGame, public testing::WithParamInterface<Cut> {};
+
+TEST_P(TruncatedSave, IsSetAsideAndANewGameStartsPlaysAndIsSaved) {
+    const TemporaryFolder folder;
+    const std::string file = folder.path() + "/save.db";
+    Launch({.world = {.dataDirectory = folder.path()}, .saved = Save().AtLevel(2, 5).With("TotalCoins", 4321)});
+    GoHome();
+    game().Quit();
+    const auto size = std::filesystem::file_size(file);
+    std::filesystem::resize_file(file, GetParam().bytes + static_cast<std::uintmax_t>(GetParam().fraction * size));
+
+    Launch({.world = {.dataDirectory = folder.path()}});
+    EXPECT_NE(GameConstants::GetTotalCoins(), 4321);
+    EXPECT_TRUE(std::filesystem::exists(file + ".damaged"));
+    GoIntoNextLevel();
+    Autoplay(game(), 300, true);
+    const int coins = GameConstants::GetTotalCoins();
+    EXPECT_GT(coins, 0);
+    game().Relaunch();
+    EXPECT_EQ(GameConstants::GetTotalCoins(), coins);
+}
+
+INSTANTIATE_TEST_SUITE_P(InTheHeaderOrHalfWay, TruncatedSave, testing::Values(Cut{60, 0}, Cut{0, 0.5}));
 
 }  // namespace
 }  // namespace zv::drive
