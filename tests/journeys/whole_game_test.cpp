@@ -103,16 +103,36 @@ TEST_F(WholeGame, AMonkeyBreaksNothing) {
 }
 
 TEST_F(WholeGame, TheSameSeedAndInputsGiveTheSameState) {
-    const auto play = [this] {
+    const auto snapshot = [this] { return RunCommand(game(), "state").json + RunCommand(game(), "ui").json; };
+    // A stadium fight under way, then random input on top of it.
+    const auto fight = [&] {
         Launch({.world = {.seed = 7}, .scene = "STORY", .saved = Save().AtLevel(1, 1)});
         RunCommand(game(), "autoplay 25 immortal");
-        const std::string midFight = RunCommand(game(), "state").json;
+        const std::string midFight = snapshot();
         Monkey(game(), 40);
-        return midFight + RunCommand(game(), "state").json + RunCommand(game(), "ui").json;
+        return midFight + snapshot();
     };
-    const std::string first = play();
-    EXPECT_THAT(first, testing::HasSubstr(R"("alive": true)"));
-    EXPECT_EQ(play(), first);
+    // From the home screen through both shops, and on into a maze.
+    const auto menuRoad = [&] {
+        Launch({.world = {.seed = 11}, .saved = Save().AtLevel(0, 3).With("TotalCoins", 30000)});
+        GoHome();
+        Tap("btnGunsOnClick");
+        Tap("OnWeaponButtonClick", "BUMBLEBEE");
+        std::string states = snapshot();
+        GoHome();
+        Tap("btnPlayersOnClick");
+        Tap("btnNextCharacterOnClick");
+        states += snapshot();
+        GoIntoNextLevel();
+        Wait(8);
+        return states + snapshot();
+    };
+    for (const auto& [road, during] : {std::pair{std::function(fight), R"("alive": true)"},
+                                       std::pair{std::function(menuRoad), R"("scene": "Maze")"}}) {
+        const std::string first = road();
+        EXPECT_THAT(first, testing::HasSubstr(during));
+        EXPECT_EQ(road(), first);
+    }
 }
 
 class SpoiledSave : public WholeGame, public testing::WithParamInterface<int> {};
