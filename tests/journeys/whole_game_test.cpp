@@ -6,8 +6,10 @@
 #include "engine/platform/device.h"
 #include "foundation/modes/mode_manager.h"
 #include "foundation/screens/scene_and_menu_manager.h"
+#include "foundation/settings/character_constant.h"
 #include "foundation/settings/game_constants.h"
 #include "foundation/settings/level_constants.h"
+#include "foundation/settings/weapons_constants.h"
 #include "support/game/journey.h"
 #include "support/game/save.h"
 
@@ -201,6 +203,9 @@ TEST_F(WholeGame, ASaveWithUnknownKeysAndValuesStartsPlaysAndKeepsWhatItDoesNotK
     for (const auto& [key, value] : unknownKeys) save.With(key, value);
     Launch({.saved = save});
     GoHome();
+    // Of the guns and characters that the player owns.
+    EXPECT_EQ(Weapons::WeaponsConstants::GetLastSelectedWeapon(), WeaponPrefName::RIFLE_M4A1S);
+    EXPECT_EQ(Characters::CharacterConstant::GetLastSelectedCharacter(), CharacterPrefName::CHARACTER_CAPTAIN);
     for (const char* shop : {"btnGunsOnClick", "btnPlayersOnClick"}) {
         Tap(shop);
         Wait(1);
