@@ -140,7 +140,7 @@ TEST_F(WholeGame, TheSameSeedAndInputsGiveTheSameState) {
 class SpoiledSave : public WholeGame, public testing::WithParamInterface<int> {};
 
 TEST_P(SpoiledSave, StillStartsAndPlays) {
-    const Preferences::Value nonsense[] = {-5, std::numeric_limits<int>::max(), -1e30f, "nonsense"};
+    const Preferences::Value nonsense[] = {-5, std::numeric_limits<int>::max(), -1e30f, 1e30f, "nonsense"};
     Save save;
     for (const char* key : {"TotalCoins",
                             "CurrentPalletsCount",
@@ -176,7 +176,7 @@ TEST_P(SpoiledSave, StillStartsAndPlays) {
     GoIntoNextLevel();
 }
 
-INSTANTIATE_TEST_SUITE_P(NegativeHugeFloatAndText, SpoiledSave, testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(NegativeHugeFloatAndText, SpoiledSave, testing::Range(0, 5));
 
 /// A save from a later version or a hand edit: keys the game has never heard of, and values one past the end of what
 /// each known key can mean. The game must start, show its shops and play, and leave what it does not know alone.
