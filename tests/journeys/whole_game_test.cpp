@@ -178,8 +178,8 @@ TEST_P(SpoiledSave, StillStartsAndPlays) {
 
 INSTANTIATE_TEST_SUITE_P(NegativeHugeFloatAndText, SpoiledSave, testing::Range(0, 5));
 
-/// A save from a later version or a hand edit: keys the game has never heard of, and values one past the end of what
-/// each known key can mean. The game must start, show its shops and play, and leave what it does not know alone.
+/// A save from a later version or a hand edit: keys the game has never heard of, and values beyond the end of what each
+/// known key can mean. The game must start, show its shops and play, and leave what it does not know alone.
 TEST_F(WholeGame, ASaveWithUnknownKeysAndValuesStartsPlaysAndKeepsWhatItDoesNotKnow) {
     const SavedValues unknownKeys = {{"SaveFormatVersion", 9},      {"Mode4LatestUnlockedLevel", 5},
                                      {"RIFLE_PLASMA", 0},           {"CHARACTER_NOBODY", 0},
@@ -219,8 +219,9 @@ TEST_F(WholeGame, ASaveWithUnknownKeysAndValuesStartsPlaysAndKeepsWhatItDoesNotK
     for (const auto& [key, value] : unknownKeys) EXPECT_EQ(Preferences::Get(key), value) << key;
 }
 
-/// A save cut short, as by a full disk or a copy broken off, at these many bytes, or at this fraction of its size.
+/// A save cut short, as by a full disk or a copy broken off: at this many bytes, and this fraction of its size.
 struct Cut {
+    const char* name;
     std::uintmax_t bytes;
     double fraction;
 };
@@ -245,9 +246,12 @@ TEST_P(TruncatedSave, IsSetAsideAndANewGameStartsPlaysAndIsSaved) {
     EXPECT_GT(coins, 0);
     game().Relaunch();
     EXPECT_EQ(GameConstants::GetTotalCoins(), coins);
+    // While its folder is still there.
+    game().Quit();
 }
 
-INSTANTIATE_TEST_SUITE_P(InTheHeaderOrHalfWay, TruncatedSave, testing::Values(Cut{60, 0}, Cut{0, 0.5}));
+INSTANTIATE_TEST_SUITE_P(Cuts, TruncatedSave, testing::Values(Cut{"InTheHeader", 60, 0}, Cut{"HalfWay", 0, 0.5}),
+                         [](const testing::TestParamInfo<Cut>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zv::drive
