@@ -141,7 +141,8 @@ TEST_F(SavedTables, LockedWeaponsAreDrawnByTheirFilterAndTheLastUnlockSetsTheFla
     EXPECT_EQ(catalogue.GetRandomLockedWeapon(), nullptr);
 
     const auto* p90 = catalogue.GetWeaopn(WeaponPrefName::RIFLE_P90);
-    const auto* pistol = catalogue.GetWeaopn("no such gun");
+    const auto* pistol = catalogue.GetWeaopn("PISTOL_TEC9");
+    EXPECT_EQ(catalogue.GetWeaopn("no such gun"), nullptr);
     SetWeaponLockedValue(p90->key(), true);
     EXPECT_EQ(catalogue.GetRandomLockedWeapon(p90->weaponCategory), p90);
     SetWeaponLockedValue(pistol->key(), true);

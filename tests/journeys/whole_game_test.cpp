@@ -1,10 +1,15 @@
+#include <filesystem>
+
 #include "drive/driver/autoplay.h"
 #include "drive/driver/commands.h"
 #include "engine/core/object.h"
 #include "engine/platform/device.h"
 #include "foundation/modes/mode_manager.h"
 #include "foundation/screens/scene_and_menu_manager.h"
+#include "foundation/settings/character_constant.h"
+#include "foundation/settings/game_constants.h"
 #include "foundation/settings/level_constants.h"
+#include "foundation/settings/weapons_constants.h"
 #include "support/game/journey.h"
 #include "support/game/save.h"
 
@@ -100,22 +105,42 @@ TEST_F(WholeGame, AMonkeyBreaksNothing) {
 }
 
 TEST_F(WholeGame, TheSameSeedAndInputsGiveTheSameState) {
-    const auto play = [this] {
+    const auto snapshot = [this] { return RunCommand(game(), "state").json + RunCommand(game(), "ui").json; };
+    // A stadium fight under way, then random input on top of it.
+    const auto fight = [&] {
         Launch({.world = {.seed = 7}, .scene = "STORY", .saved = Save().AtLevel(1, 1)});
         RunCommand(game(), "autoplay 25 immortal");
-        const std::string midFight = RunCommand(game(), "state").json;
+        const std::string midFight = snapshot();
         Monkey(game(), 40);
-        return midFight + RunCommand(game(), "state").json + RunCommand(game(), "ui").json;
+        return midFight + snapshot();
     };
-    const std::string first = play();
-    EXPECT_THAT(first, testing::HasSubstr(R"("alive": true)"));
-    EXPECT_EQ(play(), first);
+    // From the home screen through both shops, and on into a maze.
+    const auto menuRoad = [&] {
+        Launch({.world = {.seed = 11}, .saved = Save().AtLevel(0, 3).With("TotalCoins", 30000)});
+        GoHome();
+        Tap("btnGunsOnClick");
+        Tap("OnWeaponButtonClick", "BUMBLEBEE");
+        std::string states = snapshot();
+        GoHome();
+        Tap("btnPlayersOnClick");
+        Tap("btnNextCharacterOnClick");
+        states += snapshot();
+        GoIntoNextLevel();
+        Wait(8);
+        return states + snapshot();
+    };
+    for (const auto& [road, during] : {std::pair{std::function(fight), R"("alive": true)"},
+                                       std::pair{std::function(menuRoad), R"("scene": "Maze")"}}) {
+        const std::string first = road();
+        EXPECT_THAT(first, testing::HasSubstr(during));
+        EXPECT_EQ(road(), first);
+    }
 }
 
 class SpoiledSave : public WholeGame, public testing::WithParamInterface<int> {};
 
 TEST_P(SpoiledSave, StillStartsAndPlays) {
-    const Preferences::Value nonsense[] = {-5, std::numeric_limits<int>::max(), -1e30f, "nonsense"};
+    const Preferences::Value nonsense[] = {-5, std::numeric_limits<int>::max(), -1e30f, 1e30f, "nonsense"};
     Save save;
     for (const char* key : {"TotalCoins",
                             "CurrentPalletsCount",
@@ -151,7 +176,82 @@ TEST_P(SpoiledSave, StillStartsAndPlays) {
     GoIntoNextLevel();
 }
 
-INSTANTIATE_TEST_SUITE_P(NegativeHugeFloatAndText, SpoiledSave, testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(NegativeHugeFloatAndText, SpoiledSave, testing::Range(0, 5));
+
+/// A save from a later version or a hand edit: keys the game has never heard of, and values beyond the end of what each
+/// known key can mean. The game must start, show its shops and play, and leave what it does not know alone.
+TEST_F(WholeGame, ASaveWithUnknownKeysAndValuesStartsPlaysAndKeepsWhatItDoesNotKnow) {
+    const SavedValues unknownKeys = {{"SaveFormatVersion", 9},      {"Mode4LatestUnlockedLevel", 5},
+                                     {"RIFLE_PLASMA", 0},           {"CHARACTER_NOBODY", 0},
+                                     {"Reward9Name", "NINE COINS"}, {"FutureSetting", 0.5f}};
+    Save save = Save().AtLevel(0, 2);
+    for (const auto& [key, value] : SavedValues{{"LastStoryEpisodePlayed", 3},
+                                                {"LatestAdvancedModePlayed", 4},
+                                                {"Mode3LatestUnlockedLevel", 13},
+                                                {"RewardToClaim", 8},
+                                                {"TipToDisplay", 99},
+                                                {"CurrentDragonLevel", 99},
+                                                {"CurrentActivityState", "Submarine"},
+                                                {"GiftState", "Spaceship"},
+                                                {"OfferType", "Everything"},
+                                                {"LastSelectedWeapon", "RIFLE_PLASMA"},
+                                                {"currentWeaponMeshType", "PLASMA"},
+                                                {"LastSelectedCharacter", "CHARACTER_NOBODY"},
+                                                {"currentCharacterMeshType", "NOBODY"}}) {
+        save.With(key, value);
+    }
+    for (const auto& [key, value] : unknownKeys) save.With(key, value);
+    Launch({.saved = save});
+    GoHome();
+    // Of the guns and characters that the player owns.
+    EXPECT_EQ(Weapons::WeaponsConstants::GetLastSelectedWeapon(), WeaponPrefName::RIFLE_M4A1S);
+    EXPECT_EQ(Characters::CharacterConstant::GetLastSelectedCharacter(), CharacterPrefName::CHARACTER_CAPTAIN);
+    for (const char* shop : {"btnGunsOnClick", "btnPlayersOnClick"}) {
+        Tap(shop);
+        Wait(1);
+        GoHome();
+    }
+    GoIntoNextLevel();
+    Autoplay(game(), 300, true);
+    GoIntoNextLevel();
+    game().Relaunch();
+    GoHome();
+    for (const auto& [key, value] : unknownKeys) EXPECT_EQ(Preferences::Get(key), value) << key;
+}
+
+/// A save cut short, as by a full disk or a copy broken off: at this many bytes, and this fraction of its size.
+struct Cut {
+    const char* name;
+    std::uintmax_t bytes;
+    double fraction;
+};
+
+class TruncatedSave : public WholeGame, public testing::WithParamInterface<Cut> {};
+
+TEST_P(TruncatedSave, IsSetAsideAndANewGameStartsPlaysAndIsSaved) {
+    const TemporaryFolder folder;
+    const std::string file = folder.path() + "/save.db";
+    Launch({.world = {.dataDirectory = folder.path()}, .saved = Save().AtLevel(2, 5).With("TotalCoins", 4321)});
+    GoHome();
+    game().Quit();
+    const auto size = std::filesystem::file_size(file);
+    std::filesystem::resize_file(file, GetParam().bytes + static_cast<std::uintmax_t>(GetParam().fraction * size));
+
+    Launch({.world = {.dataDirectory = folder.path()}});
+    EXPECT_NE(GameConstants::GetTotalCoins(), 4321);
+    EXPECT_TRUE(std::filesystem::exists(file + ".damaged"));
+    GoIntoNextLevel();
+    Autoplay(game(), 300, true);
+    const int coins = GameConstants::GetTotalCoins();
+    EXPECT_GT(coins, 0);
+    game().Relaunch();
+    EXPECT_EQ(GameConstants::GetTotalCoins(), coins);
+    // While its folder is still there.
+    game().Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, TruncatedSave, testing::Values(Cut{"InTheHeader", 60, 0}, Cut{"HalfWay", 0, 0.5}),
+                         [](const testing::TestParamInfo<Cut>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zv::drive

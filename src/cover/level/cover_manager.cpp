@@ -36,14 +36,6 @@ constexpr float kSecondsBeforeChest = 1;
 constexpr float kChestLeapsAfter = 1.8f;
 constexpr Vec3 kFarAway{300};
 
-std::vector<Ref<CharacterHealth>> RivalHealths() {
-    std::vector<Ref<CharacterHealth>> healths;
-    for (const Ref<FighterBrainForEnemy>& brain : FindAll<FighterBrainForEnemy>()) {
-        if (const Ref<CharacterHealth> health = brain->object().Get<CharacterHealth>()) healths.push_back(health);
-    }
-    return healths;
-}
-
 }  // namespace
 
 void CoverManager::OnCreate() {
@@ -110,7 +102,7 @@ void CoverManager::revivePlayer() {
 }
 
 void CoverManager::killAllAliveEnemies() {
-    for (const Ref<CharacterHealth>& health : RivalHealths()) health->Deal(kFatalDamage);
+    for (const Ref<CharacterHealth>& health : HealthsOf<FighterBrainForEnemy>()) health->Deal(kFatalDamage);
     const Ref<CharacterHealth> boss = isDragonMode && dragon ? dragon->Get<CharacterHealth>() : nullptr;
     if (boss) boss->Deal(kFatalDragonDamage);
 }
@@ -160,13 +152,13 @@ void CoverManager::SetPalletsAmount(int amount) {
 }
 
 void CoverManager::enableTesting() {
-    for (const Ref<CharacterHealth>& health : RivalHealths()) health->object().SetActive(false);
+    for (const Ref<CharacterHealth>& health : HealthsOf<FighterBrainForEnemy>()) health->object().SetActive(false);
     LevelMode::enableTesting();
 }
 
 Sequence CoverManager::BanishEnemies() {
     co_await NextFrame();
-    for (const Ref<CharacterHealth>& health : RivalHealths()) health->object().SetPosition(kFarAway);
+    for (const Ref<CharacterHealth>& health : HealthsOf<FighterBrainForEnemy>()) health->object().SetPosition(kFarAway);
 }
 
 bool CoverManager::IsLastEnemyDying() const {

@@ -57,7 +57,8 @@ const Weapon* Inventory::GetWeaopn(WeaponPrefName prefName) const {
 }
 
 const Weapon* Inventory::GetWeaopn(std::string_view prefName) const {
-    return GetWeaopn(HelperMethods::ToEnum<WeaponPrefName>(prefName));
+    const std::optional<WeaponPrefName> name = FromText<WeaponPrefName>(HelperMethods::RemoveSpaces(prefName));
+    return name ? GetWeaopn(*name) : nullptr;
 }
 
 WEAPONMESH Inventory::getWeaponMesh(std::string_view target) const {

@@ -60,6 +60,7 @@ public:
 
     const ShootingWeapon* GetWeaopn(WEAPONMESH type) const;
     const ShootingWeapon* GetWeaopn(WeaponPrefName prefName) const;
+    /// Null for a name that no gun has.
     const ShootingWeapon* GetWeaopn(std::string_view prefName) const;
     /// `PISTOL` unless an entry has the model of that name.
     WEAPONMESH getWeaponMesh(std::string_view target) const;

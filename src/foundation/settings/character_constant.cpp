@@ -32,9 +32,8 @@ void UnlockAllCharacters(const ShootingCharacterInventory& inventory) {
 CharacterPrefName GetLastSelectedCharacter() {
     const ShootingCharacterInventory& catalogue = *DataHolder::instance->characterInventory;
     const std::string saved = Preferences::GetText(kSelectedKey);
-    const ShootingCharacter* chosen =
-        saved.empty() ? nullptr : catalogue.GetCharacter(HelperMethods::ToEnum<CharacterPrefName>(saved));
-    return ChosenOrBest(catalogue.characters, chosen).prefName;
+    const std::optional<CharacterPrefName> name = FromText<CharacterPrefName>(HelperMethods::RemoveSpaces(saved));
+    return ChosenOrBest(catalogue.characters, name ? catalogue.GetCharacter(*name) : nullptr).prefName;
 }
 
 void SetLastSelectedCharacter(CharacterPrefName prefName) {

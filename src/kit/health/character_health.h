@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "kit/health/hit.h"
@@ -114,5 +115,16 @@ private:
     bool isDead_ = false;
     float notifiedHealth_ = 0;
 };
+
+/// The healths of the fighters that a component of type `Driver` (a brain, say) drives, in creation order.
+template <class Driver>
+std::vector<Ref<CharacterHealth>> HealthsOf() {
+    std::vector<Ref<CharacterHealth>> healths;
+    for (const Ref<Driver>& driver : FindAll<Driver>()) {
+        if (const Ref<CharacterHealth> health = driver->object().template Get<CharacterHealth>())
+            healths.push_back(health);
+    }
+    return healths;
+}
 
 }  // namespace zv::Kelvro

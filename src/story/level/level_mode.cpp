@@ -43,14 +43,6 @@ constexpr float kFatalDamage = 5000;
 constexpr float kEndlessHealth = 5'000'000;
 constexpr float kSecondsBeforeRevive = 3;
 
-std::vector<Ref<CharacterHealth>> FighterHealths() {
-    std::vector<Ref<CharacterHealth>> healths;
-    for (const Ref<FighterBrain>& brain : FindAll<FighterBrain>()) {
-        if (const Ref<CharacterHealth> health = brain->object().Get<CharacterHealth>()) healths.push_back(health);
-    }
-    return healths;
-}
-
 }  // namespace
 
 Ref<LevelMode> LevelMode::Running() {
@@ -207,7 +199,7 @@ void LevelMode::onPlayerKill() {
 }
 
 void LevelMode::killAllAliveEnemies() {
-    for (const Ref<CharacterHealth>& health : FighterHealths()) health->Deal(kFatalDamage);
+    for (const Ref<CharacterHealth>& health : HealthsOf<FighterBrain>()) health->Deal(kFatalDamage);
 }
 
 Sequence LevelMode::Conclude() {
@@ -265,7 +257,7 @@ void LevelMode::DisableAllAliveEnemies() {
 }
 
 void LevelMode::endlessSetup() {
-    for (const Ref<CharacterHealth>& health : FighterHealths()) {
+    for (const Ref<CharacterHealth>& health : HealthsOf<FighterBrain>()) {
         health->object().Get<FighterBrain>()->SetEnabled(false);
         if (const Ref<CharacterMotor> motor = health->object().Get<CharacterMotor>()) motor->SetEnabled(false);
         health->Health = health->MaxHealth = kEndlessHealth;
