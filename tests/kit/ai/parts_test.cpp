@@ -51,6 +51,27 @@ TEST_F(AIParts, MoversPassEachOtherHeadOnAndGoRoundSomebodyStanding) {
     EXPECT_TRUE(IsNear(At(bystander), {0, 0, -5}, 0.5f));
 }
 
+TEST_F(AIParts, AMoverKeepsGoingWhileItStepsAsideFromSomebodyComingTheOtherWay) {
+    arena.BakeNavigation();
+    const Fighter runner = AddWith<AIMovement>({0, 0, -6});
+    const Fighter oncomer = AddWith<AIMovement>({0.6f, 0, 6}, 180);
+    runner->object().Send(Msg::ToRunTo, {0, 0, 6});
+    oncomer->object().Send(Msg::ToRunTo, {0.6f, 0, -6});
+    float slowest = 1, widest = 0;
+    (void)RunUntil(
+        [&] {
+            const Vec3 heading = runner->MovementDirection();
+            if (Length(heading) > 0.5f) slowest = std::min(slowest, heading.z);
+            widest = std::max(widest, std::abs(At(runner).x));
+            return false;
+        },
+        6);
+    EXPECT_GT(widest, 0.15f) << "it never stepped aside";
+    EXPECT_GT(slowest, 0.5f) << "it stopped making headway to step aside";
+    EXPECT_TRUE(IsNear(At(runner), {0, 0, 6}, 0.3f));
+    EXPECT_TRUE(IsNear(At(oncomer), {0.6f, 0, -6}, 0.3f));
+}
+
 TEST_F(AIParts, AMoverReportsWhatItCannotDo) {
     for (const float x : {-1.3f, 1.3f}) arena.AddBlock({x, 0, 3}, {1, 3, 10});
     for (const float z : {-1.5f, 7.5f}) arena.AddBlock({0, 0, z}, {3, 3, 1});

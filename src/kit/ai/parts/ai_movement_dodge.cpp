@@ -84,18 +84,20 @@ std::optional<Mover::Oncoming> Mover::AsOncoming(const Actor& other, Vec3 ownMov
 std::optional<Vec3> Mover::WayRound(const Oncoming& other, Vec3 ownMovement) const {
     const Vec3 position = object().position();
     const bool isUnderWay = Length(ownMovement) > kUnderWay;
-    const Vec3 away = Normalized(Flat(position - other.position));
-    if (!isUnderWay && other.kind == Oncoming::Kind::dodging && canMoveInDirection(away)) return away;
-
-    // Round somebody standing it keeps making headway; from somebody walking it just gets clear.
-    const Vec3 headway = isUnderWay && other.kind == Oncoming::Kind::standing ? ownMovement : Vec3();
+    const Vec3 aside = Cross(other.direction, kUp);
+    // From the other's line out to where it stands.
     const Vec3 offLine =
         -Flat(Util::VectorToSegment(position, other.position, other.position + other.direction * kLineLength));
-    const bool isOnTheLine = Length(offLine) < kOnTheLine;
-    const Vec3 aside = isOnTheLine ? Cross(away, kUp) : Normalized(offLine);
-    if (const Vec3 way = Normalized(headway + aside); canMoveInDirection(way)) return way;
-    if (const Vec3 way = Normalized(headway - aside); isOnTheLine && canMoveInDirection(way)) return way;
-    if (!isUnderWay && other.kind == Oncoming::Kind::walking && canMoveInDirection(away)) return away;
+    // Square in the way it steps across the line, beside it it widens the gap; either way it keeps making headway if
+    // it was going somewhere. (Stepping straight sideways from somebody standing in a passage would never get past.)
+    Vec3 way = aside;
+    if (Length(offLine) >= kOnTheLine) {
+        way = Normalized(Normalized(offLine) + ownMovement);
+    } else if (isUnderWay) {
+        way = Normalized(ownMovement + aside);
+    }
+    if (canMoveInDirection(way)) return way;
+    if (canMoveInDirection(aside)) return aside;
     return {};
 }
 
