@@ -1,13 +1,16 @@
 #include "cover/level/cover_levels_necessities.h"
 #include "drive/driver/autoplay.h"
 #include "engine/animation/animator.h"
+#include "engine/render/model.h"
 #include "foundation/data_holder.h"
+#include "foundation/effects/swings.h"
 #include "foundation/modes/mode_manager.h"
 #include "foundation/settings/level_constants.h"
 #include "kit/health/character_health.h"
 #include "modes/dragon/ai_waypoints_for_dragon.h"
 #include "modes/dragon/dragon_damage.h"
 #include "modes/dragon/dragon_parts.h"
+#include "modes/flag_capture/collision_detector.h"
 #include "support/game/journey.h"
 #include "support/game/save.h"
 
@@ -96,7 +99,7 @@ TEST_F(DragonFight, SparesAPlayerWhoDucksAndBurnsOneWhoNeverDoes) {
     game().WaitUntil([&] { return LevelDragon()->Get<AIWaypointsForDragon>()->waypoint() > stop; }, "more rounds", 70);
 }
 
-TEST_F(DragonFight, ItsBeamAnswersAPlayerWhomItCatchesFiring) {
+TEST_F(DragonFight, ItsBeamAnswersAPlayerWhomItCatchesFiringAndSweepsOnOnceHeDucks) {
     Start();
     // With no route it has no rounds of its own.
     LevelDragon()->Get<AIWaypointsForDragon>()->Waypoints.clear();
@@ -108,6 +111,20 @@ TEST_F(DragonFight, ItsBeamAnswersAPlayerWhomItCatchesFiring) {
         return LevelDragon()->Get<Animator>()->GetBool("fire");
     };
     game().WaitUntil(blazeAway, "a round of fire", 60);
+    const Ref<Activity::FlagCapture::CollisionDetector> beam =
+        LevelDragon()->GetInTree<Activity::FlagCapture::CollisionDetector>();
+    EXPECT_FALSE(beam->isDetecting || beam->object().Get<Rotator>()->shouldRotate);
+
+    // Once the player ducks, the beam sweeps on and the dragon holds its fire.
+    thumbs.Commit();
+    Wait(4.2f);
+    EXPECT_TRUE(beam->isDetecting && beam->object().Get<Rotator>()->shouldRotate);
+    EXPECT_TRUE(beam->object().Get<Model>()->enabled());
+    game().WaitUntil([] { return !LevelDragon()->Get<Animator>()->GetBool("fire"); }, "the end of the round", 1);
+    for (int second = 0; second < 8; ++second) {
+        Wait(1);
+        EXPECT_FALSE(LevelDragon()->Get<Animator>()->GetBool("fire")) << second;
+    }
 }
 
 TEST_F(DragonFight, TouchesCountOnceInThreeSecondsAndAFullHealForgetsThem) {

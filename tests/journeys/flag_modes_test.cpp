@@ -223,6 +223,25 @@ TEST_F(FlagRun, HurdlesGapsBallsAndRivalsEachCostACheckpoint) {
     ExpectSentBackTo(110);
 }
 
+TEST_F(FlagRun, AHazardShowsItsHitForTwoSeconds) {
+    StartRunning();
+    // An effect that would never end by itself.
+    std::vector<Ref<Object>> effects;
+    for (const Ref<HitEffectTrigger>& hazard : FindAll<HitEffectTrigger>()) {
+        hazard->hitEffect = effects.emplace_back(NewObject("Lasting effect", hazard->object()));
+        hazard->hitEffect->SetActive(false);
+    }
+    const auto shown = [&] {
+        return std::ranges::count_if(effects, [](const auto& effect) { return effect->active(); });
+    };
+    WaitUntil([&] { return shown() > 0; });
+    EXPECT_EQ(shown(), 1);
+    Wait(1.9f);
+    EXPECT_EQ(shown(), 1);
+    Wait(0.2f);
+    EXPECT_EQ(shown(), 0);
+}
+
 TEST_F(FlagRun, AMovingHazardCanPutItsCompanionsBackToo) {
     StartRunning();
     const Ref<Object> companion = NewObject("Companion", {}, kUp);

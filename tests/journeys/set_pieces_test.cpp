@@ -56,9 +56,12 @@ TEST_F(SetPieces, TheBalloonsAndTheSnakeEachHoldUpACoverLevelAndHandItBack) {
     for (std::uint64_t seed = 1; seed <= 8 && seen.size() < 2; ++seed) {
         Launch({.world = {.seed = seed}, .scene = "COVER", .saved = Save().AtLevel(2, 1)});
         Until(game(), Condition::Button, "Fire", 40);
+        const CoverLevelsNecessities& level = *CoverLevelsNecessities::instance;
+        // Filling the pools played nothing.
+        ASSERT_FALSE(level.isShowingLastNPCOfBatchDeathTransition);
+        ASSERT_TRUE(RunningMode()->hudPanel()->active());
         const Vec3 firstCover = Player()->position;
         const TexturePtr suit = KnockOutAll();
-        const CoverLevelsNecessities& level = *CoverLevelsNecessities::instance;
         game().WaitUntil([&] { return level.isShowingLastNPCOfBatchDeathTransition; }, "a set piece", 3);
         EXPECT_FALSE(RunningMode()->hudPanel()->active());
 
