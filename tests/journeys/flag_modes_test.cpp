@@ -182,6 +182,7 @@ TEST_F(FlagRun, TheFirstRunsCoachLeadsTheWayAndHandsAutoFireBack) {
         EXPECT_NEAR(coach->object().position().z, runner().object().position().z, 0.3f) << "In the player's lane";
     }
     UntilText("WELL DONE!");
+    Snap("run_coach_done");
     EXPECT_FALSE(coach->object().active());
     EXPECT_TRUE(ShootingConstants::isAutoFire());
 }
