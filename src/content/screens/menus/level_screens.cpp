@@ -26,11 +26,13 @@ using Activity::ActivitiesManager;
 constexpr Vec2 kButton{300, 92};
 /// The coins are paid and counting by then.
 constexpr float kClaimButtonsDelay = 1.5f;
-/// The coin of the reward turns this far in front of the page, in its units, and is this many of them to a metre.
+/// The coin of the reward sways this far in front of the page, in its units, and is this many of them to a metre.
 constexpr float kCoinNearer = 120;
 constexpr float kCoinScale = 95;
 /// In real time, as its row has slid in.
 constexpr float kCoinAppears = 0.9f;
+/// Degrees either way.
+constexpr float kCoinSway = 40;
 
 bool IsActivityRunning() {
     return IsDragonLevelRunning() || IsRunning(ModeKind::RoofTop, ModeKind::FlagCapture, ModeKind::FlagProtection);
@@ -82,7 +84,7 @@ StatisticParts Statistic(Node column, AnySprite picture, std::string caption, fl
             Title(well, "0", height * 0.56f).Sized(140, height - 16).Aligned(kMiddleRight).At(kMiddleRight, {-20, 0})};
 }
 
-/// A gold coin that turns to and fro in front of the reward while it counts up. It is not a child of the row, which
+/// A gold coin that sways to and fro in front of the reward while it counts up. It is not a child of the row, which
 /// slides and scales as it enters, but is kept on the spot of the row's picture, which it stands for.
 void TurningCoin(const Page& page, Node picture) {
     // Still laid out, so that its middle can be followed.
@@ -95,10 +97,12 @@ void TurningCoin(const Page& page, Node picture) {
     coin->SetActive(false);
     holder->Add<DelayedEnabler>()->objectsToEnable = {{coin, kCoinAppears}};
     Rotator& turn = *coin->Add<Rotator>();
+    // A sway that catches the light, and never shows the coin edge on.
     turn.shouldChangeStartRotation = true;
-    turn.desiredRotation = {0, 179, 0};
-    turn.timeForComplete = 0.45f;
-    turn.stayTime = 0.5f;
+    turn.startingRotation = {0, -kCoinSway, 0};
+    turn.desiredRotation = {0, kCoinSway, 0};
+    turn.timeForComplete = 0.8f;
+    turn.stayTime = 0.15f;
 }
 
 void Statistics(const Page& page, Node row, Ref<WinMenuController> menu) {
