@@ -72,21 +72,34 @@ class BoundingBall : public Behaviour<BoundingBall> {
     float fall_ = 0;
 };
 
-/// Has the coach of the first run change lane with every tap on a lane button, as the player does.
+/// Has the coach of the first run change lane with every tap on a lane button, as the player does, in a puff of dust.
 class CoachFollowsLaneButtons : public Behaviour<CoachFollowsLaneButtons> {
+public:
+    Ref<Object> puff;
+
+private:
     void OnEnable() override {
         const Ref<FlagCaptureHudController> hud = Find<FlagCaptureHudController>();
         const Ref<TransitionMovePath> coach = object().Get<TransitionMovePath>();
         if (!hud || !coach) return;
-        for (const auto& [button, side] : {std::pair{hud->btnLeft, -1}, std::pair{hud->btnRight, 1}})
-            button->Get<ui::Button>()->onClick.Add(HANDLER(coach, ChangeTrack, side));
+        for (const auto& [button, side] : {std::pair{hud->btnLeft, -1}, std::pair{hud->btnRight, 1}}) {
+            ui::Button& taps = *button->Get<ui::Button>();
+            taps.onClick.Add(HANDLER(coach, ChangeTrack, side));
+            taps.onClick.Add(HANDLER(self(), Hop));
+        }
         hud_ = hud;
     }
     void OnDisable() override {
         if (!hud_) return;
-        for (const Ref<Object>& button : {hud_->btnLeft, hud_->btnRight})
+        for (const Ref<Object>& button : {hud_->btnLeft, hud_->btnRight}) {
             button->Get<ui::Button>()->onClick.Remove(object().Get<TransitionMovePath>());
+            button->Get<ui::Button>()->onClick.Remove(self());
+        }
         hud_ = nullptr;
+    }
+    void Hop() {
+        puff->SetActive(false);
+        puff->SetActive(true);
     }
 
     Ref<FlagCaptureHudController> hud_;
@@ -211,7 +224,7 @@ void AddCoach(Ref<Object> tutorial) {
         for (const float at : {kCoachStart, kTutorialEnds + kLessonToHurdle * 2})
             points.push_back(NewObject("Point", lanes, OnLane(lane, at)));
     }
-    coach->Add<CoachFollowsLaneButtons>();
+    coach->Add<CoachFollowsLaneButtons>()->puff = AddEffect(coach, BuildDustPuff(), {}, "whoosh");
     AddGate(tutorial, "CoachCue", kCoachCue, kLowTrigger).Add<TriggerObjectsEnabler>()->objectsToEnable = {coach};
 }
 
