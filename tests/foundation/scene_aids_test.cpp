@@ -1,10 +1,12 @@
 #include "engine/core/scenes.h"
 #include "engine/platform/device.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "foundation/effects/fades.h"
 #include "foundation/effects/transitions.h"
+#include "foundation/screens/canvas_cameras.h"
 #include "foundation/screens/layout_aids.h"
 #include "foundation/screens/simple_switchers.h"
 #include "foundation/settings/ad_constants.h"
@@ -59,6 +61,43 @@ TEST_F(SceneAids, WidgetsSlideFadeAndScaleTheirCells) {
     EXPECT_NEAR(grid.Get<ui::GridLayout>()->cellSize.x, 60, 0.01f);
     RunFor(0.6f);
     EXPECT_EQ(image->color, kClear);
+}
+
+TEST_F(SceneAids, AnAnchoredObjectKeepsBehindItsWidgetAtItsOwnDepthWhileTheMenusCameraIsOn) {
+    const Ref<Object> sharedEye = CanvasCameraManager::instance->UICamera;
+    const Camera& lens = *sharedEye->Get<Camera>();
+    const Ref<Object> page = NewTemplate("page");
+    page->Add<ui::Canvas>();
+    page->Add<CanvasConnector>();
+    const Ref<ui::Frame> widget = ui::NewFrame("widget", page);
+    widget->position = {-400, 250};
+    const auto anchored = [&](Vec3 local) {
+        const Ref<Object> model = NewObject("model", page, local);
+        UITo3DAnchor& anchor = *model->Add<UITo3DAnchor>();
+        anchor.uiObject = widget->object();
+        anchor.positionOffset = {0, 0.5f, 0};
+        anchor.scaleOffset = Vec3(30);
+        return model;
+    };
+    const Ref<Object> nearer = anchored({0, 0, -200});
+    // Its plane lies behind the camera, which no ray through the widget meets.
+    const Ref<Object> behind = anchored({0, 0, -1000});
+    const Ref<Object> screen = NewObject("screen with a camera of its own", page);
+    screen->SetActive(false);
+    screen->Add<UICameraEnabler>();
+    Place(page);
+    RunFor(0.1f);
+
+    const Vec3 widgetOnScreen = lens.WorldToScreen(widget->object().position());
+    EXPECT_LT(Length(Vec2(lens.WorldToScreen(nearer->position() - Vec3(0, 0.5f, 0)) - widgetOnScreen)), 0.5f);
+    EXPECT_LT(nearer->position().z, page->position().z - 2);
+    EXPECT_EQ(nearer->localScale(), Vec3(30));
+    EXPECT_EQ(behind->localPosition(), Vec3(0, 0, -1000));
+
+    screen->SetActive(true);
+    EXPECT_FALSE(sharedEye->active());
+    screen->SetActive(false);
+    EXPECT_TRUE(sharedEye->active());
 }
 
 TEST_F(SceneAids, ThePlainSwitchersShowHomeOnlyAndChangeSceneAfterTheirDelay) {

@@ -11,6 +11,7 @@
 #include "foundation/settings/level_constants.h"
 #include "foundation/settings/shooting_constants.h"
 #include "foundation/settings/tutorial_constants.h"
+#include "kit/ai/extras/transition_move_path.h"
 #include "kit/health/character_health.h"
 #include "modes/flag_capture/flag_capture_manager.h"
 #include "modes/flag_capture/flag_capture_views.h"
@@ -161,6 +162,30 @@ TEST_F(FlagRun, TheTutorialFreezesForEachButtonAndEndsAtTheStart) {
     Until(game(), Condition::Button, "LaneLeft", 2.4f);
     // The real course's first hurdle is back.
     ExpectSentBackTo(0);
+}
+
+TEST_F(FlagRun, TheFirstRunsCoachLeadsTheWayAndHandsAutoFireBack) {
+    StartRunning(Save().With("FlagCaptureActvityTutorial", 0));
+    EXPECT_FALSE(Find<TransitionMovePath>()) << "The coach waits for the player";
+    WaitUntil([] { return distance() > 2; });
+    const Ref<TransitionMovePath> coach = Find<TransitionMovePath>();
+    ASSERT_TRUE(coach);
+    EXPECT_TRUE(coach->startMovement());
+    EXPECT_FALSE(ShootingConstants::isAutoFire());
+    const auto ahead = [&] { return coach->object().position().x - distance(); };
+    for (const auto& [button, lane] : {std::pair{"LaneLeft", -1}, std::pair{"LaneRight", 0}}) {
+        Until(game(), Condition::Button, button, 5);
+        EXPECT_GT(ahead(), 2) << "It leads the way";
+        Tap(button);
+        Wait(0.6f);
+        Snap(fmt::format("run_coach_{}", button));
+        EXPECT_EQ(coach->currentTrack(), lane);
+        EXPECT_NEAR(coach->object().position().z, runner().object().position().z, 0.3f) << "In the player's lane";
+    }
+    UntilText("WELL DONE!");
+    Snap("run_coach_done");
+    EXPECT_FALSE(coach->object().active());
+    EXPECT_TRUE(ShootingConstants::isAutoFire());
 }
 
 TEST_F(FlagRun, SwipesAndButtonsChangeOneLaneAtATime) {

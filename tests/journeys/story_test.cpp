@@ -6,11 +6,16 @@
 #include "engine/animation/timeline.h"
 #include "engine/core/scenes.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/sky.h"
+#include "engine/ui/canvas.h"
 #include "foundation/campaign/activities_manager.h"
 #include "foundation/catalogue/character_inventory.h"
 #include "foundation/data_holder.h"
+#include "foundation/screens/canvas_cameras.h"
+#include "foundation/screens/layout_aids.h"
+#include "foundation/screens/scene_and_menu_manager.h"
 #include "foundation/settings/level_constants.h"
 #include "kit/health/character_health.h"
 #include "kit/motor/character_motor.h"
@@ -148,6 +153,31 @@ TEST_F(Story, APlayerWhoIsMiaSeesSomebodyElseKidnappedEvenWithIntrosOffAndRescue
     EXPECT_EQ(rescue.object().GetAllInTree<Animator>().size(), 2u);
     Watch("rescue", 7);
     UntilMenu("Story_Win");
+}
+
+TEST_F(Story, TheMenusCameraRestsWhileAnIntroFilmsAndIsBackForTheResultMenu) {
+    const auto menuCamera = [] { return VantorUI::CanvasCameraManager::instance->UICamera; };
+    Launch({.scene = "STORY", .saved = AtLevel(2)});
+    EXPECT_EQ(UntilCutscene().name(), "Gatecrash");
+    EXPECT_FALSE(menuCamera()->active());
+    UntilPopup("PowerUpsPopup");
+    EXPECT_TRUE(menuCamera()->active());
+    Tap("OnContinue");
+    UntilStep("GAMEPLAY");
+    WinAtOnce();
+    UntilCutscene();
+    EXPECT_TRUE(menuCamera()->active()) << "An ending plays on behind the result menu";
+    UntilMenu("Story_Win");
+    const VantorUI::MenuInfo& result = VantorUI::SceneAndMenuManager::instance->menusClones.back();
+    ASSERT_EQ(result.menuState, VantorUI::MenuState::Story_Win);
+    EXPECT_EQ(result.menu->Get<ui::Canvas>()->space(), ui::CanvasMode::Camera) << "Its hero is drawn";
+    Watch("win_menu", 2.4f);
+    // The reward's coin turns in front of the page, on the spot of the picture that it stands for.
+    const Object& coin = *result.menu->FindDescendant("CoinHolder");
+    const Camera& lens = *menuCamera()->Get<Camera>();
+    const Vec2 spot = Vec2(lens.WorldToScreen(coin.Get<UITo3DAnchor>()->uiObject->position()));
+    EXPECT_LT(Length(Vec2(lens.WorldToScreen(coin.position())) - spot), 1);
+    EXPECT_LT(coin.position().z, result.menu->position().z - 1);
 }
 
 TEST_F(Story, ThePlayersCharacterTakesThePodiumAndTheDanceCanBeSkipped) {

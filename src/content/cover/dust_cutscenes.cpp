@@ -52,6 +52,7 @@ Ref<Object> BuildShowdown() {
     constexpr Vec3 kMark{0, 0, -5};
     constexpr Vec3 kLookout{-0.8f, 0, 4.5f};
     Stage stage("Showdown", kShowdownSeconds);
+    stage.IsIntro();
     stage.root()->Add<DrumelCoverSystem::CoverIntroCutScene>();
 
     ActorTrack& hero = stage.Hero();
@@ -89,6 +90,7 @@ Ref<Object> BuildAmbush() {
     constexpr Vec3 kShelter{0, 0, -4.6f};
     constexpr Vec3 kPosts[] = {{-2.2f, 0, 5}, {2.4f, 0, 4}};
     Stage stage("Ambush", kAmbushSeconds);
+    stage.IsIntro();
     stage.root()->Add<DrumelCoverSystem::CoverIntroCutScene>();
     AddStreetProp(stage.set(), StreetProp::Hay, kShelter + Vec3(-0.9f, 0, 1.1f));
 
@@ -132,6 +134,7 @@ Ref<Object> BuildAmbush() {
 Ref<Object> BuildGang() {
     constexpr Vec3 kBossMark{0, 0, 3};
     Stage stage("Gang", kGangSeconds);
+    stage.IsIntro();
     ActorTrack& boss = stage.Rival("Boss", WEAPONMESH::SHOTGUN);
     boss.Scale(0, 0.01f, Vec3(1.35f))
         .Place(0, kBossMark + kForward * 4.5f, 180)

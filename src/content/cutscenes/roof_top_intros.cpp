@@ -55,6 +55,7 @@ public:
         puppetRig().parent = seat_;
         for (const Ref<Object>& cast : {rivals_, seat_}) timeline().Show("Cast", cast).During(0, kTakeOver);
         Drone(0, kRoofTopIntroSeconds, "helicopter", 0.8f);
+        IsIntro();
     }
 
     Ref<Object> seat() const { return seat_; }

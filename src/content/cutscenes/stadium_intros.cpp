@@ -98,6 +98,7 @@ void CastVictim(Stage& stage, Vec3 spot, Ref<Object> kidnapper, float snatched) 
 
 Ref<Object> BuildGatecrashIntro() {
     Stage stage("Gatecrash", kGatecrashSeconds);
+    stage.IsIntro();
     const Vec3 bully = Home(4.2f, 4);
     const float toBully = Yaw(bully - kHomeSpot);
 
@@ -152,6 +153,7 @@ Ref<Object> BuildRopeDropIntro() {
     constexpr float kLetGo = 2.9f;
     constexpr float kLanding = 3.5f;
     Stage stage("Rope drop", kRopeDropSeconds);
+    stage.IsIntro();
     const Vec3 start = Home(-3, 24, 9);
     const std::vector<Vec3> approach{Home(-1.5f, 10, 6.5f), Home(0, 0, 4)};
 
@@ -205,6 +207,7 @@ Ref<Object> BuildChestTheft() {
     constexpr float kGrab = 5.2f;
     constexpr float kGetaway = 5.7f;
     Stage stage("Chest theft", kChestTheftSeconds);
+    stage.IsIntro();
     const Vec3 prize = Home(-2, 2);
     const Vec3 behindPrize = Home(-2.4f, 3);
     const Vec3 lookout = Home(-4.6f, 2.2f);
@@ -274,6 +277,7 @@ Ref<Object> BuildKidnapping() {
     constexpr float kSnatch = 4.4f;
     constexpr float kLiftOff = 6.4f;
     Stage stage("Kidnapping", kKidnappingSeconds);
+    stage.IsIntro();
     const Vec3 victim = Home(-1.9f, 0.5f);
     const Vec3 pickUp = Home(-9.5f, 3);
     const Vec3 away = Home(-8, 30, 24);

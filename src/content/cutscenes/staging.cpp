@@ -11,6 +11,7 @@
 #include "engine/render/model.h"
 #include "engine/render/sky.h"
 #include "foundation/audio/sound_components.h"
+#include "foundation/screens/canvas_cameras.h"
 #include "kit/common/layers.h"
 #include "story/cutscenes/cut_scene_manager.h"
 #include "story/cutscenes/cutscene_parts.h"
@@ -171,6 +172,10 @@ void Stage::Caption(float start, float end, std::string text) {
 void Stage::Headline(float start, float end, std::string text) {
     using namespace theme;
     ShowDuring(Title(screen_, std::move(text), 76).At(kTop, {0, -96}).Turned(3).Enters(Enter::Stamp), start, end);
+}
+
+void Stage::IsIntro() {
+    camera_->Add<VantorUI::UICameraEnabler>();
 }
 
 void Stage::SkipButton(Handler<> onSkip) {

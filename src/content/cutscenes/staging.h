@@ -75,6 +75,9 @@ public:
     /// Large capitals, stamped over the picture.
     void Headline(float start, float end, std::string text);
     void SkipButton(Handler<> onSkip);
+    /// Marks an intro, which its mode strikes before any menu can open over it: while its own camera films, the one
+    /// that the menus share rests. Not for an ending, behind which the result menus show their models.
+    void IsIntro();
 
 private:
     ActorTrack& Cast(std::string name, Ref<Object> figure, std::optional<WEAPONMESH> gun);

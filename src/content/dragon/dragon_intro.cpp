@@ -58,6 +58,7 @@ void CastRivals(Stage& stage, Vec3 lair) {
 
 Ref<Object> BuildDragonIntro(Vec3 playerPosition, float heading, Vec3 lair) {
     Stage stage("Dragon intro", kSeconds);
+    stage.IsIntro();
     CastDragon(stage, lair, playerPosition);
     CastRivals(stage, lair);
 

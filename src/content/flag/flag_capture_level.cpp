@@ -5,12 +5,17 @@
 #include "content/modelling/meshing.h"
 #include "content/places/running_track.h"
 #include "content/props/props.h"
+#include "content/templates/fighters.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/model.h"
+#include "engine/ui/button.h"
 #include "foundation/audio/sound_components.h"
+#include "kit/ai/extras/transition_move_path.h"
 #include "kit/common/layers.h"
+#include "kit/motor/character_motor.h"
 #include "modes/flag_capture/collision_detector.h"
+#include "modes/flag_capture/flag_capture_views.h"
 #include "modes/flag_capture/npc_manager_flag_capture.h"
 #include "modes/flag_capture/player_movement.h"
 #include "modes/flag_capture/track_triggers.h"
@@ -42,6 +47,11 @@ constexpr float kLeftLesson = 8;
 constexpr float kRightLesson = 20;
 constexpr float kLessonToHurdle = 6;
 constexpr float kTutorialEnds = 32;
+/// The coach waits this far up the track, and sets off when the player passes the first.
+constexpr float kCoachStart = 4.5f;
+constexpr float kCoachCue = 1;
+/// It aims as it runs, which slows it down, and it must keep its lead.
+constexpr float kCoachPace = 1.4f;
 
 /// Drops from its hopper, and bounds up the track.
 class BoundingBall : public Behaviour<BoundingBall> {
@@ -60,6 +70,39 @@ class BoundingBall : public Behaviour<BoundingBall> {
     }
 
     float fall_ = 0;
+};
+
+/// Has the coach of the first run change lane with every tap on a lane button, as the player does, in a puff of dust.
+class CoachFollowsLaneButtons : public Behaviour<CoachFollowsLaneButtons> {
+public:
+    Ref<Object> puff;
+
+private:
+    void OnEnable() override {
+        const Ref<FlagCaptureHudController> hud = Find<FlagCaptureHudController>();
+        const Ref<TransitionMovePath> coach = object().Get<TransitionMovePath>();
+        if (!hud || !coach) return;
+        for (const auto& [button, side] : {std::pair{hud->btnLeft, -1}, std::pair{hud->btnRight, 1}}) {
+            ui::Button& taps = *button->Get<ui::Button>();
+            taps.onClick.Add(HANDLER(coach, ChangeTrack, side));
+            taps.onClick.Add(HANDLER(self(), Hop));
+        }
+        hud_ = hud;
+    }
+    void OnDisable() override {
+        if (!hud_) return;
+        for (const Ref<Object>& button : {hud_->btnLeft, hud_->btnRight}) {
+            button->Get<ui::Button>()->onClick.Remove(object().Get<TransitionMovePath>());
+            button->Get<ui::Button>()->onClick.Remove(self());
+        }
+        hud_ = nullptr;
+    }
+    void Hop() {
+        puff->SetActive(false);
+        puff->SetActive(true);
+    }
+
+    Ref<FlagCaptureHudController> hud_;
 };
 
 Object& AddTrigger(Ref<Object> parent, std::string name, Vec3 position, Vec3 size) {
@@ -166,9 +209,29 @@ Ref<Object> AddLanes(Ref<Object> track, float end) {
     return tracks;
 }
 
+/// A team mate who runs the lesson a few steps ahead of the player, and dodges with each tap that the lesson asks for.
+void AddCoach(Ref<Object> tutorial) {
+    const Ref<Object> coach = BuildRunningMate(CharacterName::LISA, {WEAPONMESH::RIFLE});
+    coach->SetParent(tutorial);
+    coach->SetLocalPose(OnLane(0, kCoachStart), {});
+    Kelvro::CharacterMotor& motor = *coach->Get<Kelvro::CharacterMotor>();
+    motor.MoveMultiplier *= kCoachPace;
+    TransitionMovePath& run = *coach->Add<TransitionMovePath>();
+    run.laneWidth = kLaneWidth;
+    const Ref<Object> lanes = NewObject("CoachLanes", tutorial);
+    for (const int lane : {-1, 0, 1}) {
+        LaneRunner::Track& points = lane < 0 ? run.leftTrack : lane > 0 ? run.rightTrack : run.middleTrack;
+        for (const float at : {kCoachStart, kTutorialEnds + kLessonToHurdle * 2})
+            points.push_back(NewObject("Point", lanes, OnLane(lane, at)));
+    }
+    coach->Add<CoachFollowsLaneButtons>()->puff = AddEffect(coach, BuildDustPuff(), {}, "whoosh");
+    AddGate(tutorial, "CoachCue", kCoachCue, kLowTrigger).Add<TriggerObjectsEnabler>()->objectsToEnable = {coach};
+}
+
 void AddTutorial(Ref<Object> track, std::vector<Ref<Object>> realHurdles) {
     const Ref<Object> tutorial = NewObject("Tutorial", track);
     tutorial->Add<FlagCaptureTutorialLevelSetup>();
+    AddCoach(tutorial);
     AddGate(tutorial, "Left", kLeftLesson).Add<FlagCaptureTutorialTriggers>()->isLeftTrigger = true;
     AddFixedHazard(tutorial, Obstacle::Hurdle, OnLane(0, kLeftLesson + kLessonToHurdle));
     AddGate(tutorial, "Right", kRightLesson).Add<FlagCaptureTutorialTriggers>();

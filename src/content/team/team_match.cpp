@@ -127,6 +127,7 @@ Ref<Object> BuildTeamIntro() {
     const float heading = Yaw(start.forward());
 
     Stage stage("Team intro", kTeamIntroSeconds);
+    stage.IsIntro();
     LineUp(stage, TEAM::RED, level.enemyTeamAI, 0.8f, TauntClip());
     LineUp(stage, TEAM::GREEN, level.playerTeamAI, kGreenShot + 0.7f, PointClip(Hold::Rifle));
     ActorTrack& hero = stage.Hero().Place(0, start.position() - start.forward() * 2.8f, heading);

@@ -13,6 +13,8 @@
 #include "devtools/setup/shooting_weapon_setup.h"
 #include "engine/physics/collider.h"
 #include "kit/actors/actor.h"
+#include "kit/actors/ai_base.h"
+#include "kit/ai/parts/ai_movement.h"
 #include "kit/control/third_person_controller.h"
 #include "kit/control/third_person_input.h"
 #include "kit/health/body_part_health.h"
@@ -176,6 +178,16 @@ Ref<Object> BuildRivalFighter(const std::vector<WEAPONMESH>& weapons) {
     health.death1 = Death1Controller();
     health.death2 = Death2Controller();
     return rival;
+}
+
+Ref<Object> BuildRunningMate(CharacterName character, const std::vector<WEAPONMESH>& weapons) {
+    const Ref<Object> mate = NewTemplate("Mate");
+    BuildCharacterModel(character, mate);
+    MakeFighter(mate, CharacterType::NPC, weapons);
+    for (const Ref<AIBase>& part : mate->GetAll<AIBase>()) DestroyNow(part);
+    mate->Add<AIMovement>();
+    mate->Get<Actor>()->Side = kPlayerSide;
+    return mate;
 }
 
 }  // namespace zv::content

@@ -14,5 +14,7 @@ namespace zv::content {
 Ref<Object> BuildPlayerFighter(CharacterName character, const std::vector<WEAPONMESH>& weapons);
 /// On side 0, with a `FighterBrain` and its parts.
 Ref<Object> BuildRivalFighter(const std::vector<WEAPONMESH>& weapons);
+/// On the player's side, with no brain: it goes only where its `AIMovement` is sent, and never fires.
+Ref<Object> BuildRunningMate(CharacterName character, const std::vector<WEAPONMESH>& weapons);
 
 }  // namespace zv::content

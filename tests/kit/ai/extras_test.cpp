@@ -172,5 +172,33 @@ TEST_F(AIExtras, ALaneRunnerChangesLaneNoFartherThanTheLastAndEndsItsRun) {
     EXPECT_TRUE(IsNear(At(runner), {5, 0, 16}, 0.1f));
 }
 
+TEST_F(AIExtras, ALaneRunnerHoldsAutoFireOffOnlyWhileItIsAbout) {
+    struct Case {
+        bool before;
+        bool switchedOnMeanwhile;
+        bool after;
+    };
+    for (const Case& c : {Case{true, false, true}, Case{false, false, false}, Case{false, true, true}}) {
+        const Ref<Object> model = FightArena::BuildPuppet();
+        model->Add<AIMovement>();
+        const Ref<TransitionMovePath> run = model->Add<TransitionMovePath>();
+        run->laneWidth = 2.4f;
+        for (const float x : {-2.4f, 0.0f, 2.4f}) {
+            LaneRunner::Track& lane = x < 0 ? run->leftTrack : x > 0 ? run->rightTrack : run->middleTrack;
+            for (const float z : {2, 30}) lane.push_back(NewObject("Point", {}, {x, 0, z}));
+        }
+        ShootingConstants::setAutoFire(c.before);
+        const Fighter runner = FightArena::Wake(model, {});
+        RunFor(0.5f);
+        EXPECT_FALSE(ShootingConstants::isAutoFire());
+        run->ChangeTrack(-1);
+        EXPECT_NEAR(At(runner).x, -2.4f, 0.05f);
+        if (c.switchedOnMeanwhile) ShootingConstants::setAutoFire(true);
+        Destroy(model);
+        RunFor(0.1f);
+        EXPECT_EQ(ShootingConstants::isAutoFire(), c.after) << c.before << c.switchedOnMeanwhile;
+    }
+}
+
 }  // namespace
 }  // namespace zv::Kelvro

@@ -1,11 +1,15 @@
+#include "content/props/props.h"
 #include "content/screens/menus/menu_art.h"
 #include "content/screens/menus/menu_pieces.h"
 #include "content/screens/menus/menu_screens.h"
 #include "content/screens/shop/gift_meter.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
+#include "foundation/effects/swings.h"
 #include "foundation/modes/mode_manager.h"
+#include "foundation/screens/layout_aids.h"
 #include "foundation/settings/level_constants.h"
+#include "foundation/util/timed_components.h"
 #include "menus/level/defeat_menus.h"
 #include "menus/level/pause_menus.h"
 #include "menus/level/win_menu_controller.h"
@@ -22,6 +26,13 @@ using Activity::ActivitiesManager;
 constexpr Vec2 kButton{300, 92};
 /// The coins are paid and counting by then.
 constexpr float kClaimButtonsDelay = 1.5f;
+/// The coin of the reward sways this far in front of the page, in its units, and is this many of them to a metre.
+constexpr float kCoinNearer = 120;
+constexpr float kCoinScale = 95;
+/// In real time, as its row has slid in.
+constexpr float kCoinAppears = 0.9f;
+/// Degrees either way.
+constexpr float kCoinSway = 40;
 
 bool IsActivityRunning() {
     return IsDragonLevelRunning() || IsRunning(ModeKind::RoofTop, ModeKind::FlagCapture, ModeKind::FlagProtection);
@@ -60,19 +71,47 @@ void ResultHero(const Page& page, Node row, bool isWon) {
     HeroStand(page.root, spot, 380, isWon ? Mood::Cheering : Mood::Sulking).At(kCentre, {0, 16});
 }
 
-/// Returns the number.
-Node Statistic(Node column, AnySprite picture, std::string caption, float height = 84) {
+struct StatisticParts {
+    Node picture;
+    Node number;
+};
+
+StatisticParts Statistic(Node column, AnySprite picture, std::string caption, float height = 84) {
     const Node well = Well(column, {400, height});
-    Picture(well, picture, 56).At(kMiddleLeft, {16, 0});
+    const Node icon = Picture(well, picture, 56).At(kMiddleLeft, {16, 0});
     Label(well, std::move(caption), 28).At(kMiddleLeft, {84, 0});
-    return Title(well, "0", height * 0.56f).Sized(140, height - 16).Aligned(kMiddleRight).At(kMiddleRight, {-20, 0});
+    return {icon,
+            Title(well, "0", height * 0.56f).Sized(140, height - 16).Aligned(kMiddleRight).At(kMiddleRight, {-20, 0})};
 }
 
-void Statistics(Node row, Ref<WinMenuController> menu) {
+/// A gold coin that sways to and fro in front of the reward while it counts up. It is not a child of the row, which
+/// slides and scales as it enters, but is kept on the spot of the row's picture, which it stands for.
+void TurningCoin(const Page& page, Node picture) {
+    // Still laid out, so that its middle can be followed.
+    picture.Tinted(kClear);
+    const Ref<Object> holder = NewObject("CoinHolder", page.root, {0, 0, -kCoinNearer});
+    UITo3DAnchor& anchor = *holder->Add<UITo3DAnchor>();
+    anchor.uiObject = Group(picture, "CoinSpot").At(kCentre);
+    anchor.scaleOffset = Vec3(kCoinScale);
+    const Ref<Object> coin = BuildCoinModel(holder);
+    coin->SetActive(false);
+    holder->Add<DelayedEnabler>()->objectsToEnable = {{coin, kCoinAppears}};
+    Rotator& turn = *coin->Add<Rotator>();
+    // A sway that catches the light, and never shows the coin edge on.
+    turn.shouldChangeStartRotation = true;
+    turn.startingRotation = {0, -kCoinSway, 0};
+    turn.desiredRotation = {0, kCoinSway, 0};
+    turn.timeForComplete = 0.8f;
+    turn.stayTime = 0.15f;
+}
+
+void Statistics(const Page& page, Node row, Ref<WinMenuController> menu) {
     const Node column = Column(Panel(row, {450, 350}).Enters(Enter::Pop, 0.15f), 12).Fill();
-    menu->HeadShots = Statistic(column, Symbol::Target, "Headshots");
-    menu->TotalKilled = Statistic(column, Symbol::Mask, "Painted");
-    menu->TotalReward = Statistic(column, Art::Coins, "Coins", 104);
+    menu->HeadShots = Statistic(column, Symbol::Target, "Headshots").number;
+    menu->TotalKilled = Statistic(column, Symbol::Mask, "Painted").number;
+    const StatisticParts coins = Statistic(column, Art::Coins, "Coins", 104);
+    menu->TotalReward = coins.number;
+    TurningCoin(page, coins.picture);
     column.ChildrenEnter(Enter::FromRight, 0.3f, 0.15f);
 }
 
@@ -169,7 +208,7 @@ Ref<Object> BuildWinMenu() {
 
     const Node results = ResultRow(page.body);
     ResultHero(page, results, isWon);
-    Statistics(results, menu);
+    Statistics(page, results, menu);
     const Node buttons = ButtonRow(page.body);
     menu->btnHome =
         IconButton(buttons, Symbol::Home, Tone::Blue, HANDLER(menu, btnHomeOnClick), kButton.y).Enters(Enter::Pop);

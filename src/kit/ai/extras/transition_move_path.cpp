@@ -7,7 +7,6 @@
 namespace zv {
 namespace {
 
-constexpr float kLaneWidth = 5;
 constexpr float kArrivalRadius = 0.1f;
 
 }  // namespace
@@ -49,8 +48,16 @@ Sequence LaneRunner::StopMovement(float wait) {
 
 void TransitionMovePath::startTransitionPath() {
     SetPointsYAxis();
-    ShootingConstants::setAutoFire(false);
+    // A second start must not take the runner's own "off" for the player's setting.
+    if (!autoFireBefore_) autoFireBefore_ = ShootingConstants::isAutoFire();
+    if (ShootingConstants::isAutoFire()) ShootingConstants::setAutoFire(false);
     SetOff();
+}
+
+void TransitionMovePath::OnDisable() {
+    // However the runner goes (its scene closing included), the player keeps the auto fire that was chosen.
+    const std::optional<bool> before = std::exchange(autoFireBefore_, std::nullopt);
+    if (before && !ShootingConstants::isAutoFire()) ShootingConstants::setAutoFire(*before);
 }
 
 void TransitionMovePath::SetPointsYAxis() {
@@ -72,7 +79,7 @@ void TransitionMovePath::SetPlayerMovement() {
 void TransitionMovePath::ChangeTrack(int index) {
     if (index == currentTrack_ || std::abs(index) != 1) return;
     currentTrack_ += index;
-    object().SetPosition(object().position() + object().right() * (index * kLaneWidth));
+    object().SetPosition(object().position() + object().right() * (static_cast<float>(index) * laneWidth));
     SetPlayerMovement();
 }
 

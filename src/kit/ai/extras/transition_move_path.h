@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -55,8 +56,11 @@ public:
     /// Local positions, for the two resets.
     Vec3 from;
     Vec3 to;
+    /// How far one lane lies from the next.
+    float laneWidth = 5;
 
-    /// Switches auto fire off, and leaves it so.
+    /// Switches the saved auto fire off while the runner is about: it comes back on when the runner goes, unless
+    /// something has put it back already.
     void startTransitionPath() override;
     void SetPlayerMovement() override;
     /// One lane to the left for -1, or to the right for 1.
@@ -65,8 +69,12 @@ public:
     void resetPositionToEnd() { object().SetLocalPosition(to); }
 
 private:
+    void OnDisable() override;
     void OnUpdate() override { FollowRoute(); }
     void SetPointsYAxis();
+
+    /// What the runner found, while it holds auto fire off.
+    std::optional<bool> autoFireBefore_;
 };
 
 }  // namespace zv
