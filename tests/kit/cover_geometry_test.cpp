@@ -152,5 +152,40 @@ TEST_F(CoverGeometryTest, SmoothingIsTheSameAtAnyFrameRate) {
     }
 }
 
+TEST_F(CoverGeometryTest, AnglesTurnRightAndPitchDown) {
+    struct Case {
+        float horizontal, vertical;
+        Vec3 direction;
+    };
+    const float half = std::sqrt(0.5f);
+    for (const Case& c : {Case{0, 0, kForward}, Case{90, 0, {1, 0, 0}}, Case{-90, 0, {-1, 0, 0}},
+                          Case{180, 0, {0, 0, -1}}, Case{0, 45, {0, -half, half}}, Case{90, -45, {half, half, 0}}}) {
+        const Vec3 v = Util::Vector(c.horizontal, c.vertical);
+        EXPECT_NEAR(Distance(v, c.direction), 0, 1e-4f) << c.horizontal << " " << c.vertical;
+        EXPECT_NEAR(std::abs(DeltaAngle(Util::HorizontalAngle(v), c.horizontal)), 0, 0.01f);
+        EXPECT_NEAR(Util::VerticalAngle(v), c.vertical, 0.01f);
+        if (c.vertical == 0) {
+            EXPECT_NEAR(Distance(Util::HorizontalVector(c.horizontal), v), 0, 1e-4f);
+        }
+    }
+    EXPECT_EQ(Util::HorizontalAngle({0, 3, 0}), 0) << "straight up has no heading";
+
+    EXPECT_EQ(Util::MoveAngle(350, 10, 5), 355) << "the short way round";
+    EXPECT_EQ(Util::MoveAngle(350, 10, 30), 10) << "arrives exactly";
+    EXPECT_EQ(Util::Move(0, 1, 0.3f), 0.3f);
+    EXPECT_EQ(Util::Move(0.9f, 1, 0.3f), 1);
+}
+
+TEST_F(CoverGeometryTest, PathsAreMeasuredFromAboveAndSegmentsEndAtTheirEnds) {
+    const Vec3 a{0, 0, 0}, b{0, 0, 10};
+    EXPECT_NEAR(Util::FindDeltaPath(a, b, {3, 5, 4}), 0.4f, 1e-5f) << "height does not count";
+    EXPECT_NEAR(Util::FindDeltaPath(a, b, {0, 0, 15}), 1.5f, 1e-5f);
+    EXPECT_NEAR(Distance(Util::FindClosestToPath(a, b, {0, 0, 15}), b), 0, 1e-5f);
+    EXPECT_NEAR(Distance(Util::FindClosestToPath(a, b, {2, 0, -4}), a), 0, 1e-5f);
+    EXPECT_NEAR(Util::DistanceToSegment({3, 0, 5}, a, b), 3, 1e-5f);
+    EXPECT_NEAR(Util::DistanceToSegment({3, 0, 14}, a, b), 5, 1e-5f);
+    EXPECT_NEAR(Distance(Util::VectorToSegment({0, 2, -1}, a, b), {0, -2, 1}), 0, 1e-5f);
+}
+
 }  // namespace
 }  // namespace zv::Kelvro

@@ -6,10 +6,12 @@
 #include "engine/effects/line.h"
 #include "foundation/settings/pallets_constants.h"
 #include "foundation/settings/tutorial_constants.h"
+#include "kit/actors/alerts.h"
 #include "kit/health/body_part_health.h"
 #include "kit/motor/melee.h"
 #include "kit/stand_ins.h"
 #include "kit/weapons/character_inventory.h"
+#include "kit/weapons/gun_companions.h"
 #include "kit/weapons/laser.h"
 #include "kit/weapons/projectile.h"
 
@@ -238,6 +240,56 @@ TEST_F(GunTest, AnInventoryShowsOnlyTheWeaponInHandAndHolsteredPistols) {
     });
     EXPECT_TRUE(weapons[0].RightItem->active() && weapons[1].RightHolster->active());
     EXPECT_FALSE(weapons[1].RightItem->active() || weapons[2].RightItem->active() || weapons[2].RightHolster->active());
+}
+
+class Ears : public Behaviour<Ears>, public IAlertListener {
+public:
+    int heard = 0;
+    void OnAlert(const GeneratedAlert& alert) override { heard += alert.IsHostile && alert.IsDirect; }
+};
+
+TEST_F(GunTest, AGunIsHeardAsFarAsItsAlertsReachAndItsPuffsGoWithIt) {
+    content::DefineSounds();
+    const WeaponDescription weapon =
+        content::DescribeWeapon(WEAPONMESH::RIFLE, Place(content::BuildGunItem(WEAPONMESH::RIFLE)));
+    Object& item = *weapon.RightItem;
+    item.SetPosition({0, 1.5f, 0});
+    item.SetActive(true);
+    BaseGun& rifle = *weapon.Gun();
+    rifle.Allow(true);
+    GunAlerts& alerts = *item.Get<GunAlerts>();
+    alerts.Fire = 12;
+    alerts.Reload = 6;
+    const auto listener = [](Vec3 feet) {
+        return NewBareFighter(feet, 0,
+                              [](Object& rival) {
+                                  rival.Add<Ears>();
+                                  rival.Add<AIListener>();
+                              })
+            ->Get<Ears>();
+    };
+    Ears& near = *listener({4, 0, -1});
+    Ears& middle = *listener({-9, 0, -1});
+    Ears& far = *listener({15, 0, -1});
+
+    rifle.TryFireNow();
+    RunFor(0.1f);
+    EXPECT_EQ(std::tuple(near.heard, middle.heard, far.heard), std::tuple(1, 1, 0)) << "a shot";
+    const Object& muzzle = *rifle.Aim;
+    EXPECT_GT(muzzle.childCount(), 0) << "the puff shows at the muzzle";
+
+    rifle.NotifyMagazineLoadStart();
+    EXPECT_EQ(std::tuple(near.heard, middle.heard, far.heard), std::tuple(2, 1, 0)) << "a reload is quieter";
+
+    alerts.Fire = 0;
+    rifle.TryFireNow();
+    RunFor(0.1f);
+    EXPECT_EQ(near.heard, 2) << "a range of 0 is silent";
+
+    ASSERT_GT(muzzle.childCount(), 0);
+    item.SetActive(false);
+    RunFor(0.1f);
+    EXPECT_EQ(muzzle.childCount(), 0) << "puffs are taken back with the gun";
 }
 
 TEST_F(GunTest, EveryAuthoredGunFiresAndLeavesNothingBehind) {

@@ -71,6 +71,28 @@ TEST_F(WeaponUse, FiresAtOnceButOnlyWithItsArmsAimed) {
     }
 }
 
+// The controller blends its holds by the one-hot weights and picks clips by the two types.
+TEST_F(WeaponUse, TheAnimatorIsToldHowEachWeaponIsHeld) {
+    struct Case {
+        WEAPONMESH kind;
+        int gunType, meleeType, body;
+    };
+    for (const Case& c :
+         {Case{WEAPONMESH::PISTOL, 1, 0, 1}, Case{WEAPONMESH::RIFLE, 2, 0, 2}, Case{WEAPONMESH::BENELLI, 2, 0, 2},
+          Case{WEAPONMESH::BARRETT, 2, 0, 2}, Case{WEAPONMESH::PAN, 0, 4, 5}}) {
+        SCOPED_TRACE(ToText(c.kind));
+        StartOver();
+        Spawn({c.kind});
+        RunFor(1);
+        const Animator& animator = motor->animator();
+        EXPECT_EQ(animator.GetInt("GunType"), c.gunType);
+        EXPECT_EQ(animator.GetInt("MeleeType"), c.meleeType);
+        for (int value = 0; value < 6; ++value) {
+            EXPECT_NEAR(animator.GetFloat(fmt::format("BodyValue{}", value)), value == c.body ? 1 : 0, 0.01f) << value;
+        }
+    }
+}
+
 TEST_F(WeaponUse, AWeaponPutAwayStaysAwayAndComesBackWhenAskedFor) {
     Spawn({WEAPONMESH::RIFLE, WEAPONMESH::PISTOL});
     const Ref<Object> rifle = motor->Weapon.RightItem;
