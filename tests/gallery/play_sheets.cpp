@@ -131,6 +131,27 @@ GALLERY_SHEET(play_weapons) {
     studio.Save(Grid(range.views, 3));
 }
 
+// The laser rifle's beam: none from the hip, on the target while zoomed, and along the aim as it swings.
+GALLERY_SHEET(play_laser) {
+    Range range(studio, {WEAPONMESH::LASERRIFLE});
+    range.views.clear();
+    range.arena.playCamera->Vertical = 4;
+    range.Snap(1);
+    range.Tap("Zoom");
+    range.Snap(1);
+    range.pad.Hold("Fire", true);
+    range.Snap(0.3f);
+    range.pad.Hold("Fire", false);
+    range.arena.playCamera->Horizontal = -25;
+    range.Snap(1);
+    range.arena.playCamera->Horizontal = 35;
+    range.arena.playCamera->Vertical = 12;
+    range.Snap(1);
+    range.Tap("Zoom");
+    range.Snap(1);
+    studio.Save(Grid(range.views, 3));
+}
+
 // A wall right behind the player, nearer each time: the camera must come in and still show the player.
 GALLERY_SHEET(play_wall_behind) {
     Range range(studio);

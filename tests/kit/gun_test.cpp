@@ -298,6 +298,7 @@ TEST_F(GunTest, EveryAuthoredGunFiresAndLeavesNothingBehind) {
         SCOPED_TRACE(ToText(kind));
         const WeaponDescription weapon = content::DescribeWeapon(kind, Place(content::BuildGunItem(kind)));
         EXPECT_EQ(weapon.isMelleWeapon, weapon.HasMelee());
+        EXPECT_EQ(static_cast<bool>(weapon.RightItem->GetInTree<Laser>()), kind == WEAPONMESH::LASERRIFLE);
         if (weapon.isMelleWeapon) continue;
 
         weapon.RightItem->SetPosition({0, 5, 0});

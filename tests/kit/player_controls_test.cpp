@@ -1,4 +1,5 @@
 #include "engine/core/json.h"
+#include "engine/effects/line.h"
 #include "engine/input/input.h"
 #include "engine/physics/queries.h"
 #include "engine/render/camera.h"
@@ -6,6 +7,8 @@
 #include "engine/ui/image.h"
 #include "foundation/catalogue/weapon_inventory.h"
 #include "foundation/settings/tutorial_constants.h"
+#include "kit/actors/actor.h"
+#include "kit/actors/alerts.h"
 #include "kit/camera/crosshair.h"
 #include "kit/camera/third_person_camera.h"
 #include "kit/common/util.h"
@@ -393,6 +396,89 @@ TEST_F(PlayerTest, SprintsRollsOnADoubleTapAndSquaresUpForMelee) {
     EXPECT_TRUE(camera.State() == "Melee" && Angle(motor.object().forward(), kRight) < 15);
     pad.Hold("Fire", true);
     EXPECT_TRUE(RunUntil([&] { return HealthOf(rival) < 100; }, 3));
+}
+
+}  // namespace
+}  // namespace zv::Kelvro
+
+namespace zv::Kelvro {
+namespace {
+
+/// The player with the laser rifle in hand.
+class LaserRifleTest : public EngineTest {
+protected:
+    LaserRifleTest() {
+        StoryTutorial::TutorialConstants::SetStoryTutorialPlayed();
+        RunFor(1);
+    }
+
+    void Tap(const std::string& button) {
+        pad.Hold(button, true);
+        Step(2);
+        pad.Hold(button, false);
+        Step(2);
+    }
+    void AimAt(Vec3 point) {
+        for (int i = 0; i < 20; ++i, Step()) {
+            camera.Horizontal = Util::HorizontalAngle(point - camera.object().position());
+            camera.Vertical = Util::VerticalAngle(point - camera.object().position());
+        }
+    }
+    Gun& gun() const { return *motor.ActiveWeapon().Gun().As<Gun>(); }
+
+    FightArena arena;
+    CharacterMotor& motor = *arena.AddPlayer({}, 0, {WEAPONMESH::LASERRIFLE});
+    ThirdPersonCamera& camera = *arena.playCamera;
+    PlayPad pad{PlayPad::Hands::Desk};
+};
+
+TEST_F(LaserRifleTest, TheBeamReachesWhatTheGunPointsAtOnlyWhileZoomed) {
+    arena.AddBlock({0, 0, 8}, {20, 6, 1});
+    RunFor(1);
+    const Line& beam = *gun().object().GetInTree<Line>();
+    EXPECT_FALSE(beam.enabled()) << "hip fire shows no beam";
+
+    Tap("Zoom");
+    RunFor(1);
+    ASSERT_TRUE(beam.enabled() && beam.points.size() == 2);
+    EXPECT_TRUE(IsNear(beam.points[0], gun().Aim->position(), 0.05f));
+    EXPECT_NEAR(beam.points[1].z, 7.5f, 0.05f) << "it stops on the wall's face";
+
+    Tap("Zoom");
+    RunFor(0.5f);
+    EXPECT_FALSE(beam.enabled());
+}
+
+/// Writes down the alerts it hears.
+class Ears : public Behaviour<Ears>, public IAlertListener {
+public:
+    std::vector<GeneratedAlert> alerts;
+    void OnAlert(const GeneratedAlert& alert) override { alerts.push_back(alert); }
+};
+
+TEST_F(LaserRifleTest, RivalsBesideAStruckRivalHearWhoShotIt) {
+    const Object& target = arena.AddPuppet({0, 0, 12}, 180)->object();
+    const Ears& beside = *NewBareFighter({6, 0, 12}, 0, [](Object& rival) {
+                              rival.Add<Ears>();
+                              rival.Add<AIListener>();
+                          })->Get<Ears>();
+    const Ears& far = *NewBareFighter({14, 0, 16}, 0, [](Object& rival) {
+                           rival.Add<Ears>();
+                           rival.Add<AIListener>();
+                       })->Get<Ears>();
+    gun().Error = 0;
+    AimAt(target.position() + kUp);
+    Tap("Fire");
+    RunFor(1);
+
+    const auto thuds = [](const Ears& ears) {
+        return std::ranges::count_if(ears.alerts, [](const GeneratedAlert& alert) { return !alert.IsDirect; });
+    };
+    const auto thud = std::ranges::find_if(beside.alerts, [](const GeneratedAlert& alert) { return !alert.IsDirect; });
+    ASSERT_NE(thud, beside.alerts.end()) << "the ball's smack on the body";
+    EXPECT_TRUE(thud->IsHostile && thud->Actor == motor.object().Get<Actor>());
+    EXPECT_LT(Distance(thud->Position, target.position() + kUp), 0.5f) << "heard where it landed";
+    EXPECT_EQ(thuds(far), 0) << "out of earshot of the hit";
 }
 
 }  // namespace

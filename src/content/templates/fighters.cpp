@@ -14,6 +14,7 @@
 #include "engine/physics/collider.h"
 #include "kit/actors/actor.h"
 #include "kit/actors/ai_base.h"
+#include "kit/actors/alert_sources.h"
 #include "kit/ai/parts/ai_movement.h"
 #include "kit/control/third_person_controller.h"
 #include "kit/control/third_person_input.h"
@@ -36,6 +37,8 @@ constexpr float kHeadShotDamage = 2;
 // At its own size, and in the middle of the fist, a grenade would vanish in the glove.
 constexpr Vec3 kGrenadeInHand{0, 0.07f, 0.08f};
 constexpr float kGrenadeScale = 1.5f;
+/// How far the smack of a ball on a body carries: rivals this near turn toward whoever fired it.
+constexpr float kHitHeardWithin = 10;
 
 void SetUpCharacter(Object& bench, Ref<Object> fighter, CharacterType type) {
     fighter->Add<Animator>();
@@ -139,6 +142,8 @@ void AddFeedback(Object& fighter) {
     sounds.Hit = LoadSounds({"bodyHit"});
     sounds.BigHit = LoadSounds({"headHit"});
     sounds.Death = LoadSounds({"death1", "death2"});
+
+    fighter.Add<HitAlerts>()->Range = kHitHeardWithin;
 }
 
 Ref<Object> MakeFighter(Ref<Object> model, CharacterType type, const std::vector<WEAPONMESH>& weapons) {

@@ -4,13 +4,16 @@
 #include "content/guns/gun_models.h"
 #include "content/templates/shared_template.h"
 #include "engine/core/json.h"
+#include "engine/effects/line.h"
 #include "engine/physics/collider.h"
+#include "engine/render/material.h"
 #include "engine/render/model.h"
 #include "kit/actors/alert_sources.h"
 #include "kit/common/layers.h"
 #include "kit/motor/melee.h"
 #include "kit/weapons/gun.h"
 #include "kit/weapons/gun_companions.h"
+#include "kit/weapons/laser.h"
 #include "kit/weapons/projectile.h"
 
 namespace zv::content {
@@ -23,6 +26,9 @@ constexpr float kBallSpeed = 48;
 constexpr float kMeleeDamage = 45;
 /// A swing is more forgiving than the model is wide.
 constexpr float kMeleeReach = 0.45f;
+/// A sighting beam is a hair thinner at the far end, so that it reads as a ray and not as a rod.
+constexpr float kBeamWidth = 0.02f, kBeamEndWidth = 0.012f;
+constexpr Color kBeamColor = Rgb(0xff2d95);
 
 const Json& Handling() {
     static const Json kHandling = Json::Load("catalogues/gun_handling.json");
@@ -58,6 +64,21 @@ void ReadHandling(const Json& json, Gun& gun, GunSounds& sounds) {
     if (gun.MagazineSize <= 0) json["magazine"].Fail("a number above 0");
 }
 
+/// The beam the gun lays from its muzzle to what it points at while its holder zooms.
+void AddLaser(Object& item, const GunModel& model) {
+    static const MaterialPtr kBeam =
+        NewMaterial({.name = "Beam", .shading = Shading::Unlit, .blend = Blend::Alpha, .twoSided = true});
+    const Ref<Object> beam = NewObject("Laser", model.muzzle);
+    beam->SetLayer(item.layer());
+    Line& line = *beam->Add<Line>();
+    line.material = kBeam;
+    line.startColor = line.endColor = kBeamColor;
+    line.startWidth = kBeamWidth;
+    line.endWidth = kBeamEndWidth;
+    line.SetEnabled(false);
+    beam->Add<Laser>()->MaxLength = item.Get<Gun>()->Distance;
+}
+
 void AddGun(Object& item, WEAPONMESH kind, const GunModel& model) {
     Gun& gun = *item.Add<Gun>();
     gun.weaponMesh = kind;
@@ -77,6 +98,7 @@ void AddGun(Object& item, WEAPONMESH kind, const GunModel& model) {
     ReadHandling(Handling()["classes"][own["class"].As<std::string>()], gun, sounds);
     ReadHandling(own, gun, sounds);
     gun.LoadedBullets = gun.MagazineSize;
+    if (own["laser"].Or(false)) AddLaser(item, model);
 
     item.Add<GunEffects>()->Fire = SharedTemplate("Muzzle puff", BuildMuzzlePuff);
     item.Add<GunAlerts>();
