@@ -28,7 +28,10 @@ using Hands = PlayPad::Hands;
 /// The game's player, camera and controls on an empty floor.
 class PlayerTest : public EngineTest {
 protected:
-    explicit PlayerTest(Hands hands = Hands::Desk, WorldSettings settings = {}) : EngineTest(settings), pad(hands) {
+    explicit PlayerTest(Hands hands = Hands::Desk, WorldSettings settings = {},
+                        const FightArena::Weapons& weapons = {WEAPONMESH::RIFLE, WEAPONMESH::PISTOL, WEAPONMESH::SNIPER,
+                                                              WEAPONMESH::KNIFE})
+        : EngineTest(settings), motor(*arena.AddPlayer({}, 0, weapons)), pad(hands) {
         StoryTutorial::TutorialConstants::SetStoryTutorialPlayed();
         RunFor(1);
     }
@@ -71,8 +74,7 @@ protected:
     Crosshair& crosshair() const { return *camera.object().Get<Crosshair>(); }
 
     FightArena arena;
-    CharacterMotor& motor =
-        *arena.AddPlayer({}, 0, {WEAPONMESH::RIFLE, WEAPONMESH::PISTOL, WEAPONMESH::SNIPER, WEAPONMESH::KNIFE});
+    CharacterMotor& motor;
     ThirdPersonInput& input = *motor.object().Get<ThirdPersonInput>();
     ThirdPersonController& controller = *input.controller();
     ThirdPersonCamera& camera = *arena.playCamera;
@@ -398,38 +400,10 @@ TEST_F(PlayerTest, SprintsRollsOnADoubleTapAndSquaresUpForMelee) {
     EXPECT_TRUE(RunUntil([&] { return HealthOf(rival) < 100; }, 3));
 }
 
-}  // namespace
-}  // namespace zv::Kelvro
-
-namespace zv::Kelvro {
-namespace {
-
 /// The player with the laser rifle in hand.
-class LaserRifleTest : public EngineTest {
+class LaserRifleTest : public PlayerTest {
 protected:
-    LaserRifleTest() {
-        StoryTutorial::TutorialConstants::SetStoryTutorialPlayed();
-        RunFor(1);
-    }
-
-    void Tap(const std::string& button) {
-        pad.Hold(button, true);
-        Step(2);
-        pad.Hold(button, false);
-        Step(2);
-    }
-    void AimAt(Vec3 point) {
-        for (int i = 0; i < 20; ++i, Step()) {
-            camera.Horizontal = Util::HorizontalAngle(point - camera.object().position());
-            camera.Vertical = Util::VerticalAngle(point - camera.object().position());
-        }
-    }
-    Gun& gun() const { return *motor.ActiveWeapon().Gun().As<Gun>(); }
-
-    FightArena arena;
-    CharacterMotor& motor = *arena.AddPlayer({}, 0, {WEAPONMESH::LASERRIFLE});
-    ThirdPersonCamera& camera = *arena.playCamera;
-    PlayPad pad{PlayPad::Hands::Desk};
+    LaserRifleTest() : PlayerTest(Hands::Desk, {}, {WEAPONMESH::LASERRIFLE}) {}
 };
 
 TEST_F(LaserRifleTest, TheBeamReachesWhatTheGunPointsAtOnlyWhileZoomed) {
@@ -458,14 +432,14 @@ public:
 
 TEST_F(LaserRifleTest, RivalsBesideAStruckRivalHearWhoShotIt) {
     const Object& target = arena.AddPuppet({0, 0, 12}, 180)->object();
-    const Ears& beside = *NewBareFighter({6, 0, 12}, 0, [](Object& rival) {
-                              rival.Add<Ears>();
-                              rival.Add<AIListener>();
-                          })->Get<Ears>();
-    const Ears& far = *NewBareFighter({14, 0, 16}, 0, [](Object& rival) {
-                           rival.Add<Ears>();
-                           rival.Add<AIListener>();
-                       })->Get<Ears>();
+    const auto listener = [](Vec3 feet) -> const Ears& {
+        return *NewBareFighter(feet, 0, [](Object& rival) {
+                    rival.Add<Ears>();
+                    rival.Add<AIListener>();
+                })->Get<Ears>();
+    };
+    const Ears& beside = listener({6, 0, 12});
+    const Ears& far = listener({14, 0, 16});
     gun().Error = 0;
     AimAt(target.position() + kUp);
     Tap("Fire");
