@@ -41,9 +41,15 @@ std::vector<const Item*> InSolidOrder(const std::vector<const Item*>& items) {
     return ordered;
 }
 
-bool Continues(const Item& first, const Item& next) {
-    return !first.mesh && !next.mesh && first.material == next.material && first.tint == next.tint &&
-           first.faded == next.faded && first.firstIndex + first.indexCount == next.firstIndex;
+/// Without colour, what tells items apart is only which faces are drawn.
+auto DepthCopyKey(const Item& item) {
+    return std::tuple(item.mesh, item.material->twoSided, item.firstIndex, item.indexCount, IsMirrored(item));
+}
+
+bool Continues(const Item& first, const Item& next, bool depthOnly) {
+    if (first.mesh || next.mesh || first.firstIndex + first.indexCount != next.firstIndex) return false;
+    if (depthOnly) return first.material->twoSided == next.material->twoSided;
+    return first.material == next.material && first.tint == next.tint && first.faded == next.faded;
 }
 
 }  // namespace
@@ -67,13 +73,33 @@ void Batches::Build(const DrawList& list) {
     for (const Item* item : blendedItems) Append(blended, *item);
 }
 
-void Batches::Append(std::vector<Batch>& batches, const Item& item) {
+void Batches::BuildDepth(const DrawList& list) {
+    for (std::vector<Batch>* batches : {&solid, &paint, &blended}) batches->clear();
+    instances.clear();
+
+    // Loose triangles keep their order, so that a figure's pieces stay neighbours; copies of a mesh come together.
+    std::vector<const Item*> meshes;
+    for (const Item& item : list.items()) {
+        if (item.indexCount == 0 || item.material->shading == Shading::Paint) continue;
+        if (item.mesh) {
+            meshes.push_back(&item);
+        } else {
+            Append(solid, item, true);
+        }
+    }
+    std::ranges::stable_sort(meshes, {}, [](const Item* item) { return DepthCopyKey(*item); });
+    for (const Item* item : meshes) Append(solid, *item, true);
+}
+
+void Batches::Append(std::vector<Batch>& batches, const Item& item, bool depthOnly) {
     Batch* last = batches.empty() ? nullptr : &batches.back();
-    if (last && Continues(last->item, item)) {
+    if (last && Continues(last->item, item, depthOnly)) {
         last->item.indexCount += item.indexCount;
         return;
     }
-    if (last && CopyKey(last->item) == CopyKey(item)) {
+    const bool copy =
+        last && (depthOnly ? DepthCopyKey(last->item) == DepthCopyKey(item) : CopyKey(last->item) == CopyKey(item));
+    if (copy) {
         ++last->instanceCount;
     } else {
         batches.push_back({item, IsMirrored(item), static_cast<std::uint32_t>(instances.size())});

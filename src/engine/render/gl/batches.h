@@ -23,6 +23,9 @@ struct Batches {
     };
 
     void Build(const DrawList& list);
+    /// For a pass that writes only depth, where colours don't count: everything goes in `solid`, in the list's order,
+    /// and neighbours that differ only in material or tint share a call.
+    void BuildDepth(const DrawList& list);
 
     /// Near ones first, so that what they hide is never shaded.
     std::vector<Batch> solid;
@@ -33,7 +36,7 @@ struct Batches {
     std::vector<Instance> instances;
 
 private:
-    void Append(std::vector<Batch>& batches, const DrawList::Item& item);
+    void Append(std::vector<Batch>& batches, const DrawList::Item& item, bool depthOnly = false);
 };
 
 }  // namespace zv::gl
