@@ -58,5 +58,24 @@ TEST_F(BatchesTest, DepthOnlyCallsIgnoreColourButKeepWhichFacesAreDrawn) {
     EXPECT_GT(colour.solid.size(), depth.solid.size() + 1);
 }
 
+// The pieces of one figure are laid down in a row; a prop standing among them must not part them into several calls.
+TEST_F(BatchesTest, PiecesOfOneSuitJoinWhateverStandsBetweenThem) {
+    const Material suit;
+    const Material other{.color = {0, 1, 0, 1}};
+    DrawList list;
+    list.Reset(NewObject("Camera")->Add<Camera>()->view());
+    for (const float z : {5.0f, 9.0f, 7.0f}) {
+        list.Begin(z == 7 ? &other : &suit, {0, 0, z});
+        list.AddQuad({0, 0, z}, kRight / 4.0f, kUp / 4.0f, {}, kWhite);
+    }
+
+    Batches batches;
+    batches.Build(list);
+    ASSERT_EQ(batches.solid.size(), 2u);
+    EXPECT_EQ(batches.solid[0].item.material, &suit);
+    EXPECT_EQ(batches.solid[0].item.firstIndex, 0u);
+    EXPECT_EQ(batches.solid[0].item.indexCount, 12u);
+}
+
 }  // namespace
 }  // namespace zv::gl

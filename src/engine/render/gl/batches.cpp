@@ -17,30 +17,6 @@ auto CopyKey(const Item& item) {
     return std::tuple(item.mesh, item.material, item.firstIndex, item.indexCount, item.faded, IsMirrored(item));
 }
 
-/// Small near things hide large ones, and everything hides the floor.
-float HidingOrder(const Item& item) {
-    constexpr float kAfterEverything = 1e4f;
-    if (!item.mesh) return item.distance;
-    const Vec3 size = item.mesh->bounds().Transformed(item.toWorld).size();
-    const bool floor = size.y < 0.3f * std::min(size.x, size.z) && size.y < 1;
-    return item.distance + Length(size) / 2 + (floor ? kAfterEverything : 0);
-}
-
-/// Sorted by `HidingOrder`, with the copies of an item brought up to the first of them.
-std::vector<const Item*> InSolidOrder(const std::vector<const Item*>& items) {
-    std::vector<std::pair<float, const Item*>> sorted;
-    for (const Item* item : items) sorted.emplace_back(HidingOrder(*item), item);
-    std::ranges::sort(sorted);
-
-    std::map<decltype(CopyKey(Item{})), float> groups;
-    for (auto& [order, item] : sorted) order = groups.try_emplace(CopyKey(*item), groups.size()).first->second;
-    std::ranges::stable_sort(sorted, {}, [](const auto& entry) { return entry.first; });
-
-    std::vector<const Item*> ordered;
-    for (const auto& entry : sorted) ordered.push_back(entry.second);
-    return ordered;
-}
-
 /// Without colour, what tells items apart is only which faces are drawn.
 auto DepthCopyKey(const Item& item) {
     return std::tuple(item.mesh, item.material->twoSided, item.firstIndex, item.indexCount, IsMirrored(item));
@@ -50,6 +26,45 @@ bool Continues(const Item& first, const Item& next, bool depthOnly) {
     if (first.mesh || next.mesh || first.firstIndex + first.indexCount != next.firstIndex) return false;
     if (depthOnly) return first.material->twoSided == next.material->twoSided;
     return first.material == next.material && first.tint == next.tint && first.faded == next.faded;
+}
+
+/// Small near things hide large ones, and everything hides the floor.
+float HidingOrder(const Item& item) {
+    constexpr float kAfterEverything = 1e4f;
+    if (!item.mesh) return item.distance;
+    const Vec3 size = item.mesh->bounds().Transformed(item.toWorld).size();
+    const bool floor = size.y < 0.3f * std::min(size.x, size.z) && size.y < 1;
+    return item.distance + Length(size) / 2 + (floor ? kAfterEverything : 0);
+}
+
+/// Sorted by `HidingOrder`, with the copies of an item, and the pieces that `Continues` it, brought up to the first of
+/// them.
+std::vector<const Item*> InSolidOrder(const std::vector<const Item*>& items) {
+    // Items come in the list's order, so a run of pieces is a row of them; each piece is known by the run's first.
+    std::map<const Item*, const Item*> runOf;
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        if (Continues(*items[i - 1], *items[i], false))
+            runOf[items[i]] = runOf.try_emplace(items[i - 1], items[i - 1]).first->second;
+    }
+    const auto groupKey = [&](const Item* item) {
+        const auto run = runOf.find(item);
+        return CopyKey(run == runOf.end() ? *item : *run->second);
+    };
+
+    std::vector<std::pair<float, const Item*>> sorted;
+    for (const Item* item : items) sorted.emplace_back(HidingOrder(*item), item);
+    std::ranges::sort(sorted);
+
+    std::map<decltype(CopyKey(Item{})), float> groups;
+    for (auto& [order, item] : sorted) order = groups.try_emplace(groupKey(item), groups.size()).first->second;
+    // A run's pieces go in the order they were laid down, so that they join.
+    std::ranges::stable_sort(sorted, {}, [](const auto& entry) {
+        return std::pair(entry.first, entry.second->mesh ? 0u : entry.second->firstIndex);
+    });
+
+    std::vector<const Item*> ordered;
+    for (const auto& entry : sorted) ordered.push_back(entry.second);
+    return ordered;
 }
 
 }  // namespace
