@@ -34,9 +34,12 @@ struct Batches {
     /// Far ones first.
     std::vector<Batch> blended;
     std::vector<Instance> instances;
+    /// What the loose batches' `firstIndex` counts in, made from the list's own indices.
+    std::vector<std::uint32_t> looseIndices;
 
 private:
-    void Append(std::vector<Batch>& batches, const DrawList::Item& item, bool depthOnly = false);
+    void Clear();
+    void Append(std::vector<Batch>& batches, const DrawList::Item& item, const DrawList& list, bool depthOnly = false);
 };
 
 }  // namespace zv::gl

@@ -45,7 +45,7 @@ void SurfacePass::PrepareDepth(const DrawList& list) {
 void SurfacePass::Upload(const DrawList& list) {
     glBindVertexArray(layout_);
     Fill(GL_ARRAY_BUFFER, looseVertices_, list.vertices());
-    Fill(GL_ELEMENT_ARRAY_BUFFER, looseIndices_, list.indices());
+    Fill(GL_ELEMENT_ARRAY_BUFFER, looseIndices_, batches_.looseIndices);
     Fill(GL_ARRAY_BUFFER, instances_, batches_.instances);
 }
 
