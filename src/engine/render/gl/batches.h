@@ -14,7 +14,7 @@ struct Batches {
         Color tint;
     };
 
-    /// Copies of one item that differ only in place and tint.
+    /// Copies of one mesh that differ only in place and tint, or loose triangles of one material and tint.
     struct Batch {
         DrawList::Item item;
         bool mirrored = false;
@@ -23,8 +23,8 @@ struct Batches {
     };
 
     void Build(const DrawList& list);
-    /// For a pass that writes only depth, where colours don't count: everything goes in `solid`, in the list's order,
-    /// and neighbours that differ only in material or tint share a call.
+    /// For a pass that writes only depth, where colours don't count: everything goes in `solid`, and loose triangles,
+    /// or copies of a mesh, that differ only in material or tint share a call.
     void BuildDepth(const DrawList& list);
 
     /// Near ones first, so that what they hide is never shaded.
