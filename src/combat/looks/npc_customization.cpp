@@ -8,13 +8,13 @@
 namespace zv::Vantor {
 namespace {
 
+// One material for the whole suit, so that the pieces are drawn together.
 void PutOn(const Object& character, const TexturePtr& suit) {
+    const MaterialPtr material = NewMaterialOfShader(kUnlitTextureShader, "NPCBODY");
+    material->texture = suit;
     for (const char* name : {"NPCBODY1", "NPCBODY2", "NPCBODY3", "NPCBODY4"}) {
         const Ref<Object> part = character.FindDescendant(name);
-        const Ref<SkinnedModel> model = part ? part->Get<SkinnedModel>() : nullptr;
-        if (!model) continue;
-        model->material = NewMaterialOfShader(kUnlitTextureShader, name);
-        model->material->texture = suit;
+        if (const Ref<SkinnedModel> model = part ? part->Get<SkinnedModel>() : nullptr) model->material = material;
     }
 }
 

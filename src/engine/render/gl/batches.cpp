@@ -1,5 +1,6 @@
 #include "engine/render/gl/batches.h"
 
+#include <array>
 #include <map>
 
 #include "engine/render/material.h"
@@ -13,8 +14,18 @@ bool IsMirrored(const Item& item) {
     return glm::determinant(glm::mat3(item.toWorld)) < 0;
 }
 
+/// Copies of a mesh differ only in place and tint, which each copy carries. Loose triangles carry neither, so those
+/// that share a material and tint are one call, wherever they lie among the list's triangles.
 auto CopyKey(const Item& item) {
-    return std::tuple(item.mesh, item.material, item.firstIndex, item.indexCount, item.faded, IsMirrored(item));
+    const Color tint = item.mesh ? Color() : item.tint;
+    return std::tuple(item.mesh, item.material, item.mesh ? item.firstIndex : 0, item.mesh ? item.indexCount : 0,
+                      item.faded, IsMirrored(item), std::array{tint.r, tint.g, tint.b, tint.a});
+}
+
+/// Without colour, what tells items apart is only which faces are drawn.
+auto DepthCopyKey(const Item& item) {
+    return std::tuple(item.mesh, item.material->twoSided, item.mesh ? item.firstIndex : 0,
+                      item.mesh ? item.indexCount : 0, IsMirrored(item));
 }
 
 /// Small near things hide large ones, and everything hides the floor.
@@ -41,42 +52,62 @@ std::vector<const Item*> InSolidOrder(const std::vector<const Item*>& items) {
     return ordered;
 }
 
-bool Continues(const Item& first, const Item& next) {
-    return !first.mesh && !next.mesh && first.material == next.material && first.tint == next.tint &&
-           first.faded == next.faded && first.firstIndex + first.indexCount == next.firstIndex;
-}
-
 }  // namespace
 
 void Batches::Build(const DrawList& list) {
-    for (std::vector<Batch>* batches : {&solid, &paint, &blended}) batches->clear();
-    instances.clear();
-
+    Clear();
     std::vector<const Item*> solidItems;
     std::vector<const Item*> blendedItems;
     for (const Item& item : list.items()) {
         if (item.indexCount == 0) continue;
         if (item.material->shading == Shading::Paint) {
-            Append(paint, item);
+            Append(paint, item, list);
         } else {
             (item.material->solid() && !item.faded ? solidItems : blendedItems).push_back(&item);
         }
     }
-    for (const Item* item : InSolidOrder(solidItems)) Append(solid, *item);
+    for (const Item* item : InSolidOrder(solidItems)) Append(solid, *item, list);
     std::ranges::stable_sort(blendedItems, std::greater{}, &Item::distance);
-    for (const Item* item : blendedItems) Append(blended, *item);
+    for (const Item* item : blendedItems) Append(blended, *item, list);
 }
 
-void Batches::Append(std::vector<Batch>& batches, const Item& item) {
+void Batches::BuildDepth(const DrawList& list) {
+    Clear();
+    std::vector<const Item*> items;
+    for (const Item& item : list.items()) {
+        if (item.indexCount > 0 && item.material->shading != Shading::Paint) items.push_back(&item);
+    }
+    std::ranges::stable_sort(items, {}, [](const Item* item) { return DepthCopyKey(*item); });
+    for (const Item* item : items) Append(solid, *item, list, true);
+}
+
+void Batches::Clear() {
+    for (std::vector<Batch>* batches : {&solid, &paint, &blended}) batches->clear();
+    instances.clear();
+    looseIndices.clear();
+}
+
+void Batches::Append(std::vector<Batch>& batches, const Item& item, const DrawList& list, bool depthOnly) {
     Batch* last = batches.empty() ? nullptr : &batches.back();
-    if (last && Continues(last->item, item)) {
+    const bool same =
+        last && (depthOnly ? DepthCopyKey(last->item) == DepthCopyKey(item) : CopyKey(last->item) == CopyKey(item));
+    if (same && !item.mesh) {
         last->item.indexCount += item.indexCount;
+        const auto first = list.indices().begin() + item.firstIndex;
+        looseIndices.insert(looseIndices.end(), first, first + item.indexCount);
         return;
     }
-    if (last && CopyKey(last->item) == CopyKey(item)) {
+    if (same) {
         ++last->instanceCount;
     } else {
         batches.push_back({item, IsMirrored(item), static_cast<std::uint32_t>(instances.size())});
+    }
+    if (!item.mesh) {
+        // Loose triangles are drawn from this list's own copy of their indices, so that neighbours in a call need not
+        // be neighbours in the draw list.
+        const auto first = list.indices().begin() + item.firstIndex;
+        batches.back().item.firstIndex = static_cast<std::uint32_t>(looseIndices.size());
+        looseIndices.insert(looseIndices.end(), first, first + item.indexCount);
     }
     const Mat4 rows = glm::transpose(item.toWorld);
     instances.push_back({{rows[0], rows[1], rows[2]}, item.tint});

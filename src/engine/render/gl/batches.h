@@ -14,7 +14,7 @@ struct Batches {
         Color tint;
     };
 
-    /// Copies of one item that differ only in place and tint.
+    /// Copies of one mesh that differ only in place and tint, or loose triangles of one material and tint.
     struct Batch {
         DrawList::Item item;
         bool mirrored = false;
@@ -23,6 +23,9 @@ struct Batches {
     };
 
     void Build(const DrawList& list);
+    /// For a pass that writes only depth, where colours don't count: everything goes in `solid`, and loose triangles,
+    /// or copies of a mesh, that differ only in material or tint share a call.
+    void BuildDepth(const DrawList& list);
 
     /// Near ones first, so that what they hide is never shaded.
     std::vector<Batch> solid;
@@ -31,9 +34,12 @@ struct Batches {
     /// Far ones first.
     std::vector<Batch> blended;
     std::vector<Instance> instances;
+    /// What the loose batches' `firstIndex` counts in, made from the list's own indices.
+    std::vector<std::uint32_t> looseIndices;
 
 private:
-    void Append(std::vector<Batch>& batches, const DrawList::Item& item);
+    void Clear();
+    void Append(std::vector<Batch>& batches, const DrawList::Item& item, const DrawList& list, bool depthOnly = false);
 };
 
 }  // namespace zv::gl

@@ -106,7 +106,7 @@ bool ShadowMap::SortCasters(const View& sun, bool sunMoved) {
 void ShadowMap::DrawCasters(const View& sun, const std::vector<const Model*>& models) {
     list_.Reset(sun);
     for (const Model* model : models) model->Submit(list_);
-    surfaces_.Prepare(list_);
+    surfaces_.PrepareDepth(list_);
 
     const int trianglesBefore = device_.statistics.triangles;
     glEnable(GL_POLYGON_OFFSET_FILL);

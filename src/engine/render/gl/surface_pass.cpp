@@ -34,9 +34,18 @@ unsigned FeaturesOf(const DrawList::Item& item, unsigned shadows) {
 void SurfacePass::Prepare(const DrawList& list, unsigned shadows) {
     shadows_ = shadows;
     batches_.Build(list);
+    Upload(list);
+}
+
+void SurfacePass::PrepareDepth(const DrawList& list) {
+    batches_.BuildDepth(list);
+    Upload(list);
+}
+
+void SurfacePass::Upload(const DrawList& list) {
     glBindVertexArray(layout_);
     Fill(GL_ARRAY_BUFFER, looseVertices_, list.vertices());
-    Fill(GL_ELEMENT_ARRAY_BUFFER, looseIndices_, list.indices());
+    Fill(GL_ELEMENT_ARRAY_BUFFER, looseIndices_, batches_.looseIndices);
     Fill(GL_ARRAY_BUFFER, instances_, batches_.instances);
 }
 

@@ -12,6 +12,8 @@ public:
 
     /// `shadows` is the shadow features that lit surfaces get.
     void Prepare(const DrawList& list, unsigned shadows = 0);
+    /// For `DrawDepth` alone.
+    void PrepareDepth(const DrawList& list);
 
     void DrawDepth();
     /// And the paint on them.
@@ -20,6 +22,7 @@ public:
     void DrawBlended(float nearest = 0, float farthest = kInfinity);
 
 private:
+    void Upload(const DrawList& list);
     void UseMaterial(const DrawList::Item& item);
     void Draw(const Batches::Batch& batch);
 

@@ -1,0 +1,107 @@
+#include "engine/render/gl/batches.h"
+
+#include <algorithm>
+#include <span>
+
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "support/engine/engine_test.h"
+#include "support/engine/meshes.h"
+
+namespace zv::gl {
+namespace {
+
+using BatchesTest = EngineTest;
+
+int DrawnIndices(const std::vector<Batches::Batch>& batches) {
+    int total = 0;
+    for (const Batches::Batch& batch : batches) total += static_cast<int>(batch.item.indexCount) * batch.instanceCount;
+    return total;
+}
+
+// A fighter's pieces differ in suit but not in shape, and so do copies of a prop: a shadow needs one call for each.
+TEST_F(BatchesTest, DepthOnlyCallsIgnoreColourButKeepWhichFacesAreDrawn) {
+    const Material red{.color = {1, 0, 0, 1}};
+    const Material blue{.color = {0, 0, 1, 1}};
+    const Material twoSided{.twoSided = true};
+    const Material paint{.shading = Shading::Paint};
+    const MeshPtr box = BoxMesh();
+
+    DrawList list;
+    list.Reset(NewObject("Camera")->Add<Camera>()->view());
+    const auto addPiece = [&](const Material& material, float x, Color tint = kWhite) {
+        list.Begin(&material, {x, 0, 5}, tint);
+        list.AddQuad({x, 0, 5}, kRight / 4.0f, kUp / 4.0f, {}, kWhite);
+    };
+    addPiece(red, -1);
+    addPiece(blue, -0.5f, {0.5f, 0.5f, 0.5f, 1});
+    addPiece(twoSided, 0);
+    addPiece(red, 0.5f);
+    addPiece(paint, 1);
+    for (const auto* material : {&red, &blue, &red})
+        list.AddMesh(*box, material, ComposeMatrix({0, 1, 6}, {}, Vec3(1)), kWhite);
+
+    Batches colour;
+    colour.Build(list);
+    Batches depth;
+    depth.BuildDepth(list);
+
+    // The one-sided pieces join wherever they lie, the two-sided one keeps its own call, paint casts nothing, and the
+    // three boxes are one call.
+    ASSERT_EQ(depth.solid.size(), 3u);
+    EXPECT_FALSE(depth.solid[0].item.material->twoSided);
+    EXPECT_EQ(depth.solid[0].item.indexCount, 18u);
+    EXPECT_TRUE(depth.solid[1].item.material->twoSided);
+    EXPECT_EQ(depth.solid[2].item.mesh, box.get());
+    EXPECT_EQ(depth.solid[2].instanceCount, 3);
+    // A joined call draws the pieces' own triangles.
+    const auto drawn = std::span(depth.looseIndices).subspan(depth.solid[0].item.firstIndex, 18);
+    std::vector<std::uint32_t> expected(list.indices().begin(), list.indices().begin() + 12);
+    expected.insert(expected.end(), list.indices().begin() + 18, list.indices().begin() + 24);
+    EXPECT_TRUE(std::ranges::equal(drawn, expected));
+    EXPECT_TRUE(depth.paint.empty() && depth.blended.empty());
+
+    // Nothing that casts is lost, and colour still tells the same items apart.
+    EXPECT_EQ(DrawnIndices(depth.solid), 4 * 6 + 3 * box->triangleCount() * 3);
+    EXPECT_EQ(DrawnIndices(colour.solid), DrawnIndices(depth.solid));
+    EXPECT_GT(colour.solid.size(), depth.solid.size() + 1);
+}
+
+// A fighter's pieces and their outlines are laid down in turn; a prop standing among them must not part them either.
+TEST_F(BatchesTest, LooseTrianglesOfOneMaterialAndTintAreOneCallWhereverTheyLie) {
+    const Material suit;
+    const Material ink{.shading = Shading::Unlit};
+    const Material other{.color = {0, 1, 0, 1}};
+    struct Piece {
+        const Material* material;
+        float z;
+        Color tint = kWhite;
+    };
+    const Piece pieces[] = {{&suit, 5}, {&ink, 5}, {&suit, 9}, {&ink, 9}, {&other, 7}, {&suit, 6, {1, 0, 0, 1}}};
+    DrawList list;
+    list.Reset(NewObject("Camera")->Add<Camera>()->view());
+    for (const Piece& piece : pieces) {
+        list.Begin(piece.material, {0, 0, piece.z}, piece.tint);
+        list.AddQuad({0, 0, piece.z}, kRight / 4.0f, kUp / 4.0f, {}, kWhite);
+    }
+
+    Batches batches;
+    batches.Build(list);
+    // Suit, ink, the red suit (its tint is its own) and the other.
+    ASSERT_EQ(batches.solid.size(), 4u);
+    std::vector<std::uint32_t> drawn;
+    for (const Batches::Batch& batch : batches.solid) {
+        const auto own = std::span(batches.looseIndices).subspan(batch.item.firstIndex, batch.item.indexCount);
+        drawn.insert(drawn.end(), own.begin(), own.end());
+        const bool joined = batch.item.material == &ink || (batch.item.material == &suit && batch.item.tint == kWhite);
+        EXPECT_EQ(batch.item.indexCount, joined ? 12u : 6u);
+    }
+    // Every triangle is drawn once.
+    std::ranges::sort(drawn);
+    std::vector<std::uint32_t> all(list.indices().begin(), list.indices().end());
+    std::ranges::sort(all);
+    EXPECT_EQ(drawn, all);
+}
+
+}  // namespace
+}  // namespace zv::gl
