@@ -1,6 +1,7 @@
 #include "cover/level/cover_levels_necessities.h"
 #include "drive/driver/autoplay.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "engine/render/model.h"
 #include "foundation/data_holder.h"
 #include "foundation/effects/swings.h"
@@ -147,6 +148,50 @@ TEST_F(DragonFight, TouchesCountOnceInThreeSecondsAndAFullHealForgetsThem) {
     }
     // Nine tenths taken in single precision leave just under one.
     EXPECT_FALSE(Player()->alive);
+}
+
+TEST_F(DragonFight, AYoungCobraSlithersRoundTheEdgeOfTheFightAndTurnsBetweenItsWalks) {
+    Start();
+    const Ref<DragonMovement> walker = Find<DragonMovement>();
+    ASSERT_TRUE(walker);
+    Object& hatchling = walker->object();
+    // Shots, the player and the fire go through it, and it is no second boss.
+    EXPECT_TRUE(hatchling.GetAllInTree<Collider>().empty());
+    EXPECT_FALSE(hatchling.GetInTree<Kelvro::CharacterHealth>());
+    EXPECT_NE(hatchling.tag(), kDragonTag);
+
+    const Animator& animator = *hatchling.Get<Animator>();
+    const auto walking = [&] { return animator.GetBool("isWalking"); };
+    const auto target = [&] { return walker->positions[walker->currentIndex]; };
+    // A turn keeps "isWalking" on as well, but only a walk moves it.
+    Vec3 last = hatchling.position();
+    const auto moving = [&] { return std::exchange(last, hatchling.position()) != hatchling.position(); };
+    game().WaitUntil([&] { return moving() && walking(); }, "a walk", 30);
+
+    // A walk ends exactly on its point, and it rests there for 2 s before it turns to the next.
+    const Vec3 reached = target();
+    Film("hatchling_walk", 3, 0.5f);
+    game().WaitUntil([&] { return !walking(); }, "the end of the walk", 4);
+    EXPECT_EQ(hatchling.position(), reached);
+    EXPECT_NE(target(), reached);
+    Wait(1.9f);
+    EXPECT_FALSE(walking());
+    Wait(0.2f);
+    EXPECT_TRUE(walking());
+    const Quat before = hatchling.rotation();
+    Film("hatchling_turn", 3, 0.2f);
+    EXPECT_FALSE(NearlyEqual(hatchling.rotation(), before));
+    EXPECT_TRUE(walking());
+
+    // The turn stays on the spot and ends facing the next point; the next walk starts 2 s later.
+    game().WaitUntil([&] { return !walking(); }, "the end of the turn", 12);
+    EXPECT_EQ(hatchling.position(), reached);
+    EXPECT_GT(Dot(hatchling.forward(), Normalized(target() - reached)), 0.9999f);
+    Wait(1.9f);
+    EXPECT_EQ(hatchling.position(), reached);
+    Wait(0.6f);
+    EXPECT_TRUE(walking());
+    EXPECT_LT(Distance(hatchling.position(), target()), Distance(reached, target()));
 }
 
 }  // namespace

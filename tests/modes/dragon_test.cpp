@@ -158,7 +158,10 @@ TEST_F(DragonRoute, ImplodePullsTheFlamesToThePoint) {
 TEST_F(DragonRoute, AWalkerGoesRoundItsPointsAndTurnsBetweenThem) {
     Object& walker = *NewObject("Walker");
     walker.Add<DragonMovement>()->positions = {{0, 0, 0}, {0, 0, 6}};
-    RunFor(8);
+    // It stands still for its first 4 s.
+    RunFor(3.9f);
+    EXPECT_EQ(walker.position(), Vec3(0));
+    RunFor(4.1f);
     EXPECT_EQ(walker.position(), Vec3(0, 0, 6));
     ASSERT_TRUE(RunUntil([&] { return walker.position() == Vec3(0); }));
     EXPECT_LT(walker.forward().z, -0.99f);

@@ -189,7 +189,54 @@ void AddDetectionZone(Ref<Object> body) {
     sweep.stayTime = 2.5f;
 }
 
+/// About 2.2 m from the ground to the top of its hood.
+constexpr float kHatchlingScale = 0.3f;
+
+/// Sways with its head up and flicks its jaw while it waits.
+ClipPtr HatchlingRestClip() {
+    const SerpentAct act{.bow = {{0, 4}, {1.1f, 12, InOutSine}, {2.2f, 4, InOutSine}},
+                         .gaze = {{0, 20}},
+                         .turn = {{0, 0}, {0.6f, 14, InOutSine}, {1.7f, -14, InOutSine}, {2.2f, 0, InOutSine}},
+                         .jaw = {{1.2f, 4}, {1.35f, 26}, {1.6f, 4}},
+                         .wriggle = {{0, 3}}};
+    return BakeSerpent("Rest", 2.2f, act).Loop().Share();
+}
+
+/// Low and leaning into the way, with waves running fast down the body to the tail.
+ClipPtr SlitherClip() {
+    const SerpentAct act{.lean = {{0, 14}},
+                         .bow = {{0, -6}},
+                         .gaze = {{0, 4}},
+                         .turn = {{0, -6}, {0.45f, 6, InOutSine}, {0.9f, -6, InOutSine}},
+                         .wriggle = {{0, 16}},
+                         .waves = 2};
+    return BakeSerpent("Slither", 0.9f, act).Loop().Share();
+}
+
+ControllerPtr HatchlingController() {
+    StateMachine moods;
+    moods.Add("Rest", HatchlingRestClip());
+    moods.Add("Slither", SlitherClip());
+    moods.Link({"Rest"}, "Slither", {If("isWalking")}).Fade(0.25f);
+    moods.Link({"Slither"}, "Rest", {Unless("isWalking")}).Fade(0.35f);
+    return AnimatorController::Create({.layers = {moods}});
+}
+
 }  // namespace
+
+Ref<Object> AddHatchling(std::vector<Vec3> path) {
+    static const ControllerPtr kController = HatchlingController();
+    const Ref<Object> hatchling = NewObject("Hatchling");
+    hatchling->SetPosition(path.front());
+    if (path.size() > 1) hatchling->SetRotation(LookRotation(path[1] - path[0]));
+    const Ref<Object> body = NewObject("Brood", hatchling);
+    body->SetLocalScale(Vec3(kHatchlingScale));
+    BuildSerpentBossModel(body);
+    DragonMovement& walker = *hatchling->Add<DragonMovement>();
+    walker.animator = hatchling->Add<Animator>(kController);
+    walker.positions = std::move(path);
+    return hatchling;
+}
 
 AnimationClip DragonRiseClip() {
     return Roaring(BakeSerpent("Rise", kRiseSeconds, Rising()));

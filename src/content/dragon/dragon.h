@@ -13,6 +13,10 @@ SerpentModel AddDragonBody(Ref<Object> root);
 /// A new root of the scene, switched off, with neither a route nor a health bar.
 Ref<Object> AddDragon();
 
+/// A young cobra of the boss's brood, under a third of its size, that slithers round `path` and rests between legs. It
+/// has no collider, health or tag: shots, the player and the fire go through it.
+Ref<Object> AddHatchling(std::vector<Vec3> path);
+
 /// Bursts out of the ground and roars.
 AnimationClip DragonRiseClip();
 ClipPtr DragonIdleClip();

@@ -43,6 +43,8 @@ struct Lair {
     int laps = 1;
     std::vector<Station> stations;
     std::vector<BunkerPlace> scenery;
+    /// Where the young cobra slithers, round and round.
+    std::vector<Vec3> hatchling;
 };
 
 Vec3 OnField(const Json& json) {
@@ -72,6 +74,8 @@ Lair LoadLair() {
     Lair lair{OnField(json["start"]), json["laps"].As<int>(), {}, {}};
     for (const Json& station : json["stations"].items()) lair.stations.push_back(ReadStation(station));
     if (lair.stations.empty()) json["stations"].Fail("at least one station");
+    for (const Json& point : json["hatchling"].items()) lair.hatchling.push_back(OnField(point));
+    if (lair.hatchling.size() < 2) json["hatchling"].Fail("at least two points");
     for (const Json& place : json["scenery"].items()) {
         lair.scenery.push_back({place["kind"].As<Bunker>(), OnField(place["at"]), place["yaw"].Or(0.0f), 1});
     }
@@ -155,6 +159,8 @@ void BuildDragonScene() {
     const Station& first = lair.stations.front();
     manager.dragonCutScene = Place(BuildDragonIntro(lair.start, Yaw(first.bunker - lair.start), first.stop.Position));
     manager.coinsChestBox = BuildCoinsChest;
+
+    AddHatchling(lair.hatchling);
 
     const Ref<Object> ground = NewObject("Fire floor");
     ground->Add<DragonFireCollisionPlanesManager>()->collisionPlanes = {ground};

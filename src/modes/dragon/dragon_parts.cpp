@@ -108,6 +108,8 @@ Sequence DragonMovement::Turn() {
         lerpTime += Time::delta() * kTurnRate;
         object().SetRotation(Slerp(object().rotation(), targetRotation, lerpTime));
     }
+    // Equal to within rounding: it must end facing the point exactly, or each lap would add its error to the next.
+    object().SetRotation(targetRotation);
     SetWalking(false);
 }
 
