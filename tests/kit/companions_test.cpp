@@ -121,7 +121,8 @@ TEST_F(Companions, ASleeperWakesOnlyWellInsideTheDistanceItSleptAt) {
 TEST_F(Companions, ASwingIsSeenAndHeardAndSoIsWhatItStrikes) {
     const Ref<Object> fighter = FightArena::BuildPuppet({WEAPONMESH::PAN});
     Object& pan = *fighter->Get<CharacterMotor>()->Weapon.RightItem;
-    pan.Add<MeleeEffects>()->Hit = NewEffect("Clang");
+    const Ref<Object> clang = pan.Get<MeleeEffects>()->Hit;
+    ASSERT_TRUE(clang) << "the pan comes with an effect for a blow that lands";
     motor = FightArena::Wake(fighter, {});
     const Ref<Object> victim = NewBareFighter({0, 0, 1.1f}, 2, [](Object& target) {
         target.Add<HitEffect>()->Melee = NewEffect("Stars");
@@ -130,7 +131,11 @@ TEST_F(Companions, ASwingIsSeenAndHeardAndSoIsWhatItStrikes) {
     const Ears& ears = NewListener({5, 0, 0});
 
     ASSERT_TRUE(HoldUntil([&] { motor->InputMelee(victim->position()); }, [&] { return HealthOf(victim) < 100; }));
-    EXPECT_EQ(FindAll<Puff>().size(), 2u);
+    EXPECT_EQ(FindAll<Puff>().size(), 1u) << "the stars of the victim";
+    const Ref<Object> shown = FindNamed(clang->name());
+    ASSERT_TRUE(shown) << "the pan's clang";
+    EXPECT_FALSE(shown->parent());
+    EXPECT_LT(Distance(shown->position(), pan.position()), 0.5f) << "it shows where the pan struck";
     std::vector<bool> directness;
     for (const GeneratedAlert& alert : ears.alerts) {
         EXPECT_EQ(alert.Actor, fighter->Get<Actor>());
@@ -139,6 +144,7 @@ TEST_F(Companions, ASwingIsSeenAndHeardAndSoIsWhatItStrikes) {
     EXPECT_THAT(directness, ElementsAre(true, false, true)) << "the swing, the victim's thud, the weapon's hit";
     RunFor(6);
     EXPECT_TRUE(FindAll<Puff>().empty());
+    EXPECT_FALSE(FindNamed(clang->name()));
 }
 
 TEST_F(Companions, WidgetsShowTheRoundsLeftAndWhoIsUnderTheAim) {

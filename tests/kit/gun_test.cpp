@@ -1,13 +1,18 @@
 #include "kit/weapons/gun.h"
 
 #include "content/guns/gun_models.h"
+#include "content/places/maze_looks.h"
+#include "content/places/maze_pieces.h"
 #include "content/sounds/sounds.h"
 #include "content/templates/guns.h"
 #include "engine/effects/line.h"
+#include "engine/effects/particle_emitter.h"
 #include "foundation/settings/pallets_constants.h"
 #include "foundation/settings/tutorial_constants.h"
 #include "kit/actors/alerts.h"
 #include "kit/health/body_part_health.h"
+#include "kit/health/hit_effect.h"
+#include "kit/motor/character_effects.h"
 #include "kit/motor/melee.h"
 #include "kit/stand_ins.h"
 #include "kit/weapons/character_inventory.h"
@@ -290,6 +295,54 @@ TEST_F(GunTest, AGunIsHeardAsFarAsItsAlertsReachAndItsPuffsGoWithIt) {
     item.SetActive(false);
     RunFor(0.1f);
     EXPECT_EQ(muzzle.childCount(), 0) << "puffs are taken back with the gun";
+}
+
+/// Grows by one for each of these sounds that starts to play: the mixer holds a sound while it plays it.
+long Holds(const std::vector<Sound>& sounds) {
+    long count = 0;
+    for (const Sound& sound : sounds) count += sound.use_count();
+    return count;
+}
+
+TEST_F(GunTest, ABallSplashesAndSplatsOnSceneryButLeavesFightersToTheirOwnHitEffects) {
+    content::DefineSounds();
+    const WeaponDescription weapon =
+        content::DescribeWeapon(WEAPONMESH::RIFLE, Place(content::BuildGunItem(WEAPONMESH::RIFLE)));
+    Object& item = *weapon.RightItem;
+    item.SetPosition({0, 1.5f, 0});
+    item.SetActive(true);
+    BaseGun& rifle = *weapon.Gun();
+    rifle.Allow(true);
+    rifle.Error = 0;
+    // Its face is 0.2 in front of its origin.
+    Object& wallPiece = *Place(content::BuildMazeWall(content::MazeLooks().front()));
+    wallPiece.SetPosition({0, 0, 10});
+    const Ref<Object> splash = wallPiece.Get<HitEffect>()->Bullet;
+    const std::vector<Sound> splats = wallPiece.Get<HitSounds>()->Bullet;
+    ASSERT_TRUE(splash && !splats.empty());
+    const auto splashes = [&] {
+        std::vector<Ref<Object>> shown;
+        for (const Ref<ParticleEmitter>& emitter : FindAll<ParticleEmitter>()) {
+            Object& effect = emitter->object();
+            if (effect.name() == splash->name() && !effect.parent()) shown.push_back(effect);
+        }
+        return shown;
+    };
+    const long quiet = Holds(splats);
+
+    rifle.TryFireNow();
+    RunFor(0.3f);
+    ASSERT_EQ(splashes().size(), 1u) << "one splash, shown by the scenery and not by the ball as well";
+    EXPECT_NEAR(splashes().front()->position().z, 9.7f, 0.02f) << "just off the face";
+    EXPECT_EQ(Holds(splats), quiet + 1) << "one splat";
+    RunFor(4);
+
+    wallPiece.SetActive(false);
+    NewBareFighter({0, 0, 6}, 0);
+    rifle.TryFireNow();
+    RunFor(0.3f);
+    EXPECT_TRUE(splashes().empty()) << "a fighter's own effects show where it is struck";
+    EXPECT_EQ(Holds(splats), quiet);
 }
 
 TEST_F(GunTest, EveryAuthoredGunFiresAndLeavesNothingBehind) {

@@ -5,6 +5,7 @@
 #include "content/guns/gun_models.h"
 #include "content/props/aircraft.h"
 #include "content/props/props.h"
+#include "content/templates/guns.h"
 #include "content/theme/theme.h"
 #include "engine/effects/particle_emitter.h"
 #include "engine/physics/collider.h"
@@ -74,6 +75,7 @@ Ref<Object> BuildAirDropCrate() {
     const Ref<Object> crate = NewTemplate("Air drop");
     BuildCrateModel(crate);
     crate->Add<BoxCollider>(Vec3(1), kUp * 0.5f);
+    AddPaintImpacts(*crate);
     Object& gun = *BuildGunModel(WEAPONMESH::MACHINEGUN, crate).root;
     gun.SetLocalPose({-0.25f, 1.2f, 0}, Euler(0, 90, 0));
     gun.SetLocalScale(Vec3(1.3f));

@@ -6,6 +6,7 @@
 #include "content/places/running_track.h"
 #include "content/props/props.h"
 #include "content/templates/fighters.h"
+#include "content/templates/guns.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/model.h"
@@ -205,6 +206,7 @@ Ref<Object> AddLanes(Ref<Object> track, float end) {
     Object& barrier = *NewObject("Barrier", tracks, {kLaneWidth + kRunnerRadius + size.x / 2, size.y / 2, end / 2});
     barrier.SetLayer(Kelvro::Layers::kZonesLayer);
     barrier.Add<BoxCollider>(size);
+    AddPaintImpacts(barrier);
     barrier.Add<LaneShiftStopper>();
     return tracks;
 }

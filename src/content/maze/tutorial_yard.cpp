@@ -2,6 +2,7 @@
 #include "content/modelling/meshing.h"
 #include "content/modelling/primitives.h"
 #include "content/places/maze_pieces.h"
+#include "content/templates/guns.h"
 #include "engine/physics/collider.h"
 #include "engine/render/model.h"
 #include "modes/maze/maze_generators.h"
@@ -77,6 +78,7 @@ void AddTarget(Ref<Object> yard, Vec3 fromFiringLine, float height) {
     const Ref<Object> target = AddShape(yard, "Target", whole, Vinyl(), kTutorialFiringLine + fromFiringLine);
     target->SetLocalRotation(AngleAxis(90, kUp));
     target->Add<BoxCollider>(Vec3(2 * kRadius, 2 * kRadius, 0.18f), kUp * height);
+    AddPaintImpacts(*target);
 }
 
 }  // namespace

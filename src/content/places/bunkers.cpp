@@ -2,6 +2,7 @@
 #include "content/modelling/primitives.h"
 #include "content/places/stadium.h"
 #include "content/templates/covers.h"
+#include "content/templates/guns.h"
 #include "engine/physics/collider.h"
 #include "engine/render/model.h"
 
@@ -90,6 +91,7 @@ Ref<Object> AddBunker(Ref<Object> parent, Bunker kind, Vec3 position, float yaw,
         bunker.Add<BoxCollider>(size, kUp * (size.y / 2));
         AddCovers(bunker, size);
     }
+    AddPaintImpacts(bunker);
     return bunker;
 }
 

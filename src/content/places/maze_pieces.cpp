@@ -3,6 +3,7 @@
 #include "content/modelling/meshing.h"
 #include "content/modelling/primitives.h"
 #include "content/places/landscape.h"
+#include "content/templates/guns.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/model.h"
@@ -37,6 +38,7 @@ Ref<Object> BuildMazeWall(const MazeLook& look) {
     wall->Add<Model>(kMesh, NewMaterial({.name = "MazeWall", .texture = look.walls[0], .gloss = 0}));
     wall->Add<BoxCollider>(Vec3(1, kMazeWallHeight, kWallOutside - kWallInside),
                            Vec3(0, kMazeWallHeight / 2, (kWallInside + kWallOutside) / 2));
+    AddPaintImpacts(*wall);
     return wall;
 }
 
@@ -47,6 +49,7 @@ Ref<Object> BuildMazeFloor(const MazeLook& look) {
     floor->Add<Model>(kMesh, NewMaterial({.name = "MazeFloor", .texture = look.floor, .gloss = 0}))->castsShadow =
         false;
     floor->Add<BoxCollider>(Vec3(kSide, 1, kSide), Vec3(0, -0.5f, 0));
+    AddPaintImpacts(*floor);
     return floor;
 }
 
@@ -55,6 +58,7 @@ Ref<Object> BuildMazePillar(const MazeLook& look) {
     const Ref<Object> pillar = NewTemplate("Pillar");
     pillar->Add<Model>(ToMesh(look.pillar().At(middleOfGap)), Matte());
     pillar->Add<BoxCollider>(Vec3(0.88f, 3.2f, 0.88f), middleOfGap + kUp * 1.6f);
+    AddPaintImpacts(*pillar);
     return pillar;
 }
 

@@ -9,6 +9,7 @@
 #include "content/places/landscape.h"
 #include "content/props/props.h"
 #include "content/templates/covers.h"
+#include "content/templates/guns.h"
 #include "content/templates/pickups.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
@@ -185,6 +186,7 @@ void AddSolid(Ref<Object> roof, const Shape& shape, Vec3 position, float yaw = 0
     const Bounds bounds = shape.bounds();
     const Vec3 size = bounds.max - bounds.min;
     prop->Add<BoxCollider>(size, (bounds.min + bounds.max) / 2.0f);
+    AddPaintImpacts(*prop);
     if (size.y < 1.2f) AddCovers(prop, {size.x, 1, size.z});
 }
 
@@ -214,6 +216,7 @@ void AddFloorAndParapet(Ref<Object> roof) {
         roof->Add<BoxCollider>(Vec3(0.7f, 2 * kParapetHeight, kRoofSize.y), kRight * side * kRoofSize.x);
         roof->Add<BoxCollider>(Vec3(kRoofSize.x, 2 * kParapetHeight, 0.7f), kForward * side * kRoofSize.y);
     }
+    AddPaintImpacts(*roof);
 }
 
 }  // namespace

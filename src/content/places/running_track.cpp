@@ -7,6 +7,7 @@
 #include "content/modelling/primitives.h"
 #include "content/places/landscape.h"
 #include "content/props/props.h"
+#include "content/templates/guns.h"
 #include "content/theme/theme.h"
 #include "engine/core/json.h"
 #include "engine/core/random.h"
@@ -282,6 +283,7 @@ void AddFooting(Ref<Object> track, const Course& course) {
         if (std::abs(rival.lane) <= 1) continue;
         footing.Add<BoxCollider>(Vec3(2 * kPodiumRadius, 1, 2 * kPodiumRadius), rival.position() - kUp * 0.5f);
     }
+    AddPaintImpacts(footing);
 }
 
 int ReadLane(const Json& json, int outermost) {

@@ -4,6 +4,7 @@
 #include "content/modelling/painter.h"
 #include "content/modelling/primitives.h"
 #include "content/places/landscape.h"
+#include "content/templates/guns.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
@@ -154,6 +155,7 @@ void AddFloorAndFence(Ref<Object> stadium) {
     const Ref<Model> pitch = AddModel(stadium, "Pitch", kPitch, StadiumLook().ground);
     pitch->castsShadow = false;
     pitch->object().Add<BoxCollider>(Vec3(kFieldSize.x + 2, 1, kFieldSize.y + 2), Vec3(0, -0.5f, 0));
+    AddPaintImpacts(pitch->object());
 
     const Ref<Object> fence = NewObject("Fence", stadium);
     for (const float side : {-0.5f, 0.5f}) {
@@ -162,6 +164,7 @@ void AddFloorAndFence(Ref<Object> stadium) {
         fence->Add<BoxCollider>(Vec3(kFieldSize.x + 2, kFenceHeight, 1),
                                 Vec3(0, kFenceHeight / 2, side * (kFieldSize.y + 1)));
     }
+    AddPaintImpacts(*fence);
 }
 
 }  // namespace

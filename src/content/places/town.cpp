@@ -8,6 +8,7 @@
 #include "content/modelling/primitives.h"
 #include "content/places/landscape.h"
 #include "content/places/town_model.h"
+#include "content/templates/guns.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
@@ -58,6 +59,7 @@ public:
         house.skyline = skylines[style];
         house.height = kPorchHeight;
         house.object().Add<BoxCollider>(size + Vec3(0.1f, 0, 0), Vec3(0, size.y / 2, size.z / 2));
+        AddPaintImpacts(house.object());
     }
 
     /// Each side has its own corner house and shows the flank of the next one.
@@ -108,6 +110,7 @@ void AddGround(Ref<Object> town) {
     const Ref<Model> ground = AddModel(town, "Ground", kGround, kDust);
     ground->castsShadow = false;
     ground->object().Add<BoxCollider>(Vec3(kSize.x, 1, kSize.y), Vec3(0, -0.5f, 0));
+    AddPaintImpacts(ground->object());
     AddBackdrop(town, {kDesert});
 }
 
@@ -281,6 +284,7 @@ Ref<Object> AddStreetProp(Ref<Object> parent, StreetProp kind, Vec3 position, fl
     Object& prop = AddTownModel(parent, std::string(ToText(kind)), mesh, position, yaw).object();
     const Vec3 size = PropSize(kind);
     prop.Add<BoxCollider>(size, kUp * (size.y / 2));
+    AddPaintImpacts(prop);
     return prop;
 }
 

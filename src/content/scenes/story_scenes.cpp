@@ -9,6 +9,7 @@
 #include "content/places/arena_layout.h"
 #include "content/places/roof_tops.h"
 #include "content/scenes/level_scene.h"
+#include "content/templates/guns.h"
 #include "engine/audio/audio.h"
 #include "engine/core/scenes.h"
 #include "engine/navigation/nav_surface.h"
@@ -64,6 +65,7 @@ Ref<Object> AddGunnersHelicopter() {
     helicopter->Add<HelicopterMovement>();
     helicopter->Add<HeliPlayerSetup>();
     helicopter->Add<BoxCollider>(Vec3(0.7f, 0.2f, 0.7f), kUp * -0.1f);
+    AddPaintImpacts(*helicopter);
 
     AudioSource& rotor = *helicopter->Add<AudioSource>();
     rotor.clip = LoadSound("helicopter");

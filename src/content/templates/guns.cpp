@@ -10,6 +10,8 @@
 #include "engine/render/model.h"
 #include "kit/actors/alert_sources.h"
 #include "kit/common/layers.h"
+#include "kit/health/hit_effect.h"
+#include "kit/motor/character_effects.h"
 #include "kit/motor/melee.h"
 #include "kit/weapons/gun.h"
 #include "kit/weapons/gun_companions.h"
@@ -114,6 +116,7 @@ void AddMelee(Object& item, WEAPONMESH kind) {
     MeleeSounds& sounds = *item.Add<MeleeSounds>();
     sounds.Attack = {LoadSound("swing")};
     sounds.Hit = {LoadSound(kind == WEAPONMESH::KNIFE ? "knife" : "punch")};
+    item.Add<MeleeEffects>()->Hit = SharedTemplate("Melee hit", [] { return BuildDustPuff(0.6f); });
     item.Add<MeleeAlerts>();
 }
 
@@ -123,8 +126,6 @@ Ref<Object> BuildBullet() {
     Projectile& projectile = *bullet->Add<Projectile>();
     projectile.Speed = kBallSpeed;
     projectile.ball = bullet->Get<Model>();
-    projectile.splash = SharedTemplate("Paint hit", BuildPaintHit);
-    projectile.splashSounds = {LoadSound("splat1"), LoadSound("splat2"), LoadSound("splat3")};
     return bullet;
 }
 
@@ -141,6 +142,11 @@ Ref<Object> BuildGunItem(WEAPONMESH kind) {
     const GunModel model = BuildGunModel(kind, item);
     IsMelee(kind) ? AddMelee(*item, kind) : AddGun(*item, kind, model);
     return item;
+}
+
+void AddPaintImpacts(Object& scenery) {
+    scenery.Add<HitEffect>()->Bullet = SharedTemplate("Paint hit", BuildPaintHit);
+    scenery.Add<HitSounds>()->Bullet = {LoadSound("splat1"), LoadSound("splat2"), LoadSound("splat3")};
 }
 
 WeaponDescription DescribeWeapon(WEAPONMESH kind, Ref<Object> item) {

@@ -13,5 +13,7 @@ Kelvro::WeaponDescription DescribeWeapon(WEAPONMESH kind, Ref<Object> item);
 
 /// The scene's one ball, which every gun fires from the pool "Bullet".
 Ref<Object> BulletTemplate();
+/// Makes solid scenery splash and splat where a ball strikes it. Fighters show their own hits.
+void AddPaintImpacts(Object& scenery);
 
 }  // namespace zv::content

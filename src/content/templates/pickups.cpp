@@ -6,6 +6,7 @@
 #include "content/effects/effects.h"
 #include "content/guns/gun_models.h"
 #include "content/props/props.h"
+#include "content/templates/guns.h"
 #include "content/templates/shared_template.h"
 #include "engine/core/tween.h"
 #include "engine/physics/collider.h"
@@ -128,6 +129,7 @@ Ref<Object> BuildBarrel() {
     barrel->SetTag(std::string(kExplosiveTag));
     BuildBarrelModel(barrel);
     barrel->Add<BoxCollider>(kBarrelSize, kUp * (kBarrelSize.y / 2));
+    AddPaintImpacts(*barrel);
     ExplosiveBarrel& explosive = *barrel->Add<ExplosiveBarrel>();
     explosive.Explosion = SharedTemplate("Barrel blast", [radius = explosive.ExplosionRadius] {
         const Ref<Object> blast = RemovedAfterPlaying(BuildExplosion(radius));

@@ -2,8 +2,6 @@
 
 #include "engine/core/pools.h"
 #include "foundation/modes/mode_manager.h"
-#include "kit/common/effects.h"
-#include "kit/common/layers.h"
 
 namespace zv::Kelvro {
 namespace {
@@ -43,12 +41,7 @@ void Projectile::Arrive() {
     canApplyDamage = false;
     if (ball) ball->SetEnabled(false);
     Pools::Despawn(object(), kLingerSeconds);
-    if (!Target) return;
-    if (Target->layer() != Layers::kCharacterLayer) {
-        ShowEffect(splash, Hit.Position, kLingerSeconds, LookRotation(Hit.Normal));
-        PlayOneOf(splashSounds, Hit.Position);
-    }
-    Target->Send(Msg::OnHit, Hit);
+    if (Target) Target->Send(Msg::OnHit, Hit);
 }
 
 }  // namespace zv::Kelvro

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/audio/audio.h"
 #include "engine/core/behaviour.h"
 #include "kit/health/hit.h"
 
 namespace zv::Kelvro {
 
-/// A pooled ball. What it strikes is settled when it is fired; it only carries the hit there.
+/// A pooled ball. What it strikes is settled when it is fired; it only carries the hit there, and what it strikes
+/// shows and sounds the impact itself.
 class Projectile : public Behaviour<Projectile> {
 public:
     float Speed = 10;
@@ -21,9 +19,6 @@ public:
     bool canApplyDamage = true;
     /// What draws the ball; it is switched off on arrival while the trail fades.
     Ref<Component> ball;
-    /// Shown and heard where the ball strikes scenery; fighters have effects of their own.
-    Ref<Object> splash;
-    std::vector<Sound> splashSounds;
 
     /// Aims it from where it is at the hit's position. Everything of its last flight is forgotten.
     void Load(const Kelvro::Hit& hit);

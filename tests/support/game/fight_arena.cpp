@@ -5,6 +5,7 @@
 #include "content/sounds/sounds.h"
 #include "content/templates/covers.h"
 #include "content/templates/fighters.h"
+#include "content/templates/guns.h"
 #include "content/templates/play_camera.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
@@ -34,6 +35,7 @@ FightArena::FightArena(float width) {
     content::DefineSounds();
     floor = NewObject("Floor");
     floor->Add<BoxCollider>(Vec3(width, 1, width), -kUp * 0.5f);
+    content::AddPaintImpacts(*floor);
 
     overview = NewObject("Overview", {}, kUp * width)->Add<Camera>();
     overview->object().SetRotation(Euler(90, 0, 0));
@@ -48,6 +50,7 @@ Ref<Object> FightArena::AddBlock(Vec3 foot, Vec3 size, float yaw) {
     block->SetRotation(Euler(0, yaw, 0));
     block->Add<BoxCollider>(size, centre);
     content::AddShape(block, "Look", PaddedBlock(size));
+    content::AddPaintImpacts(*block);
     return block;
 }
 
