@@ -7,12 +7,14 @@
 #include "combat/looks/male_character_customization.h"
 #include "combat/looks/npc_customization.h"
 #include "combat/looks/ragdoll.h"
+#include "content/fighters/fighter_models.h"
 #include "content/places/arena_layout.h"
 #include "content/places/stadium.h"
 #include "engine/animation/humanoid.h"
 #include "engine/render/material.h"
 #include "engine/render/model.h"
 #include "engine/ui/text.h"
+#include "foundation/catalogue/character_inventory.h"
 #include "kit/ai/parts/ai_fire.h"
 #include "kit/ai/parts/ai_movement.h"
 #include "kit/ai/search/zone.h"
@@ -174,6 +176,33 @@ TEST_F(EnemiesTest, AModelShowsTheAccessoriesOfItsFirstPack) {
     EXPECT_TRUE(dressed->FindDescendant("Hat")->activeSelf());
     EXPECT_TRUE(dressed->FindDescendant(looks.bagName)->activeSelf());
     EXPECT_FALSE(dressed->FindDescendant(looks.beltName)->activeSelf());
+}
+
+TEST_F(EnemiesTest, MaleCharactersWearTheirGearAsObjectsThatTheirDresserShows) {
+    using Accessory = MaleAccessory;
+    for (const Characters::ShootingCharacter& character : DataHolder::instance->characterInventory->characters) {
+        SCOPED_TRACE(character.characterGameName);
+        const Ref<Object> model = NewTemplate("Model");
+        content::BuildCharacterModel(character.characterState, model);
+        const Ref<MaleCharacterCustomization> dresser = model->Get<MaleCharacterCustomization>();
+        ASSERT_EQ(static_cast<bool>(dresser), character.isMale);
+        if (!dresser) {
+            EXPECT_EQ(model->GetAllInTree<SkinnedModel>(Inactive::Include).size(), 1u) << "all in one mesh";
+            continue;
+        }
+        // Hidden in the template, every piece is back on once the model is.
+        std::vector<std::string> gear;
+        for (Object* piece : model->children()) {
+            if (!piece->Get<SkinnedModel>() || piece->name() == "Body") continue;
+            gear.push_back(piece->name());
+            piece->SetActive(false);
+        }
+        EXPECT_THAT(gear, testing::Contains(dresser->characterPack.front().propName));
+        const Ref<Object> dressed = Place(model);
+        for (const std::string& name : gear) EXPECT_TRUE(dressed->FindDescendant(name)->activeSelf()) << name;
+        if (character.characterState == CharacterName::ROBERT)
+            EXPECT_THAT(gear, testing::IsSupersetOf({Accessory::kScarf, Accessory::kPouch}));
+    }
 }
 
 struct ProfileCase {

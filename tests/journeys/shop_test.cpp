@@ -233,7 +233,11 @@ TEST_F(Showroom, PartyPiecesBringOutTheirPropsAndPutThemAway) {
         EXPECT_TRUE(FindNamed(prop)) << hero;
         Wait(2);
         EXPECT_FALSE(FindNamed(prop)) << hero;
-        EXPECT_EQ(models.GetAllInTree<Model>().size(), 2) << "the body and the gun of " << hero;
+        // A male hero wears some of his gear as meshes of their own.
+        const auto gear = std::ranges::count_if(models.GetAllInTree<SkinnedModel>(), [](const Ref<SkinnedModel>& mesh) {
+            return mesh->object().name() != "Body";
+        });
+        EXPECT_EQ(std::ssize(models.GetAllInTree<Model>()) - gear, 2) << "the body and the gun of " << hero;
     }
 }
 

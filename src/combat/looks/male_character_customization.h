@@ -8,6 +8,15 @@
 
 namespace zv::Vantor {
 
+/// What a male model calls its accessories.
+struct MaleAccessory {
+    static constexpr const char* kScarf = "jimmy_scarf004";
+    static constexpr const char* kPouch = "jimmy_pouch_a004";
+    static constexpr const char* kShoulderPad = "jimmy_shoulderpad001";
+    static constexpr const char* kBelt = "topbelt";
+    static constexpr const char* kWaistBags = "Waist_bags1";
+};
+
 struct MaleCharacterPack {
     TexturePtr bodyTexture;
     /// An object of the model that is switched on.
@@ -26,11 +35,11 @@ public:
     MaleCharacterPack selectedcharacterPack;
     MaterialPtr bodyMaterial;
 
-    std::string bagName = "jimmy_scarf004";
-    std::string pouchName = "jimmy_pouch_a004";
-    std::string shoulderPadName = "jimmy_shoulderpad001";
-    std::string beltName = "topbelt";
-    std::string wristBagName = "Waist_bags1";
+    std::string bagName = MaleAccessory::kScarf;
+    std::string pouchName = MaleAccessory::kPouch;
+    std::string shoulderPadName = MaleAccessory::kShoulderPad;
+    std::string beltName = MaleAccessory::kBelt;
+    std::string wristBagName = MaleAccessory::kWaistBags;
 
     void setupCharacter();
 

@@ -1,7 +1,11 @@
 #include "content/fighters/cast.h"
 
+#include "combat/looks/male_character_customization.h"
+
 namespace zv::content::fighters {
 namespace {
+
+using Accessory = Vantor::MaleAccessory;
 
 /// Worn between the shoulder blades.
 Shape OnBack(const Shape& part) {
@@ -48,7 +52,7 @@ Shape JamesHead() {
            Fringe().Scaled({0.62f, 0.86f, 1}).At({0, 0.015f, 0.015f}) + EarCups(kSkin, 0.05f, 0.205f);
 }
 
-Shape JamesGear(const Physique&) {
+Gear JamesGear(const Physique&) {
     Shape board = Pillow({0.25f, 0.8f, 0.045f}, 0.45f, 10).Mapped(kAccent);
     board += Cylinder(0.045f, 0.05f, 6)
                  .Along(kRight)
@@ -58,7 +62,8 @@ Shape JamesGear(const Physique&) {
                  .Mapped(kChalk);
     board += Box({0.16f, 0.035f, 0.06f}).At({0, -0.22f, -0.045f}).Repeated(2, {0, 0.44f, 0}).Mapped(kSteel);
     board += Extrude(StarOutline(5, 0.095f, 0.045f), 0.02f).At({0, 0, -0.02f}).Mapped(kMain);
-    return OnBack(board.Turned({0, 0, 32}).At({0, 1.2f, -0.225f}) + Scarf(kMain));
+    return {{"Skateboard", OnBack(board.Turned({0, 0, 32}).At({0, 1.2f, -0.225f}))},
+            {Accessory::kScarf, OnBack(Scarf(kMain))}};
 }
 
 // A bearded heavyweight with a crest of hair and twin tanks.
@@ -77,8 +82,8 @@ Shape JohnHead() {
                0.085f, kLens);
 }
 
-Shape JohnGear(const Physique&) {
-    return OnBack(Bottle({0.11f, 1.27f, -0.29f}, 0.1f, 0.48f, kAccent).Paired());
+Gear JohnGear(const Physique&) {
+    return {{"Tanks", OnBack(Bottle({0.11f, 1.27f, -0.29f}, 0.1f, 0.48f, kAccent).Paired())}};
 }
 
 // Pigtails, a frilled skirt and a bow.
@@ -93,9 +98,9 @@ Shape LacyHead() {
     return Face() + Hair() + Fringe() + Goggles(kAccent, 0.237f, kAccent) + pigtail.Paired();
 }
 
-Shape LacyGear(const Physique&) {
+Gear LacyGear(const Physique&) {
     const Shape loop = Egg({0.12f, 0.085f, 0.045f}, 8).At({0.125f, 0, 0}).Turned({0, 0, 18}).Paired() + Ball(0.055f, 6);
-    return Skirt(kSecond) + On(Bone::Hips, loop.At({0, 1, -0.2f}).Mapped(kAccent));
+    return {{"Skirt", Skirt(kSecond)}, {"Bow", On(Bone::Hips, loop.At({0, 1, -0.2f}).Mapped(kAccent))}};
 }
 
 // A sprinter with a sun visor and a high ponytail.
@@ -120,13 +125,14 @@ Shape MiaHead() {
            EarCups(kChalk, 0.1f, 0.245f) + band + ear.At({0, 0.235f, 0}).Turned({0, 0, -33}).Paired();
 }
 
-Shape MiaGear(const Physique&) {
+Gear MiaGear(const Physique&) {
     const Shape tail = Tube({{{0, 0.9f, -0.12f}, 0.035f},
                              {{0.03f, 0.8f, -0.33f}, 0.042f},
                              {{0.18f, 0.92f, -0.45f}, 0.048f},
                              {{0.24f, 1.12f, -0.4f}, 0.052f}},
                             6, 3);
-    return On(Bone::Hips, Cloth(tail, kChalk) + Cloth(Ball(0.07f, 6).At({0.245f, 1.14f, -0.395f}), kAccent));
+    return {
+        {"Tail", On(Bone::Hips, Cloth(tail, kChalk) + Cloth(Ball(0.07f, 6).At({0.245f, 1.14f, -0.395f}), kAccent))}};
 }
 
 // Hooded, with flying ribbons and two brushes for swords.
@@ -143,11 +149,12 @@ Shape NinjaHead() {
     return Cloth(hood, kMain) + topknot + Goggles(kRubber, 0.225f, kMain) + Cloth(band, kAccent);
 }
 
-Shape NinjaGear(const Physique&) {
+Gear NinjaGear(const Physique&) {
     const Shape brush = Rod({0, -0.36f, 0}, {0, 0.3f, 0}, 0.025f).Mapped(kChalk) +
                         Rod({0, 0.28f, 0}, {0, 0.36f, 0}, 0.036f).Mapped(kSteel) +
                         Lathe({{0.03f, 0.36f}, {0.062f, 0.43f}, {0.04f, 0.51f}, {0, 0.6f}}, 6, 180).Mapped(kLens);
-    return OnBack(Scarf(kAccent) + brush.Turned({0, 0, 42}).At({0, 1.25f, -0.2f}).Paired());
+    return {{"Brushes", OnBack(brush.Turned({0, 0, 42}).At({0, 1.25f, -0.2f}).Paired())},
+            {Accessory::kScarf, OnBack(Scarf(kAccent))}};
 }
 
 // A walking boiler: one lamp for an eye, and two chimneys.
@@ -159,7 +166,7 @@ Shape BoilerHead() {
     return pot + whistle + Goggles(kAccent, 0.225f, kSteel) + MouthGuard() + EarCups(kSteel, 0.06f, 0.24f);
 }
 
-Shape BoilerGear(const Physique&) {
+Gear BoilerGear(const Physique&) {
     const Shape chimney =
         Tube({{{0.08f, 1.12f, -0.22f}, 0.055f}, {{0.2f, 1.22f, -0.31f}, 0.055f}, {{0.25f, 1.68f, -0.28f}, 0.055f}}, 6,
              2)
@@ -167,7 +174,7 @@ Shape BoilerGear(const Physique&) {
         Lathe({{0.05f, 0}, {0.095f, 0.12f}, {0.07f, 0.13f}, {0, 0.06f}}, 8).At({0.25f, 1.66f, -0.28f}).Mapped(kRubber);
     const Shape gauge = Cylinder(0.1f, 0.08f, 8).Mapped(kAccent) + Cylinder(0.075f, 0.09f, 8).Mapped(kChalk) +
                         Box({0.018f, 0.1f, 0.07f}).At({0, 0, 0.025f}).Turned({0, 40, 0}).Mapped(kMain);
-    return OnBack(chimney.Paired() + gauge.Along(kForward).At({0, 1.28f, -0.24f}));
+    return {{"Chimneys", OnBack(chimney.Paired() + gauge.Along(kForward).At({0, 1.28f, -0.24f}))}};
 }
 
 // A cloud of hair, hoop earrings and a boom box.
@@ -184,13 +191,13 @@ Shape RiaHead() {
                .Mapped(kSecond);
 }
 
-Shape RiaGear(const Physique&) {
+Gear RiaGear(const Physique&) {
     const Shape speaker = Lathe({{0.092f, 0}, {0.085f, 0.02f}, {0.068f, 0.02f}}, 8).Mapped(kChalk) +
                           Lathe({{0.068f, 0.02f}, {0.025f, 0.004f}, {0, 0.025f}}, 8).Mapped(kRubber);
     const Shape box = RoundedBox({0.48f, 0.26f, 0.15f}, 0.04f).Mapped(kSecond) +
                       speaker.Along(-kForward).At({0.13f, -0.01f, -0.075f}).Paired() +
                       Box({0.055f, 0.11f, 0.02f}).At({0, 0, -0.075f}).Mapped(kAccent);
-    return OnBack(box.Turned({0, 0, -10}).At({0, 1.22f, -0.225f}));
+    return {{"BoomBox", OnBack(box.Turned({0, 0, -10}).At({0, 1.22f, -0.225f}))}};
 }
 
 // A ranger: wide hat, moustache and bedroll.
@@ -213,11 +220,13 @@ Shape RobertHead() {
            (Cloth(hat, kArmour) + Cloth(Lathe({{0.228f, 0.145f}, {0.216f, 0.205f}}, 14), kAccent)).Turned({-9, 0, 0});
 }
 
-Shape RobertGear(const Physique&) {
-    const Shape pack = RoundedBox({0.36f, 0.34f, 0.18f}, 0.06f).At({0, 1.18f, -0.24f}) +
-                       RoundedBox({0.22f, 0.15f, 0.08f}, 0.03f).At({0, 1.13f, -0.34f});
-    return OnBack(Scarf(kAccent) + Cloth(pack, kArmour) +
-                  Cloth(Cylinder(0.085f, 0.54f, 8, 0.025f).Along(kRight).At({0, 1.41f, -0.25f}), kAccent));
+Gear RobertGear(const Physique&) {
+    const Shape pack = RoundedBox({0.36f, 0.34f, 0.18f}, 0.06f).At({0, 1.18f, -0.24f});
+    const Shape pouch = RoundedBox({0.22f, 0.15f, 0.08f}, 0.03f).At({0, 1.13f, -0.34f});
+    const Shape bedroll = Cylinder(0.085f, 0.54f, 8, 0.025f).Along(kRight).At({0, 1.41f, -0.25f});
+    return {{"Backpack", OnBack(Cloth(pack, kArmour) + Cloth(bedroll, kAccent))},
+            {Accessory::kPouch, OnBack(Cloth(pouch, kArmour))},
+            {Accessory::kScarf, OnBack(Scarf(kAccent))}};
 }
 
 // A clockwork toy with a screen for a face.
@@ -231,10 +240,10 @@ Shape TickTockHead() {
            Box({0.24f, 0.025f, 0.02f}).At({0, -0.05f, -0.2f}).Repeated(3, {0, 0.06f, 0}).Mapped(kSecond);
 }
 
-Shape TickTockGear(const Physique&) {
+Gear TickTockGear(const Physique&) {
     const Shape key =
         Torus(0.095f, 0.035f, 10, 5).Along(kForward).At({0.125f, 0, -0.2f}).Paired() + Rod({}, {0, 0, -0.23f}, 0.04f);
-    return OnBack(key.Turned({0, 0, 20}).At({0, 1.26f, -0.16f}).Mapped(kAccent));
+    return {{"Key", OnBack(key.Turned({0, 0, 20}).At({0, 1.26f, -0.16f}).Mapped(kAccent))}};
 }
 
 // A human cannonball with a pointed helmet and a rocket.
@@ -248,13 +257,13 @@ Shape CometHead() {
            wing.Turned({0, -18, 0}).At({0.262f, 0, 0}).Paired();
 }
 
-Shape CometGear(const Physique&) {
+Gear CometGear(const Physique&) {
     const Shape hull = Lathe({{0, -0.22f}, {0.085f, -0.22f}, {0.125f, -0.04f}, {0.115f, 0.12f}}, 10).Mapped(kChalk) +
                        Lathe({{0.118f, 0.12f}, {0.075f, 0.24f}, {0, 0.33f}}, 10).Mapped(kSecond);
     const Shape fins =
         Extrude({{0.08f, -0.02f}, {0.22f, -0.16f}, {0.23f, -0.32f}, {0.07f, -0.2f}}, 0.03f).Around(4).Mapped(kSecond);
     const Shape flame = Lathe({{0, -0.42f}, {0.065f, -0.28f}, {0.05f, -0.22f}}, 6, 180).Mapped(kAccent);
-    return OnBack((hull + fins + flame).At({0, 1.2f, -0.27f}));
+    return {{"Rocket", OnBack((hull + fins + flame).At({0, 1.2f, -0.27f}))}};
 }
 
 // A bee: wings, feelers and a sting.
@@ -267,11 +276,12 @@ Shape VacyHead() {
     return Face() + Hair() + Fringe() + bun.Paired() + Goggles(kMain, 0.237f) + feeler.Paired();
 }
 
-Shape VacyGear(const Physique&) {
+Gear VacyGear(const Physique&) {
     const Shape wing = Egg({0.22f, 0.11f, 0.018f}, 8).At({0.23f, 0, 0});
     const Shape wings = wing.Turned({0, 22, 28}).Mapped(kChalk) + wing.Scaled(0.72f).Turned({0, 22, -24}).Mapped(kLens);
-    return OnBack(wings.At({0, 1.3f, -0.16f}).Paired()) +
-           On(Bone::Hips, Cone(0.06f, 0.18f, 6).Along({0, -0.3f, -1}).At({0, 0.87f, -0.14f}).Mapped(kRubber));
+    return {
+        {"Wings", OnBack(wings.At({0, 1.3f, -0.16f}).Paired())},
+        {"Sting", On(Bone::Hips, Cone(0.06f, 0.18f, 6).Along({0, -0.3f, -1}).At({0, 0.87f, -0.14f}).Mapped(kRubber))}};
 }
 
 // Dressed for the pool: fin, snorkel and rubber ring.
@@ -287,35 +297,40 @@ Shape WilliamHead() {
            Fin({{0.13f, 0.17f}, {0.03f, 0.34f}, {-0.18f, 0.45f}, {-0.12f, 0.29f}, {-0.16f, 0.14f}}, 0.06f, kMain);
 }
 
-Shape WilliamGear(const Physique&) {
+Gear WilliamGear(const Physique&) {
     const Shape sixth = Surface(3, 6, [](float u, float v) {
         const float tube = 2 * kPi * v, radius = 0.29f - 0.085f * std::cos(tube);
         return Vec3(-std::cos(u * kPi / 3) * radius, 0.085f * std::sin(tube), -std::sin(u * kPi / 3) * radius);
     });
     const Shape ring = (sixth.Mapped(kSecond) + sixth.Turned({0, 60, 0}).Mapped(kChalk)).Around(3).Smoothed();
-    return On(Bone::Hips, ring.Scaled({1, 1, 0.88f}).Turned({6, 0, 0}).At({0, 0.94f, 0})) +
-           OnBack(Bottle({0, 1.29f, -0.26f}, 0.095f, 0.4f, kAccent));
+    return {{"RubberRing", On(Bone::Hips, ring.Scaled({1, 1, 0.88f}).Turned({6, 0, 0}).At({0, 0.94f, 0}))},
+            {"Bottle", OnBack(Bottle({0, 1.29f, -0.26f}, 0.095f, 0.4f, kAccent))}};
+}
+
+/// The paint tubes in the small of the back.
+Gear WaistBags(const Physique& physique) {
+    return {{Accessory::kWaistBags, PodPack(physique)}};
 }
 
 constexpr Physique kAthlete{};
 constexpr Physique kWiry{0.92f, 0.92f, 0.92f, 0.92f};
 constexpr Physique kSlim{0.85f, 0.8f, 0.84f, 0.84f};
 
-constexpr Character kCast[] = {
-    {CharacterName::CAPTION, {1.04f, 1, 1.03f, 1.08f}, CaptainHead, PodPack},
-    {CharacterName::JAMES, kWiry, JamesHead, JamesGear},
-    {CharacterName::JOHN, {1.26f, 1.22f, 1.25f, 1.35f}, JohnHead, JohnGear},
+const Character kCast[] = {
+    {CharacterName::CAPTION, {1.04f, 1, 1.03f, 1.08f}, CaptainHead, WaistBags, true, Accessory::kWaistBags},
+    {CharacterName::JAMES, kWiry, JamesHead, JamesGear, true, "Skateboard"},
+    {CharacterName::JOHN, {1.26f, 1.22f, 1.25f, 1.35f}, JohnHead, JohnGear, true, "Tanks"},
     {CharacterName::LACY, kSlim, LacyHead, LacyGear},
-    {CharacterName::LISA, kSlim, LisaHead, PodPack},
+    {CharacterName::LISA, kSlim, LisaHead, WaistBags},
     {CharacterName::MIA, kSlim, MiaHead, MiaGear},
-    {CharacterName::NINJA, kWiry, NinjaHead, NinjaGear},
-    {CharacterName::REDROBOT, {1.28f, 1.15f, 1.3f, 1.3f, true}, BoilerHead, BoilerGear},
+    {CharacterName::NINJA, kWiry, NinjaHead, NinjaGear, true, "Brushes"},
+    {CharacterName::REDROBOT, {1.28f, 1.15f, 1.3f, 1.3f, true}, BoilerHead, BoilerGear, true, "Chimneys"},
     {CharacterName::RIA, kSlim, RiaHead, RiaGear},
-    {CharacterName::ROBERT, {1.08f, 1.15f, 1.05f, 1.03f}, RobertHead, RobertGear},
-    {CharacterName::ROBOT, {1, 0.9f, 1, 0.95f, true}, TickTockHead, TickTockGear},
+    {CharacterName::ROBERT, {1.08f, 1.15f, 1.05f, 1.03f}, RobertHead, RobertGear, true, "Backpack"},
+    {CharacterName::ROBOT, {1, 0.9f, 1, 0.95f, true}, TickTockHead, TickTockGear, true, "Key"},
     {CharacterName::SUCIDE, kSlim, CometHead, CometGear},
     {CharacterName::VACY, kSlim, VacyHead, VacyGear},
-    {CharacterName::WILLIAM, {1.05f, 1.08f, 1, 1}, WilliamHead, WilliamGear},
+    {CharacterName::WILLIAM, {1.05f, 1.08f, 1, 1}, WilliamHead, WilliamGear, true, "RubberRing"},
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "content/fighters/fighter_models.h"
 
+#include "combat/looks/male_character_customization.h"
+
 #include "content/fighters/cast.h"
 #include "content/fighters/wardrobe.h"
 #include "content/modelling/meshing.h"
@@ -26,10 +28,19 @@ Shape Worn(const Shape& head) {
     return On(Bone::Head, head.Shaded(kShadeReach / 2, kShadeStrength / 2).Scaled(kHeadScale).At(kHeadCentre));
 }
 
+Shape Dressed(const Shape& body) {
+    return body.Shaded(kShadeReach, kShadeStrength);
+}
+
+Shape Bare(const Physique& physique) {
+    return Trunk(physique) + Arms(physique) + Legs(physique);
+}
+
+/// Everything in one shape, for a portrait or a model that is never redressed.
 Shape Modelled(const Character& character) {
-    const Physique& physique = character.physique;
-    return Worn(character.head()) + (Trunk(physique) + Arms(physique) + Legs(physique) + character.gear(physique))
-                                        .Shaded(kShadeReach, kShadeStrength);
+    Shape body = Bare(character.physique);
+    for (const GearPiece& piece : character.gear(character.physique)) body += piece.shape;
+    return Worn(character.head()) + Dressed(body);
 }
 
 std::vector<Shape> RivalParts() {
@@ -92,12 +103,19 @@ TexturePtr Portrait(std::function<Shape()> figure, MaterialPtr material) {
         setup);
 }
 
-/// What every copy of a character shares. The mesh is modelled when it is first asked for.
+struct PieceMesh {
+    std::string name;
+    MeshPtr mesh;
+};
+
+/// What every copy of a character shares. The meshes are modelled when they are first asked for.
 struct Looks {
     const Character* character;
     MaterialPtr material;
     TexturePtr avatar;
     MeshPtr mesh;
+    /// A male model's gear, apart from `mesh`.
+    std::vector<PieceMesh> pieces;
 };
 
 Looks& LooksOf(CharacterName name) {
@@ -106,7 +124,7 @@ Looks& LooksOf(CharacterName name) {
         for (const Character& character : Cast()) {
             const MaterialPtr material = SuitMaterial(PaintSuit(OutfitOf(character.name), kCharacterSharpness));
             prepared.push_back(
-                {&character, material, Portrait([&character] { return Modelled(character); }, material), nullptr});
+                {&character, material, Portrait([&character] { return Modelled(character); }, material), nullptr, {}});
         }
         return prepared;
     }();
@@ -114,12 +132,52 @@ Looks& LooksOf(CharacterName name) {
     return found != all.end() ? *found : all.front();
 }
 
+bool IsDressed(const Character& character, std::string_view piece) {
+    using Accessory = Vantor::MaleAccessory;
+    constexpr std::string_view kAccessories[] = {Accessory::kScarf, Accessory::kPouch, Accessory::kShoulderPad,
+                                                 Accessory::kBelt, Accessory::kWaistBags};
+    return character.male && (piece == character.prop || std::ranges::count(kAccessories, piece) > 0);
+}
+
+/// A piece that the dresser neither shows nor hides is worn on the body.
+void Prepare(Looks& looks) {
+    const Character& character = *looks.character;
+    Shape body = Bare(character.physique);
+    for (const GearPiece& piece : character.gear(character.physique)) {
+        if (IsDressed(character, piece.name))
+            looks.pieces.push_back({std::string(piece.name), Skinned(Dressed(piece.shape))});
+        else
+            body += piece.shape;
+    }
+    looks.mesh = Skinned(Worn(character.head()) + Dressed(body));
+}
+
+/// Shows what the character wears, and its own piece, through the dresser that every male model has.
+void AddDresser(Object& root, const Looks& looks) {
+    Vantor::MaleCharacterPack pack{.bodyTexture = looks.material->texture,
+                                   .propName = std::string(looks.character->prop)};
+    for (const PieceMesh& piece : looks.pieces) {
+        using Accessory = Vantor::MaleAccessory;
+        pack.hasBag |= piece.name == Accessory::kScarf;
+        pack.hasPouch |= piece.name == Accessory::kPouch;
+        pack.hasShoulderPad |= piece.name == Accessory::kShoulderPad;
+        pack.hasBelt |= piece.name == Accessory::kBelt;
+        pack.hasWristBag |= piece.name == Accessory::kWaistBags;
+    }
+    Vantor::MaleCharacterCustomization& dresser = *root.Add<Vantor::MaleCharacterCustomization>();
+    dresser.characterPack = {pack};
+    dresser.bodyMaterial = looks.material;
+}
+
 }  // namespace
 
 void BuildCharacterModel(CharacterName name, Ref<Object> root) {
     Looks& looks = LooksOf(name);
-    if (!looks.mesh) looks.mesh = Skinned(Modelled(*looks.character));
-    AddSkin(root, BuildRig(*root), "Body", looks.mesh, looks.material);
+    if (!looks.mesh) Prepare(looks);
+    const Rig rig = BuildRig(*root);
+    AddSkin(root, rig, "Body", looks.mesh, looks.material);
+    for (const PieceMesh& piece : looks.pieces) AddSkin(root, rig, piece.name, piece.mesh, looks.material);
+    if (looks.character->male) AddDresser(*root, looks);
 }
 
 void BuildRivalModel(Ref<Object> root) {

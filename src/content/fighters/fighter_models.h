@@ -10,11 +10,12 @@ namespace zv {
 class Object;
 }
 
-// The fighters' bodies. Each builder gives `root` the humanoid rig and skinned meshes as children, and nothing that
-// behaves: the caller adds the animator. Feet are at the origin and the face looks along +z.
+// The fighters' bodies. Each builder gives `root` the humanoid rig and skinned meshes as children; the caller adds the
+// animator. Feet are at the origin and the face looks along +z.
 namespace zv::content {
 
-/// One skinned mesh, "Body". `OFF` looks like `CAPTION`.
+/// A skinned mesh, "Body". A male character's gear is a skinned mesh of its own under the name that its dresser
+/// (`MaleCharacterCustomization`, on `root`) looks for; anyone else wears it on the body. `OFF` looks like `CAPTION`.
 void BuildCharacterModel(CharacterName name, Ref<Object> root);
 /// "NPCBODY1" to "NPCBODY4" (head, trunk, arms, legs), in the first rival suit.
 void BuildRivalModel(Ref<Object> root);

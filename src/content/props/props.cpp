@@ -34,11 +34,13 @@ Shape Crate() {
     return (Box(Vec3(0.9f)).Painted(0x6b3d22) + side.Around(4) + top).At({0, 0.5f, 0}).Grounded(0.5f, 0.2f);
 }
 
+/// One big blast sign, on the front: the barrel keeps it turned to the player.
 Shape BurstingBarrel() {
-    const Shape sign = Extrude(StarOutline(8, 0.19f, 0.11f), 0.08f).Painted(kGold) +
-                       Extrude(StarOutline(8, 0.1f, 0.055f), 0.095f).Painted(kRed);
-    return BarrelShape(Rgb(kRed)).Banded(kUp, 0.39f, 0.71f, Rgb(kInk)) +
-           sign.Warped([](Vec3 p) { return p + Vec3(0, 0.55f, 0.35f - 1.3f * p.x * p.x); }, 30).Around(4);
+    constexpr float kDrum = 0.375f, kSunk = 0.025f;
+    const Shape sign = Extrude(StarOutline(8, 0.23f, 0.135f), 0.08f).Painted(kGold) +
+                       Extrude(StarOutline(8, 0.12f, 0.068f), 0.095f).Painted(kRed);
+    const auto wrapped = [](Vec3 p) { return p + Vec3(0, 0.55f, std::sqrt(kDrum * kDrum - p.x * p.x) - kSunk); };
+    return BarrelShape(Rgb(kRed)).Banded(kUp, 0.39f, 0.71f, Rgb(kInk)) + sign.Warped(wrapped, 30);
 }
 
 Shape Parachute() {

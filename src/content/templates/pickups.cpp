@@ -1,5 +1,6 @@
 #include "content/templates/pickups.h"
 
+#include "combat/enemies/blast_look_at.h"
 #include "combat/pickups/explosive_barrel.h"
 #include "combat/pickups/health_kit.h"
 #include "combat/pickups/weapon_pickable.h"
@@ -127,7 +128,8 @@ Ref<Object> BuildAdvertPickup() {
 Ref<Object> BuildBarrel() {
     const Ref<Object> barrel = NewTemplate("Barrel");
     barrel->SetTag(std::string(kExplosiveTag));
-    BuildBarrelModel(barrel);
+    // The drum stands on the floor, so turning it to the ground under the player only turns it about its axis.
+    BuildBarrelModel(barrel)->Add<Vantor::BlastLookAt>();
     barrel->Add<BoxCollider>(kBarrelSize, kUp * (kBarrelSize.y / 2));
     AddPaintImpacts(*barrel);
     ExplosiveBarrel& explosive = *barrel->Add<ExplosiveBarrel>();
