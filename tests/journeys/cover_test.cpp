@@ -8,6 +8,7 @@
 #include "cover/level/cover_levels_necessities.h"
 #include "cover/level/cover_manager.h"
 #include "cover/level/npc_manager_for_cover_levels.h"
+#include "cover/level/set_up_pieces.h"
 #include "cover/player/ai_waypoints_for_player.h"
 #include "cover/player/player_follower_vcam_manager.h"
 #include "cover/player/player_parts.h"
@@ -17,6 +18,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/model.h"
+#include "engine/ui/image.h"
 #include "foundation/data_holder.h"
 #include "foundation/settings/level_constants.h"
 #include "foundation/settings/pallets_constants.h"
@@ -139,10 +141,22 @@ TEST_F(CoverLevels, IntrosAlternateAndABossLevelAlwaysHasItsOwn) {
     EXPECT_FALSE(FindTagged(VantorCutScenes::kCutsceneTag));
     Scenes::Load("COVER");
     EXPECT_EQ(cutscene(), "Ambush");
+    // The ambush fades to black and asks for the set-up itself; the level is set up behind the black, then shown.
+    const Ref<Object> ambush = FindTagged(VantorCutScenes::kCutsceneTag);
+    const Ref<InitialPosition> ending = ambush->Get<InitialPosition>();
+    ASSERT_TRUE(ending);
     for (int frame = 0; frame < 12; ++frame) {
         Wait(0.5f);
         Snap(fmt::format("cover_ambush_{:02}", frame));
     }
+    UntilStep("SETUP");
+    ASSERT_TRUE(ending->faderClone);
+    EXPECT_EQ(ending->faderClone->child(0)->Get<ui::Image>()->color.a, 1);
+    Snap("cover_ambush_set_up");
+    UntilStep("GAMEPLAY");
+    EXPECT_FALSE(ambush && ambush->active());
+    EXPECT_FALSE(ending->faderClone);
+    Snap("cover_ambush_handed_over");
 
     OpenLevel(4);
     DataHolder::instance->shouldDisplayInstructionCutScene = false;

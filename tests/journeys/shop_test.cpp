@@ -10,6 +10,7 @@
 #include "foundation/settings/level_constants.h"
 #include "journeys/shop_journey.h"
 #include "shop/previews/preview_actors.h"
+#include "shop/previews/preview_enablers.h"
 #include "shop/selection/character_selection_menu_controller.h"
 #include "shop/selection/weapon_selection_menu_controller.h"
 #include "shop/stores/hero_shop.h"
@@ -55,6 +56,18 @@ protected:
                                                        : MenuState::UI_CharacterSelection);
         Wait(1);
         return caller;
+    }
+
+    /// The name of the one gun picture that the loading screen shows.
+    std::string CarriedGunOnTheLoadingScreen() {
+        UntilMenu("UI_LoadingScreen");
+        game().Step();
+        std::vector<std::string> shown;
+        for (const WeaponAvatarPack& pack : Find<WeaponAvatarEnabler>()->weaponUIPacks) {
+            if (pack.weapon->activeSelf()) shown.push_back(pack.weapon->name());
+        }
+        EXPECT_EQ(shown.size(), 1u);
+        return shown.empty() ? "" : shown.front();
     }
 };
 
@@ -151,12 +164,15 @@ TEST_F(Showroom, ATriedGunIsLentForOneLevel) {
     Abandon("btnGetFreeCoinsOrTryThisGunOnClick");
     EXPECT_THAT(OpenMenus(), ElementsAre("UI_WeaponSelection"));
     Tap("btnGetFreeCoinsOrTryThisGunOnClick");
+    EXPECT_EQ(CarriedGunOnTheLoadingScreen(), "TIGER TAIL");
     AwaitFight();
     EXPECT_EQ(GunInHand(), "TIGER TAIL");
     EXPECT_EQ(SceneAndMenuManager::instance->weaponsMenuCaller, MenuState::None);
 
     SceneAndMenuManager::OpenUISceneWithState(MenuState::UI_Home, false);
-    PlayLevel();
+    Tap("Listener_PlayButton");
+    EXPECT_EQ(CarriedGunOnTheLoadingScreen(), "ROOKIE");
+    AwaitFight();
     EXPECT_EQ(GunInHand(), "ROOKIE");
     EXPECT_EQ(LockedGuns(), hub().WeaponsCount() - 1);
 }

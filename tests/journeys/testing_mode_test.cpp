@@ -5,9 +5,11 @@
 #include "devtools/testing/testing_panels.h"
 #include "engine/animation/virtual_camera.h"
 #include "engine/core/files.h"
+#include "engine/core/scenes.h"
 #include "engine/platform/device.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "foundation/audio/sound_manager.h"
 #include "foundation/campaign/activities_manager.h"
 #include "foundation/campaign/level_inventory.h"
 #include "foundation/modes/mode_manager.h"
@@ -305,6 +307,19 @@ TEST_F(TestingMode, ASceneWithItsManagersIsNotDirectAndDistancesAreLogged) {
     game().Step();
     EXPECT_FALSE(direct);
     EXPECT_THAT(*ReadFile(viewer().logFilePath), HasSubstr("Distance to the player: 7.0"));
+}
+
+TEST_F(TestingMode, ALevelSceneOpenedDirectlyBringsUpTheManagersOnceAndNotAgain) {
+    Fight("Maze", 0, 1);
+    const auto once = [] {
+        EXPECT_EQ(FindAll<DataHolder>().size(), 1u);
+        EXPECT_EQ(FindAll<SoundManager>().size(), 1u);
+        EXPECT_FALSE(FindNamed("EnableIfDirect"));
+    };
+    once();
+    Scenes::Load("Maze");
+    AwaitFight();
+    once();
 }
 
 /// Errors are the subject here, so this plays without the fixture that fails on them.

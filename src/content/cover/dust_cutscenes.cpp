@@ -8,7 +8,12 @@
 #include "content/effects/effects.h"
 #include "content/modelling/meshing.h"
 #include "content/places/town.h"
+#include "content/theme/theme.h"
 #include "cover/level/set_up_pieces.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/frame.h"
+#include "engine/ui/image.h"
+#include "foundation/effects/fades.h"
 
 namespace zv::content {
 namespace {
@@ -18,6 +23,11 @@ constexpr float kSetUpSeconds = 0.8f;
 constexpr float kShowdownSeconds = 7;
 constexpr float kAmbushSeconds = 6.6f;
 constexpr float kGangSeconds = 6;
+/// The ambush goes on this long after its run into town, fading to black while the level is set up behind it: its
+/// ending switches it off at exactly that point and asks for the set-up itself a moment before.
+constexpr float kFadedTail = 1;
+constexpr float kEndingLead = DrumelCoverSystem::InitialPosition::kSetUpLead;
+constexpr int kFaderOrder = 40;
 
 constexpr Vec3 kChest{0, 1.35f, 0};
 
@@ -85,13 +95,24 @@ Ref<Object> BuildShowdown() {
     return stage.root();
 }
 
+/// A black curtain over everything, which stays until the ending takes it away.
+Ref<Object> Curtain() {
+    const theme::Node curtain = NewTemplate("Fader");
+    curtain.Add<ui::Frame>();
+    curtain.Add<ui::Canvas>()->order = kFaderOrder;
+    curtain.Add<Fader>()->destroyDelay = kEndingLead + 1;
+    theme::Group(curtain, "Black").Add<ui::Image>()->color = kClear;
+    return curtain;
+}
+
 /// Two rivals open fire, and the hero shows what a cover is for.
 Ref<Object> BuildAmbush() {
     constexpr Vec3 kShelter{0, 0, -4.6f};
     constexpr Vec3 kPosts[] = {{-2.2f, 0, 5}, {2.4f, 0, 4}};
-    Stage stage("Ambush", kAmbushSeconds);
+    Stage stage("Ambush", kAmbushSeconds + kFadedTail);
     stage.IsIntro();
     stage.root()->Add<DrumelCoverSystem::CoverIntroCutScene>();
+    stage.root()->Add<DrumelCoverSystem::InitialPosition>()->Fader = Curtain();
     AddStreetProp(stage.set(), StreetProp::Hay, kShelter + Vec3(-0.9f, 0, 1.1f));
 
     ActorTrack& hero = stage.Hero();
@@ -165,18 +186,19 @@ Ref<Object> BuildGang() {
     return stage.root();
 }
 
-VantorCutScenes::EnviromentCutSceneVariants AtTheGate(Ref<Object> (*build)(), float seconds) {
-    return {build, seconds - kSetUpSeconds, kTownApproach};
+VantorCutScenes::EnviromentCutSceneVariants AtTheGate(Ref<Object> (*build)(), float holdSeconds) {
+    return {build, holdSeconds, kTownApproach};
 }
 
 }  // namespace
 
 VantorCutScenes::EpisodeCutScene DustCutscenes() {
     using namespace VantorCutScenes;
-    return {
-        CUTSCENEENVIROMENT::DUST,
-        {{CUTSCENESTATE::COVER, {AtTheGate(BuildShowdown, kShowdownSeconds), AtTheGate(BuildAmbush, kAmbushSeconds)}},
-         {CUTSCENESTATE::COVERBOSS, {AtTheGate(BuildGang, kGangSeconds)}}}};
+    return {CUTSCENEENVIROMENT::DUST,
+            {{CUTSCENESTATE::COVER,
+              {AtTheGate(BuildShowdown, kShowdownSeconds - kSetUpSeconds),
+               AtTheGate(BuildAmbush, kAmbushSeconds + kFadedTail - kEndingLead)}},
+             {CUTSCENESTATE::COVERBOSS, {AtTheGate(BuildGang, kGangSeconds - kSetUpSeconds)}}}};
 }
 
 }  // namespace zv::content

@@ -10,6 +10,7 @@
 #include "content/scenes/tables.h"
 #include "content/sounds/sounds.h"
 #include "content/team/team_match.h"
+#include "devtools/testing/testing_panels.h"
 #include "engine/core/scenes.h"
 #include "foundation/data_holder.h"
 #include "foundation/settings/level_constants.h"
@@ -54,11 +55,28 @@ Sequence RestartWithManagers(SceneEntry scene) {
     Scenes::Load(scene.name);
 }
 
-// A scene that the game is started in first brings up the managers, so that every builder can count on them.
+/// Brings up the managers of a game that was started in this scene, then opens the scene again with them.
+class StartWithManagers : public Behaviour<StartWithManagers> {
+public:
+    SceneEntry scene{};
+
+private:
+    void OnEnable() override {
+        BuildPersistentManagers();
+        StartDetached(RestartWithManagers(scene));
+    }
+};
+
+// Every scene looks whether the game came through its start-up. One that the game is started in first brings up the
+// managers, so that every builder can count on them.
 void Build(const SceneEntry& scene) {
-    if (DataHolder::instance) return scene.build();
-    BuildPersistentManagers();
-    StartDetached(RestartWithManagers(scene));
+    const bool isOpenedDirectly = !DataHolder::instance;
+    const Ref<Object> check = NewObject("EnableIfDirect");
+    const Ref<Object> start = NewObject("StartWithManagers", check);
+    start->SetActive(false);
+    start->Add<StartWithManagers>()->scene = scene;
+    check->Add<Testing::EnableIfDirect>()->holder = start;
+    if (!isOpenedDirectly) scene.build();
 }
 
 }  // namespace

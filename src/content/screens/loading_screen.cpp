@@ -9,23 +9,46 @@
 #include "foundation/data_holder.h"
 #include "foundation/screens/loading_screen_controller.h"
 #include "services/adverts/ads_caller.h"
+#include "shop/catalogues.h"
+#include "shop/previews/preview_enablers.h"
 
 namespace zv::content {
 namespace {
 
 using namespace theme;
+using VantorUI::Armoury;
 using VantorUI::LoadingScreenController;
 
-/// Shows the gun that the player is about to carry: a borrowed one while it lasts, else the one chosen.
+/// Shows the gun that the player is about to carry, of the pictures of every gun: a borrowed one while it lasts, else
+/// the one chosen. The screen may open while the level before is still going away, so it keeps looking.
 class CarriedGunPicture : public Behaviour<CarriedGunPicture> {
-    void OnEnable() override {
+    void OnEnable() override { OnUpdate(); }
+    void OnUpdate() override {
         const Ref<DataHolder> hub = DataHolder::instance;
         if (!hub) return;
-        const Weapons::ShootingWeapon* gun =
-            hub->isTrailWeaponInProgress && hub->currentTrailWeapon ? hub->currentTrailWeapon : hub->currentWeapon;
-        if (gun) object().Get<ui::Image>()->sprite = gun->avatar;
+        // A loan ends with the level that it was made for.
+        const bool isLent = hub->isTrailWeaponInProgress && hub->currentTrailWeapon &&
+                            hub->tiralBoughtForMultiplayerNo >= hub->levelPlayedNo;
+        const Weapons::ShootingWeapon* gun = isLent ? hub->currentTrailWeapon : Armoury().GetSelectedWeapon();
+        VantorUI::WeaponAvatarEnabler& pictures = *object().Get<VantorUI::WeaponAvatarEnabler>();
+        if (gun && (gun->weaponPrefName != pictures.lastTargetMesh || !pictures.IsLastTargetWeaponActive()))
+            pictures.EnableWeapon(gun->weaponPrefName);
     }
 };
+
+Node CarriedGun(Node parent) {
+    const Node holder = Group(parent, "CarriedGun");
+    const auto pictures = holder.Add<VantorUI::WeaponAvatarEnabler>();
+    holder.Add<CarriedGunPicture>();
+    if (!DataHolder::instance) return holder;
+    for (const Weapons::ShootingWeapon& gun : Armoury().weapons) {
+        const Node picture = Picture(holder, gun.avatar, 0).Named(gun.weaponGameName).Fill().Hidden();
+        pictures->weaponUIPacks.push_back({gun.weaponPrefName, picture});
+    }
+    // The starter gun, until the hub says otherwise.
+    pictures->EnableWeapon(pictures->weaponUIPacks.front().prefName);
+    return holder;
+}
 
 /// Paint that lands round the logo, one shot after another.
 void Volley(Node body, float secondsApart) {
@@ -79,13 +102,7 @@ Ref<Object> BuildLoadingScreen() {
     Rays(page.body, 820, Faded(kWhite, 0.3f)).At(kCentre, {0, 110});
     Volley(page.body, 0.45f);
     Logo(page.body, 480).At(kCentre, {0, 215}).Enters(Enter::Stamp);
-    Picture(page.body, ui::Sprite::FromTexture(GunIcon(WEAPONMESH::RIFLE)), 0)
-        .Sized(480, 240)
-        .At(kCentre, {0, 5})
-        .Turned(6)
-        .Enters(Enter::FromLeft)
-        .Bob()
-        .Add<CarriedGunPicture>();
+    CarriedGun(page.body).Sized(480, 240).At(kCentre, {0, 5}).Turned(6).Enters(Enter::FromLeft).Bob();
 
     const Node tip = Well(page.body, {860, 88}).Named("Tip").At(kBottom, {0, 120});
     Picture(tip, Symbol::Info, 48).At(kMiddleLeft, {20, 0});

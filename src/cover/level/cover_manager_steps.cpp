@@ -4,6 +4,7 @@
 #include "combat/player/player_manager.h"
 #include "cover/level/cover_levels_necessities.h"
 #include "cover/level/cover_manager.h"
+#include "cover/level/set_up_pieces.h"
 #include "cover/player/ai_waypoints_for_player.h"
 #include "cover/player/player_follower_vcam_manager.h"
 #include "engine/navigation/nav_surface.h"
@@ -82,9 +83,12 @@ COVERSTATES CoverManager::OpeningStep() {
 
 Sequence CoverManager::IntroCutscene() {
     cutSceneManager->setupCutscene(CUTSCENESTATE::COVER, CUTSCENEENVIROMENT::DUST, TakeCutSceneVariant());
-    CastPuppet(*playerGenerator, *cutSceneManager->generateSelectedCutscene());
+    const Ref<Object> intro = cutSceneManager->generateSelectedCutscene();
+    // An intro that fades itself out asks for the set-up on its own, in time with its fade.
+    const bool endsItself = intro->Get<InitialPosition>() != nullptr;
+    CastPuppet(*playerGenerator, *intro);
     co_await WatchCutscene(self());
-    doChangeState(COVERSTATES::SETUP);
+    if (!endsItself) doChangeState(COVERSTATES::SETUP);
 }
 
 Sequence CoverManager::BossIntroCutscene() {
@@ -104,7 +108,7 @@ Sequence CoverManager::DragonCutscene() {
 }
 
 Sequence CoverManager::Setup() {
-    // A cutscene with an `InitialPosition` asks for this step ahead of its hold time.
+    // The level is set up once, whoever asks.
     if (std::exchange(isSetUp_, true)) co_return;
     ShowControls(false);
     if (isDragonMode) PrepareDragonFight();

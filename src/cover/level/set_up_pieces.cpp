@@ -18,7 +18,6 @@ namespace {
 constexpr float kFadeSeconds = 0.7f;
 // Before the end of the timeline.
 constexpr float kFadeLead = 2.5f;
-constexpr float kSetUpLead = 1.5f;
 constexpr float kFaderLingers = 0.5f;
 
 std::vector<Ref<Component>> PartsOf(const Object& character) {

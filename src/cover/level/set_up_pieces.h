@@ -69,6 +69,9 @@ private:
 /// On an intro's timeline: fades it out and asks for the level's set-up, in place of the cutscene's hold time.
 class InitialPosition : public Behaviour<InitialPosition> {
 public:
+    /// How long before its timeline's end it asks for the set-up.
+    static constexpr float kSetUpLead = 1.5f;
+
     Ref<Object> Fader;
     Ref<CameraBrain> BrainCamera;
     Ref<VirtualCamera> CurrentCamera;
