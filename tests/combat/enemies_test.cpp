@@ -200,8 +200,9 @@ TEST_F(EnemiesTest, MaleCharactersWearTheirGearAsObjectsThatTheirDresserShows) {
         EXPECT_THAT(gear, testing::Contains(dresser->characterPack.front().propName));
         const Ref<Object> dressed = Place(model);
         for (const std::string& name : gear) EXPECT_TRUE(dressed->FindDescendant(name)->activeSelf()) << name;
-        if (character.characterState == CharacterName::ROBERT)
+        if (character.characterState == CharacterName::ROBERT) {
             EXPECT_THAT(gear, testing::IsSupersetOf({Accessory::kScarf, Accessory::kPouch}));
+        }
     }
 }
 
