@@ -41,6 +41,17 @@ protected:
         gun.MagazineSize = gun.LoadedBullets = 100;
     }
 
+    /// The game's own rifle, held up in the air and free to fire.
+    WeaponDescription RaisedRifle() {
+        content::DefineSounds();
+        const WeaponDescription weapon =
+            content::DescribeWeapon(WEAPONMESH::RIFLE, Place(content::BuildGunItem(WEAPONMESH::RIFLE)));
+        weapon.RightItem->SetPosition({0, 1.5f, 0});
+        weapon.RightItem->SetActive(true);
+        weapon.Gun()->Allow(true);
+        return weapon;
+    }
+
     void Fire(int shots = 1) {
         for (int i = 0; i < shots; ++i) {
             gun.TryFireNow();
@@ -254,14 +265,9 @@ public:
 };
 
 TEST_F(GunTest, AGunIsHeardAsFarAsItsAlertsReachAndItsPuffsGoWithIt) {
-    content::DefineSounds();
-    const WeaponDescription weapon =
-        content::DescribeWeapon(WEAPONMESH::RIFLE, Place(content::BuildGunItem(WEAPONMESH::RIFLE)));
+    const WeaponDescription weapon = RaisedRifle();
     Object& item = *weapon.RightItem;
-    item.SetPosition({0, 1.5f, 0});
-    item.SetActive(true);
     BaseGun& rifle = *weapon.Gun();
-    rifle.Allow(true);
     GunAlerts& alerts = *item.Get<GunAlerts>();
     alerts.Fire = 12;
     alerts.Reload = 6;
@@ -305,14 +311,8 @@ long Holds(const std::vector<Sound>& sounds) {
 }
 
 TEST_F(GunTest, ABallSplashesAndSplatsOnSceneryButLeavesFightersToTheirOwnHitEffects) {
-    content::DefineSounds();
-    const WeaponDescription weapon =
-        content::DescribeWeapon(WEAPONMESH::RIFLE, Place(content::BuildGunItem(WEAPONMESH::RIFLE)));
-    Object& item = *weapon.RightItem;
-    item.SetPosition({0, 1.5f, 0});
-    item.SetActive(true);
+    const WeaponDescription weapon = RaisedRifle();
     BaseGun& rifle = *weapon.Gun();
-    rifle.Allow(true);
     rifle.Error = 0;
     // Its face is 0.2 in front of its origin.
     Object& wallPiece = *Place(content::BuildMazeWall(content::MazeLooks().front()));
