@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/timeline.h"
 #include "engine/core/scenes.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -17,7 +18,10 @@
 #include "foundation/screens/layout_aids.h"
 #include "foundation/screens/scene_and_menu_manager.h"
 #include "foundation/settings/level_constants.h"
+#include "kit/common/layers.h"
 #include "kit/health/character_health.h"
+#include "kit/health/hit_effect.h"
+#include "kit/motor/character_effects.h"
 #include "kit/motor/character_motor.h"
 #include "services/adverts/ad_controller.h"
 #include "story/cutscenes/celebrations.h"
@@ -349,6 +353,16 @@ TEST_F(Places, TheGetawayHelicopterBobsOverFlagProtection) {
     const Vec3 top = helicopter->object().position();
     game().WaitUntil([&] { return helicopter->movingForward; }, "the bottom");
     EXPECT_LT(Distance(helicopter->object().position(), top - kUp * 3.0f), 0.1f);
+}
+
+TEST_F(Places, PaintSplashesOnEverySolidPieceOfTheFlagProtectionYard) {
+    Launch({.scene = "FLAGPROTECTION", .saved = Save()});
+    UntilStep("GAMEPLAY");
+    for (const Ref<Collider>& collider : FindAll<Collider>()) {
+        const Object& piece = collider->object();
+        if (collider->isTrigger() || piece.layer() == Kelvro::Layers::kCharacterLayer) continue;
+        EXPECT_TRUE(piece.Get<Kelvro::HitEffect>() && piece.Get<Kelvro::HitSounds>()) << piece.name();
+    }
 }
 
 class RoofTop : public Story {

@@ -16,6 +16,7 @@
 #include "content/props/props.h"
 #include "content/scenes/level_scene.h"
 #include "content/templates/combatants.h"
+#include "content/templates/guns.h"
 #include "content/theme/theme.h"
 #include "cover/enemy/enemy_parts.h"
 #include "engine/effects/particle_emitter.h"
@@ -52,6 +53,7 @@ void AddWatchtower(Ref<Object> level) {
     }();
     Object& tower = AddModel(level, "Watchtower", kMesh, Vinyl(), Flat(kPerch))->object();
     tower.Add<BoxCollider>(Vec3(2, 0.3f, 2), kUp * (kPerch.y - 0.15f));
+    AddPaintImpacts(tower);
 }
 
 Ref<FailIndicator> AddDangerZone(Ref<Object> level) {
