@@ -22,7 +22,6 @@ constexpr float kMargin = 16;
 constexpr float kMapSize = 156;
 /// Where the things right of the map begin.
 constexpr float kBesideMap = kMargin + kMapSize + 10;
-constexpr float kPopupGlowSeconds = 0.8f;
 constexpr Vec2 kReloadingAt{60, -270};
 constexpr float kReloadingRise = 30;
 constexpr float kReloadingRiseSeconds = 0.2f;
@@ -164,11 +163,7 @@ Node KillPopup(Node parent, std::string text, Color paint, Symbol symbol) {
     const Node popup = Slot(parent, text, {340, 110}).At(kTop, {0, -104}).Hidden().Flashes(Enter::Stamp, 0.7f);
     Splat(popup, paint, 150, 1).At(kCentre, {-128, 0});
     Picture(popup, symbol, 62).At(kCentre, {-128, 0}).Turned(8);
-    // The word glows from white to gold while it shows.
-    const Ref<UIElementFader> glow =
-        Title(popup, std::move(text), 48).Fill({84, 20, -24, 20}).Turned(3).Add<UIElementFader>();
-    glow->fadedColor = kGold;
-    glow->waitTime = kPopupGlowSeconds;
+    Title(popup, std::move(text), 48).Fill({84, 20, -24, 20}).Turned(3);
     return popup;
 }
 

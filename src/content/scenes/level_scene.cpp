@@ -12,17 +12,24 @@
 #include "content/templates/combat_parts.h"
 #include "content/theme/theme.h"
 #include "foundation/campaign/level_manager.h"
+#include "foundation/effects/fades.h"
 #include "story/level/level_mode.h"
 
 namespace zv::content {
 namespace {
+
+constexpr float kReadyGlowSeconds = 1.5f;
 
 Ref<Object> AddCoverScreen() {
     using namespace theme;
     const Ref<Object> cover = NewObject("CoverScreen");
     const Page page = Screen("Curtain", Backdrop::Purple, cover);
     const Node splat = Splat(page.body, kMagenta, 420).Enters(Enter::Pop);
-    Title(splat, "GET READY!", 88).Turned(4).Enters(Enter::Stamp, 0.1f);
+    // The words glow from white to gold while the level is made ready; the screen is new with each level.
+    const Ref<UIElementFader> glow =
+        Title(splat, "GET READY!", 88).Turned(4).Enters(Enter::Stamp, 0.1f).Add<UIElementFader>();
+    glow->fadedColor = kGold;
+    glow->waitTime = kReadyGlowSeconds;
     return cover;
 }
 
