@@ -1,8 +1,14 @@
+#include "content/dragon/dragon.h"
+#include "combat/looks/male_character_customization.h"
+#include "content/templates/combatants.h"
 #include "cover/level/cover_levels_necessities.h"
+#include "cover/level/cover_manager.h"
 #include "drive/driver/autoplay.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/render/material.h"
 #include "engine/render/model.h"
+#include "foundation/catalogue/character_inventory.h"
 #include "foundation/data_holder.h"
 #include "foundation/effects/swings.h"
 #include "foundation/modes/mode_manager.h"
@@ -34,6 +40,16 @@ protected:
         Tap("btnActivityOnClick");
         Tap("btnActionOnClick");
         UntilText("KING COBRA");
+    }
+
+    /// What each skinned part of a figure shows: its name, whether it is shown, its mesh and its material.
+    static std::vector<std::tuple<std::string, bool, MeshPtr, MaterialPtr>> Looks(const Object& figure) {
+        std::vector<std::tuple<std::string, bool, MeshPtr, MaterialPtr>> parts;
+        for (const Ref<SkinnedModel>& part : figure.GetAllInTree<SkinnedModel>(Inactive::Include)) {
+            parts.emplace_back(part->object().name(), part->object().activeSelf(), part->mesh, part->material);
+        }
+        std::ranges::sort(parts);
+        return parts;
     }
 
     static Kelvro::CharacterHealth& boss() { return *LevelDragon()->Get<Kelvro::CharacterHealth>(); }
@@ -192,6 +208,51 @@ TEST_F(DragonFight, AYoungCobraSlithersRoundTheEdgeOfTheFightAndTurnsBetweenItsW
     Wait(0.6f);
     EXPECT_TRUE(walking());
     EXPECT_LT(Distance(hatchling.position(), target()), Distance(reached, target()));
+}
+
+}  // namespace
+}  // namespace zv::drive
+
+namespace zv::drive {
+namespace {
+
+TEST_F(DragonFight, TheIntrosHeroIsTheOneWhoFightsInTheSameLook) {
+    Launch({.saved = Save().AtLevel(1, 1).WithAdvertOffers()});
+    Tap("btnCloseOnClick");
+    Tap("btnActivityOnClick");
+    // A hero on loan fights instead of the chosen one.
+    DataHolder& hub = *DataHolder::instance;
+    hub.isTrailCharacterInProgress = true;
+    hub.currentTrailCharacter = hub.characterInventory->GetCharacter(CharacterName::ROBERT);
+    hub.tiralBoughtForMultiplayerNo = hub.levelPlayedNo;
+    Tap("btnActionOnClick");
+    UntilScene("DRAGON");
+    UntilText("WHEN THE WARNING FLASHES");
+
+    const Object& hero = *Find<DrumelCoverSystem::CoverManager>()->dragonCutScene->FindDescendant("Hero");
+    EXPECT_EQ(Looks(hero), Looks(*RunningMode()->player()));
+    EXPECT_FALSE(hero.Get<Vantor::MaleCharacterCustomization>()) << "dressed by the copy alone";
+    Snap("dragon_intro_hero");
+}
+
+TEST_F(DragonFight, TheIntrosHeroTakesEachPartsSwitchAndMaterialFromThePlayer) {
+    Launch({.saved = Save().AtLevel(1, 1)});
+    Tap("btnCloseOnClick");
+    using Accessory = Vantor::MaleAccessory;
+    const Ref<Object> player = content::BuildPlayer(CharacterName::ROBERT);
+    const auto part = [](const Object& figure, const char* name) { return figure.FindDescendant(name); };
+    part(*player, Accessory::kScarf)->SetActive(false);
+    const MaterialPtr repainted = std::make_shared<Material>(*part(*player, "Body")->Get<SkinnedModel>()->material);
+    part(*player, Accessory::kPouch)->Get<SkinnedModel>()->material = repainted;
+
+    const Ref<Object> intro = Place(content::BuildDragonIntro({}, 0, {0, 0, 20}, CharacterName::ROBERT, player));
+    intro->SetActive(true);
+    Wait(0.5f);
+    const Object& hero = *intro->FindDescendant("Hero");
+    EXPECT_EQ(Looks(hero), Looks(*player));
+    EXPECT_FALSE(part(hero, Accessory::kScarf)->activeSelf());
+    EXPECT_EQ(part(hero, Accessory::kPouch)->Get<SkinnedModel>()->material, repainted);
+    EXPECT_TRUE(part(hero, "RightHandHolder")->GetInTree<Model>()) << "still armed";
 }
 
 }  // namespace

@@ -43,10 +43,13 @@ public:
         return destination.AddCopy(original);
     }
 
-private:
+    /// The character that `setupPlayer` spawns now: a trial one first.
     CharacterName selectPlayer() const;
-    CharacterPack* selectedCharacterPack() { return FindPack(selectedCharacterName); }
+    /// The first pack when none has that name; none without packs.
     CharacterPack* FindPack(CharacterName name);
+
+private:
+    CharacterPack* selectedCharacterPack() { return FindPack(selectedCharacterName); }
     static Ref<Object> Generate(CharacterPack* pack);
 };
 

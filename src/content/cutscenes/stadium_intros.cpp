@@ -67,12 +67,12 @@ void SwearRevenge(Stage& stage, ActorTrack& hero, float start, float end, std::s
     stage.HandOver(end - 1.1f, kHomeSpot, 0);
 }
 
-/// Somebody held overhead, face down and kicking.
-Ref<Object> AddCaptive(Ref<Object> carrier, CharacterName character) {
+/// `original` held overhead, face down and kicking.
+Ref<Object> AddCaptive(Ref<Object> carrier, CharacterName character, Ref<Object> original) {
     const Ref<Object> captive = NewObject("Captive", carrier, {0, kOverhead + 0.16f, -0.95f});
     captive->SetLocalRotation(Euler(84, 0, 0));
     captive->SetActive(false);
-    BuildCharacterModel(character, captive);
+    BuildDouble(character, original, captive);
     captive->Add<Animator>(AnimatorController::Playing(FlailClip()));
     return captive;
 }
@@ -85,13 +85,14 @@ void CastVictim(Stage& stage, Vec3 spot, Ref<Object> kidnapper, float snatched) 
     setup.kidnappedCharacterNPCChildActivationTrackName = "Victim carried";
     setup.kidnappedCharacterReplacement = NewObject("Stand-in", stage.set());
     BuildCharacterModel(CharacterName::LISA, setup.kidnappedCharacterReplacement);
-    setup.kidnappedCharacterNPCChildReplacement = AddCaptive(kidnapper, CharacterName::LISA);
+    setup.kidnappedCharacterNPCChildReplacement =
+        AddCaptive(kidnapper, CharacterName::LISA, setup.kidnappedCharacterReplacement);
 
     ActorTrack& victim = stage.Friend("Victim", CharacterName::MIA).Place(0, spot, 195);
     victim.Play(0, DanceClips()[2]).Play(snatched - 1.3f, StartleClip());
     for (const Ref<Object>& actor : {victim.target, setup.kidnappedCharacterReplacement}) actor->SetActive(false);
     stage.timeline().Show("Victim on foot", victim.target).During(0, snatched);
-    stage.timeline().Show("Victim carried", AddCaptive(kidnapper, CharacterName::MIA)).During(snatched);
+    stage.timeline().Show("Victim carried", AddCaptive(kidnapper, CharacterName::MIA, victim.target)).During(snatched);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "content/cutscenes/staging.h"
 
+#include "combat/looks/male_character_customization.h"
 #include "content/effects/effects.h"
 #include "content/fighters/fighter_models.h"
 #include "content/guns/gun_models.h"
 #include "content/modelling/meshing.h"
 #include "content/modelling/primitives.h"
 #include "content/theme/theme.h"
+#include "devtools/setup/copy_character.h"
 #include "engine/animation/virtual_camera.h"
 #include "engine/render/camera.h"
 #include "engine/render/model.h"
@@ -38,6 +40,17 @@ Handler<> Switch(Ref<Object> object, bool on) {
 }
 
 }  // namespace
+
+void BuildDouble(CharacterName character, Ref<Object> original, Ref<Object> figure) {
+    BuildCharacterModel(character, figure);
+    if (!original) return;
+    // Its own dresser would put its pack back on over the original's look.
+    DestroyNow(figure->Get<Vantor::MaleCharacterCustomization>());
+    EditorSetup::CopyCharacter look;
+    look.OriginCharacter = original;
+    look.targetCharacter = figure;
+    look.setupCharacter();
+}
 
 Stage::Stage(std::string name, float seconds, bool timelineOnChild)
     : seconds_(seconds), root_(NewTemplate(std::move(name))) {
@@ -95,8 +108,13 @@ ActorTrack& Stage::Rival(std::string name, std::optional<WEAPONMESH> gun) {
 }
 
 ActorTrack& Stage::Friend(std::string name, CharacterName character, std::optional<WEAPONMESH> gun) {
+    return Double(std::move(name), character, {}, gun);
+}
+
+ActorTrack& Stage::Double(std::string name, CharacterName character, Ref<Object> original,
+                          std::optional<WEAPONMESH> gun) {
     const Ref<Object> figure = NewObject(name, set_);
-    BuildCharacterModel(character, figure);
+    BuildDouble(character, original, figure);
     return Cast(std::move(name), figure, gun);
 }
 

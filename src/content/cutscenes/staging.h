@@ -17,6 +17,10 @@ namespace zv::content {
 /// An intro's set is struck this long after its hold time, when the real player has taken the puppet's place.
 inline constexpr float kHandOverSeconds = 0.3f;
 
+/// Gives `figure` the model of `character` and the look of `original`, a rig of the same character: each part takes the
+/// switch and the material of its namesake there, as they are now. Without an original the model dresses itself.
+void BuildDouble(CharacterName character, Ref<Object> original, Ref<Object> figure);
+
 /// A cutscene being written: a tagged template, switched off, with a timeline, a camera in front of the play camera and
 /// black bars. Times are seconds from its start and places are in its own space.
 ///
@@ -47,6 +51,9 @@ public:
     /// Dressed like the level's enemies.
     ActorTrack& Rival(std::string name, std::optional<WEAPONMESH> gun = {});
     ActorTrack& Friend(std::string name, CharacterName character, std::optional<WEAPONMESH> gun = {});
+    /// A friend who stands in for `original`, a rig of the same character, and wears its look (`BuildDouble`).
+    ActorTrack& Double(std::string name, CharacterName character, Ref<Object> original,
+                       std::optional<WEAPONMESH> gun = {});
     /// An empty object to put a model under.
     ActorTrack& Prop(std::string name, Vec3 position = {});
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/set_pieces/serpent_acting.h"
+#include "foundation/catalogue/character_kinds.h"
 
 // The boss fight with the fire-breathing cobra.
 namespace zv::content {
@@ -25,8 +26,9 @@ ClipPtr DragonFireClip();
 /// Goes under, and stays there throwing up earth.
 ClipPtr DragonDiveClip();
 
-/// A template, switched off, for a fight that starts at that place and heading, with the dragon at `lair`.
-Ref<Object> BuildDragonIntro(Vec3 playerPosition, float heading, Vec3 lair);
+/// A template, switched off, for a fight that starts at that place and heading, with the dragon at `lair`. Its hero is
+/// that character in the look of `player`, a rig of it.
+Ref<Object> BuildDragonIntro(Vec3 playerPosition, float heading, Vec3 lair, CharacterName hero, Ref<Object> player);
 
 void BuildDragonScene();
 /// The template "DragonLevel", from content/levels/dragon.json.

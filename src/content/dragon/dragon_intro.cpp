@@ -5,7 +5,6 @@
 #include "content/dragon/dragon.h"
 #include "content/effects/effects.h"
 #include "engine/animation/virtual_camera.h"
-#include "foundation/settings/character_constant.h"
 #include "modes/dragon/dragon_parts.h"
 
 // Three rivals are playing about when something tunnels up behind them. Only the hero stays.
@@ -56,7 +55,7 @@ void CastRivals(Stage& stage, Vec3 lair) {
 
 }  // namespace
 
-Ref<Object> BuildDragonIntro(Vec3 playerPosition, float heading, Vec3 lair) {
+Ref<Object> BuildDragonIntro(Vec3 playerPosition, float heading, Vec3 lair, CharacterName hero, Ref<Object> player) {
     Stage stage("Dragon intro", kSeconds);
     stage.IsIntro();
     CastDragon(stage, lair, playerPosition);
@@ -64,10 +63,10 @@ Ref<Object> BuildDragonIntro(Vec3 playerPosition, float heading, Vec3 lair) {
 
     const Quat facing = Euler(0, heading, 0);
     const auto byHero = [&](Vec3 offset) { return playerPosition + facing * offset; };
-    ActorTrack& hero = stage.Friend("Hero", *Characters::CharacterConstant::selectedCharacterState, WEAPONMESH::RIFLE);
-    hero.Place(0, byHero({0, 0, -1.8f}), heading).Play(0, IdleClip(Hold::Rifle));
-    hero.Travel(kHeroShot, kHeroShot + 1.1f, playerPosition, GaitClip(kWalk, Hold::Rifle));
-    hero.Play(kHeroShot + 1.1f, PointClip(Hold::Rifle)).Play(kDive, IdleClip(Hold::RifleAim));
+    ActorTrack& actor = stage.Double("Hero", hero, player, WEAPONMESH::RIFLE);
+    actor.Place(0, byHero({0, 0, -1.8f}), heading).Play(0, IdleClip(Hold::Rifle));
+    actor.Travel(kHeroShot, kHeroShot + 1.1f, playerPosition, GaitClip(kWalk, Hold::Rifle));
+    actor.Play(kHeroShot + 1.1f, PointClip(Hold::Rifle)).Play(kDive, IdleClip(Hold::RifleAim));
 
     const auto shoot = [&](float start, float end, Vec3 from, Vec3 to, Vec3 subject, float fieldOfView) {
         return stage.Film(start, end, {.path = {from, to}, .lookAtOffset = subject, .fieldOfView = fieldOfView});

@@ -1,5 +1,6 @@
 #include "combat/hud/hud_manager.h"
 #include "combat/hud/hud_widgets.h"
+#include "combat/player/player_generator.h"
 #include "content/cover/cover_mode.h"
 #include "content/cutscenes/celebration_props.h"
 #include "content/dragon/dragon.h"
@@ -157,7 +158,11 @@ void BuildDragonScene() {
     GiveRoute(*manager.dragon, lair);
     FitHud(hud, *manager.dragon->Get<Kelvro::CharacterHealth>());
     const Station& first = lair.stations.front();
-    manager.dragonCutScene = Place(BuildDragonIntro(lair.start, Yaw(first.bunker - lair.start), first.stop.Position));
+    // The player that the level is about to spawn, whose template is thus built now instead of then.
+    Characters::PlayerGenerator& generator = *manager.playerGenerator;
+    Characters::CharacterPack& hero = *generator.FindPack(generator.selectPlayer());
+    manager.dragonCutScene = Place(BuildDragonIntro(lair.start, Yaw(first.bunker - lair.start), first.stop.Position,
+                                                    hero.characterName, hero.characterPrefab.Get()));
     manager.coinsChestBox = BuildCoinsChest;
 
     AddHatchling(lair.hatchling);

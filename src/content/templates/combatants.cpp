@@ -2,6 +2,7 @@
 
 #include "combat/controls/greande_thower.h"
 #include "combat/enemies/custom_ai.h"
+#include "combat/looks/male_character_customization.h"
 #include "combat/looks/ragdoll.h"
 #include "combat/pickups/weapon_pickable.h"
 #include "combat/player/weapon_changer.h"
@@ -172,6 +173,8 @@ Ref<Object> BuildPlayer(CharacterName character) {
     HoldChosenWeapon(*player);
     ListGunModels(*player);
     AddSpeedLook(*player);
+    // Dressed already, as a template that never runs, for its cutscene puppets and the doubles that copy its look.
+    if (const auto dresser = player->Get<Vantor::MaleCharacterCustomization>()) dresser->setupCharacter();
     return player;
 }
 
