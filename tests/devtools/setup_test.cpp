@@ -59,9 +59,17 @@ TEST_F(SetupScripts, ALookIsCopiedByName) {
         AddModel(tool.OriginCharacter->FindDescendant("rig:Head"), "Hat", {}, std::make_shared<Material>());
     const Ref<Model> to = AddModel(tool.targetCharacter, "Hat", {});
     from->object().SetActive(false);
+    // A mesh and a skinned mesh of the same name are different things: only the switch goes over.
+    AddModel(tool.OriginCharacter, "Boot", {}, std::make_shared<Material>());
+    const MaterialPtr laces = std::make_shared<Material>();
+    const Ref<SkinnedModel> boot =
+        NewObject("Boot", tool.targetCharacter)->Add<SkinnedModel>(nullptr, laces, std::vector<Ref<Object>>{});
+    boot->object().SetActive(false);
     tool.setupCharacter();
     EXPECT_EQ(to->material, from->material);
     EXPECT_FALSE(to->object().activeSelf());
+    EXPECT_EQ(boot->material, laces);
+    EXPECT_TRUE(boot->object().activeSelf());
 }
 
 TEST_F(SetupScripts, AWeaponMovesToTheOtherRigWhereItHasTheBone) {
