@@ -62,7 +62,8 @@ TEST_F(Figures, EveryCharacterHasItsOwnBodyThatFollowsTheRig) {
         ExpectSoundFighter(*figure);
         bodies.insert(figure->GetInTree<SkinnedModel>()->mesh);
     }
-    EXPECT_EQ(bodies.size(), 14u);
+    // `OFF` is nobody, and is given the first character's body.
+    EXPECT_EQ(bodies.size(), AllValues<CharacterName>().size() - 1);
 }
 
 TEST_F(Figures, ACopiedRivalHasTheFourSuitMeshesOnItsOwnBones) {

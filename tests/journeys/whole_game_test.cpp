@@ -2,6 +2,7 @@
 
 #include "drive/driver/autoplay.h"
 #include "drive/driver/commands.h"
+#include "drive/driver/observations.h"
 #include "engine/core/object.h"
 #include "engine/platform/device.h"
 #include "foundation/modes/mode_manager.h"
@@ -87,7 +88,10 @@ TEST_F(LongWholeGame, ObjectsAndMemoryStayFlatOver50Levels) {
         GoHome();
         objectsAndMegabytes.emplace_back(ObjectCount(), ResidentMemoryMb());
         GoIntoNextLevel();
+        // Drawn in play and over the result, so that what the renderer keeps of a level counts too.
+        Bench(game(), 3);
         ASSERT_EQ(Autoplay(game(), 300, true), "Story_Win");
+        Bench(game(), 3);
         // The same level each time, so that like is compared with like.
         LevelConstants::GetMode(0)->SetLatestUnlockedLevel(0);
         VantorUI::SceneAndMenuManager::OpenUISceneWithState(VantorUI::MenuState::UI_Home, false);

@@ -22,6 +22,7 @@
 #include "services/analytics/zunt_analysis_manager.h"
 #include "services/analytics/zunt_session_analytics_manager.h"
 #include "services/phone_requests.h"
+#include "services/remote/cross_promotion.h"
 #include "services/remote/remote_data_fetcher.h"
 #include "services/service_settings.h"
 
@@ -100,6 +101,8 @@ void AddReporting(Object& root) {
     root.Add<RurevurozEvadiziza>();
     root.Add<ZuntSessionAnalyticsManager>();
     root.Add<GreatNotifactions>()->gameName = ServiceSettings::Get().gameName;
+    // It waits for sequences handed over by the advert networks, which here send none.
+    NewObject("CrossPromotion", root)->Add<CustomCrossPromotion::ZuntCrossPromotionManager>();
 }
 
 }  // namespace
