@@ -14,6 +14,9 @@ namespace zv::content {
 Ref<Object> BuildPlayerFighter(CharacterName character, const std::vector<WEAPONMESH>& weapons);
 /// On side 0, with a `FighterBrain` and its parts.
 Ref<Object> BuildRivalFighter(const std::vector<WEAPONMESH>& weapons);
+/// A `CharacterFace` on the model's mesh that has the expressions: it squints down the sights, grits its teeth while
+/// firing and shuts its eyes when knocked out. A head with no moving face gets none.
+void AddFace(Object& fighter);
 /// On the player's side, with no brain: it goes only where its `AIMovement` is sent, and never fires.
 Ref<Object> BuildRunningMate(CharacterName character, const std::vector<WEAPONMESH>& weapons);
 

@@ -7,6 +7,8 @@ namespace zv::Kelvro {
 namespace {
 
 constexpr float kFaceRate = 8;
+/// Nearer than this a weight is where it is going, and the mesh is left alone from then on.
+constexpr float kFaceSettled = 1e-3f;
 
 constexpr std::pair<std::string_view, float FaceSettings::*> kMorphs[] = {
     {"A", &FaceSettings::A},
@@ -33,8 +35,11 @@ void CharacterFace::OnUpdate() {
     const Ref<SkinnedModel> face = Mesh ? Mesh->Get<SkinnedModel>() : nullptr;
     if (!face) return;
     const FaceSettings& wanted = Wanted();
-    for (const auto& [name, weight] : kMorphs)
-        face->SetMorph(name, Util::Lerp(face->morph(name), wanted.*weight, kFaceRate));
+    for (const auto& [name, weight] : kMorphs) {
+        const float target = wanted.*weight;
+        const float next = Util::Lerp(face->morph(name), target, kFaceRate);
+        face->SetMorph(name, std::abs(next - target) < kFaceSettled ? target : next);
+    }
 }
 
 void CharacterOutline::PushColor(Ref<Entity> pusher, Color color) {
