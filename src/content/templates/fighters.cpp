@@ -22,7 +22,6 @@
 #include "kit/health/body_part_health.h"
 #include "kit/health/character_health.h"
 #include "kit/motor/character_effects.h"
-#include "kit/motor/character_looks.h"
 #include "kit/motor/character_motor.h"
 #include "kit/weapons/character_inventory.h"
 
@@ -165,6 +164,10 @@ Ref<Object> MakeFighter(Ref<Object> model, CharacterType type, const std::vector
 
 }  // namespace
 
+Kelvro::FaceSettings KnockedOutFace() {
+    return {.CloseEyes = 1, .O = 0.5f};
+}
+
 void AddFace(Object& fighter) {
     for (const Ref<SkinnedModel>& model : fighter.GetAllInTree<SkinnedModel>(Inactive::Include)) {
         if (!model->mesh || model->mesh->data().morphs.empty()) continue;
@@ -175,8 +178,7 @@ void AddFace(Object& fighter) {
         face.Fire.Angry = 0.8f;
         face.Fire.Aim = 0.3f;
         face.Fire.AngryMouth = 1;
-        face.Dead.CloseEyes = 1;
-        face.Dead.O = 0.5f;
+        face.Dead = KnockedOutFace();
         return;
     }
 }

@@ -25,6 +25,10 @@ constexpr std::pair<std::string_view, float FaceSettings::*> kMorphs[] = {
 
 }  // namespace
 
+void ShowFace(SkinnedModel& face, const FaceSettings& weights) {
+    for (const auto& [name, weight] : kMorphs) face.SetMorph(name, weights.*weight);
+}
+
 const FaceSettings& CharacterFace::Wanted() const {
     if (isDead_) return Dead;
     if (isFiring_) return Fire;
