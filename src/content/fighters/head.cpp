@@ -108,7 +108,7 @@ constexpr Expression kExpressions[] = {
 
 // From the nose to the temple, in degrees; and how far above the lens a lid slides, so that its straight path from
 // open to shut never sinks into the curve.
-constexpr float kLidInner = 1.5f, kLidOuter = 46;
+constexpr float kLidInner = 0, kLidOuter = 46;
 constexpr float kLidLift = 0.008f;
 constexpr int kLidColumns = 5;
 
@@ -151,21 +151,28 @@ Shape LidStrip(const std::function<float(float)>& from, const std::function<floa
     });
 }
 
+/// In the tint of the lens above its eyes, whatever the suit prints there, and a shade darker, so that a lid shows.
+Shape Tinted(Shape lid) {
+    constexpr float kAboveTheEyes = 0.04f;
+    for (ShapeVertex& vertex : lid.vertices)
+        vertex.uv = {0.5f - Yaw(vertex.position) / (2 * kLensDegrees), kAboveTheEyes};
+    return lid.Mapped(kVisor).Painted(Color(0.88f, 0.88f, 0.88f, 0.8f));
+}
+
 Shape Lids(const Expression& pose) {
     const LidPose &upper = pose.upperLid, &lower = pose.lowerLid;
     const auto top = [](float) { return 0.0f; };
     const auto bottom = [](float) { return 1.0f; };
     const auto upperEdge = [&](float u) { return upper.At(u); };
-    // A stroke that thins towards its ends.
-    const auto thickness = [](float u) { return 0.35f + 0.65f * std::sin(kPi * u); };
+    // A stroke that thins away to nothing at the nose and the temple, so that each eye has its own.
+    const auto thickness = [](float u) { return std::sin(kPi * u); };
     const auto upperLash = [&](float u) { return upper.At(u) + upper.lash * thickness(u); };
     const auto lowerEdge = [&](float u) { return 1 - lower.At(u); };
     const auto lowerLash = [&](float u) { return 1 - lower.At(u) - lower.lash * thickness(u); };
-    // A shade darker than the lens, so that a lid shows; the upper lid lies over the lower, and the lines over both.
-    const Color lid(0.86f, 0.86f, 0.86f, 0.8f);
-    const Shape eye = LidStrip(top, upperEdge, kLidLift).Mapped(kLens).Painted(lid) +
+    // The upper lid lies over the lower, and the lines over both.
+    const Shape eye = Tinted(LidStrip(top, upperEdge, kLidLift)) +
                       LidStrip(upperEdge, upperLash, kLidLift + 0.0015f).Mapped(kRubber) +
-                      LidStrip(lowerEdge, bottom, kLidLift - 0.001f).Mapped(kLens).Painted(lid) +
+                      Tinted(LidStrip(lowerEdge, bottom, kLidLift - 0.001f)) +
                       LidStrip(lowerLash, lowerEdge, kLidLift + 0.001f).Mapped(kRubber);
     return eye.Paired();
 }
