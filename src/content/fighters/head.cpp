@@ -24,11 +24,16 @@ constexpr LensSlice kLensSlices[] = {{0, 0.085f, -0.032f},
                                      {1, 0.045f, -0.018f}};
 constexpr int kLensColumns = 2 * (static_cast<int>(std::size(kLensSlices)) - 1);
 
+/// The lens bulges most across its middle.
+float LensRadius(float y) {
+    return 0.252f - 2.2f * y * y;
+}
+
 Vec3 OnLens(int column, float down) {
     const int fromNose = column - kLensColumns / 2;
     const LensSlice& slice = kLensSlices[std::abs(fromNose)];
     const float y = Lerp(slice.top, slice.bottom, down);
-    return RoundHead(Sign(fromNose) * slice.across * kLensDegrees, 0.252f - 2.2f * y * y, y);
+    return RoundHead(Sign(fromNose) * slice.across * kLensDegrees, LensRadius(y), y);
 }
 
 Shape Lens() {
@@ -55,6 +60,13 @@ Shape LensFrame() {
         const Vec2 offset = kProfile[RoundToInt(v * 3)];
         return edge(i) + away * offset.x + out * offset.y;
     });
+}
+
+/// The skull of `Face`: a ball with full cheeks, which widen it below the middle by this factor at a height `up` of
+/// its radius.
+constexpr float kSkullRadius = 0.213f;
+float Fullness(float up) {
+    return 1 + 0.3f * up * std::min(up, 0.0f);
 }
 
 Shape Strap(float radius) {
@@ -92,7 +104,8 @@ struct Expression {
     MouthPose mouth;
 };
 
-// A squint for aiming, lids drawn in for anger, and lower lids pushed up into smiling crescents.
+// Each with its upper lid, lower lid and mouth. "Aim" squints, "Angry" draws the lids down at the nose, "HappyEyes"
+// pushes the lower lids up into crescents; the rest are mouths.
 constexpr Expression kExpressions[] = {
     {"A", {}, {}, {0.04f, 0.018f, 0.048f, 0, 0.008f, 0, 1}},
     {"Angry", {0.5f, 0.02f, 0, 0.05f}, {0.06f, 0.06f, 0, 0.03f}, {}},
@@ -106,9 +119,9 @@ constexpr Expression kExpressions[] = {
     {"O", {}, {}, {0.022f, 0.024f, 0.028f, 0, 0, 0, 1}},
 };
 
-// From the nose to the temple, in degrees; and how far above the lens a lid slides, so that its straight path from
-// open to shut never sinks into the curve.
-constexpr float kLidInner = 0, kLidOuter = 46;
+// How far round from the nose a lid reaches, in degrees; and how far above the lens it slides, so that its straight
+// path from open to shut never sinks into the curve.
+constexpr float kLidReach = 46;
 constexpr float kLidLift = 0.008f;
 constexpr int kLidColumns = 5;
 
@@ -140,13 +153,13 @@ Vec3 OverLens(float across, float down, float lift) {
     const LensSlice &from = kLensSlices[i], &to = kLensSlices[i + 1];
     const float k = Clamp01(InverseLerp(from.across, to.across, across));
     const float y = Lerp(Lerp(from.top, to.top, k), Lerp(from.bottom, to.bottom, k), Clamp01(down));
-    return RoundHead(across * kLensDegrees, 0.252f - 2.2f * y * y + lift, y);
+    return RoundHead(across * kLensDegrees, LensRadius(y) + lift, y);
 }
 
 /// The right eye's lid, from `from(across)` to `to(across)` down the lens.
 Shape LidStrip(const std::function<float(float)>& from, const std::function<float(float)>& to, float lift) {
     return FoldingSurface(kLidColumns, 1, [&](float u, float v) {
-        const float across = Lerp(kLidInner, kLidOuter, u) / kLensDegrees;
+        const float across = u * kLidReach / kLensDegrees;
         return OverLens(across, Lerp(from(u), to(u), v), lift);
     });
 }
@@ -177,14 +190,13 @@ Shape Lids(const Expression& pose) {
     return eye.Paired();
 }
 
-// Round the middle of the painted mouth, on the skull of `Face`.
+// Round the middle of the painted mouth.
 constexpr Vec2 kMouth{0, -0.122f};
-constexpr float kSkullRadius = 0.213f;
 
 /// On the skull's front, `lift` out from it.
 Vec3 OnSkull(Vec2 at, float lift) {
     const float up = at.y / kSkullRadius;
-    const float round = kSkullRadius * (1 + 0.3f * up * std::min(up, 0.0f)) * std::sqrt(1 - up * up);
+    const float round = kSkullRadius * Fullness(up) * std::sqrt(1 - up * up);
     const Vec3 point(at.x, at.y, std::sqrt(std::max(round * round - at.x * at.x, 0.0f)));
     return point + Normalized(point) * lift;
 }
@@ -236,10 +248,7 @@ bool WearsFace(const Shape& head) {
 
 Shape Face() {
     // Full cheeks, lit as if they faced ahead: a chin in its own shadow looks glum.
-    Shape skull = Ball(1, 16).Warped([](Vec3 p) {
-        const float fullness = 1 + 0.3f * p.y * std::min(p.y, 0.0f);
-        return p * Vec3(fullness, 1, fullness) * 0.213f;
-    });
+    Shape skull = Ball(1, 16).Warped([](Vec3 p) { return p * Vec3(Fullness(p.y), 1, Fullness(p.y)) * kSkullRadius; });
     for (ShapeVertex& vertex : skull.vertices)
         vertex.normal = Normalized(vertex.normal + kUp * std::max(0.0f, -0.85f * vertex.normal.y));
     const Shape nose = Dome({0.034f, 0.036f, 0.028f}, 6).Along(kForward).At({0, -0.074f, 0.207f});
@@ -335,10 +344,6 @@ Shape Beard() {
     });
     return Cloth(beard.TwoSided(), kHair);
 }
-
-}  // namespace zv::content::fighters
-
-namespace zv::content::fighters {
 
 MovingFace MovingFaceOf(const Shape& head) {
     const bool lids = WearsLens(head), mouth = WearsFace(head);
