@@ -1,7 +1,6 @@
 #include "content/clips/fighter_controller.h"
 #include "content/rig/rig.h"
 #include "content/templates/fighters.h"
-#include "foundation/settings/tutorial_constants.h"
 #include "gallery.h"
 #include "kit/health/character_health.h"
 #include "kit/weapons/gun.h"
@@ -207,7 +206,6 @@ GALLERY_SHEET(motor_fighting) {
 
 // A rival and a hero that zoom, fire while zoomed, and are knocked out, seen from the front.
 GALLERY_SHEET(motor_face) {
-    StoryTutorial::TutorialConstants::SetStoryTutorialPlayed();
     FilmSet set(studio);
     const Vec3 front{0.5f, 0.1f, 2.4f};
     for (const Ref<Object> fighter :

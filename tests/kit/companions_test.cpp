@@ -66,8 +66,6 @@ TEST_F(Companions, AFighterSquintsWhenZoomedGritsItsTeethWhileFiringAndShutsItsE
     for (const bool hero : {false, true}) {
         SCOPED_TRACE(hero ? "hero" : "rival");
         StartOver();
-        // Until the tutorial has been played, guns hold their fire.
-        StoryTutorial::TutorialConstants::SetStoryTutorialPlayed();
         motor = FightArena::Wake(
             hero ? content::BuildRunningMate(CharacterName::JAMES, {WEAPONMESH::RIFLE}) : FightArena::BuildPuppet(),
             {});
@@ -84,11 +82,14 @@ TEST_F(Companions, AFighterSquintsWhenZoomedGritsItsTeethWhileFiringAndShutsItsE
         EXPECT_NEAR(mesh.morph("Aim"), face.Zoom.Aim, 0.01f);
         EXPECT_GT(face.Zoom.Aim, 0.5f);
 
-        // Firing outranks zooming.
+        // Firing outranks zooming. A held trigger is one burst, however many balls it fires.
+        const auto starts = Count(motor->FireStarted), stops = Count(motor->FireStopped);
         Hold(0.7f, [&] {
             FireAt(ahead);
             motor->InputZoom();
         });
+        EXPECT_EQ(*starts, 1);
+        EXPECT_EQ(*stops, 0);
         EXPECT_NEAR(mesh.morph("Aim"), face.Fire.Aim, 0.02f);
         EXPECT_NEAR(mesh.morph("Angry"), face.Fire.Angry, 0.02f);
         EXPECT_NEAR(mesh.morph("AngryMouth"), face.Fire.AngryMouth, 0.02f);
@@ -96,6 +97,7 @@ TEST_F(Companions, AFighterSquintsWhenZoomedGritsItsTeethWhileFiringAndShutsItsE
         // And death outranks both.
         motor->Die();
         Hold(1, [&] { FireAt(ahead); });
+        EXPECT_EQ(*stops, 1);
         EXPECT_NEAR(mesh.morph("CloseEyes"), 1, 0.01f);
         EXPECT_NEAR(mesh.morph("Angry"), 0, 0.01f);
         motor->InputResurrect();
