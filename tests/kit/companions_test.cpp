@@ -66,10 +66,13 @@ TEST_F(Companions, AFighterSquintsWhenZoomedGritsItsTeethWhileFiringAndShutsItsE
     for (const bool hero : {false, true}) {
         SCOPED_TRACE(hero ? "hero" : "rival");
         StartOver();
-        motor = FightArena::Wake(
-            hero ? content::BuildRunningMate(CharacterName::JAMES, {WEAPONMESH::RIFLE}) : FightArena::BuildPuppet(),
-            {});
+        // Levels copy their fighters, and the copy's face must move its own mesh.
+        motor =
+            FightArena::Wake(CopyAsTemplate(hero ? content::BuildRunningMate(CharacterName::JAMES, {WEAPONMESH::RIFLE})
+                                                 : FightArena::BuildPuppet()),
+                             {});
         const CharacterFace& face = *motor->object().Get<CharacterFace>();
+        ASSERT_EQ(&face.Mesh->root(), &motor->object().root());
         const SkinnedModel& mesh = *face.Mesh->Get<SkinnedModel>();
         const Vec3 ahead{0, 1.5f, 10};
         RunFor(0.5f);
