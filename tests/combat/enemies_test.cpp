@@ -271,13 +271,14 @@ TEST_P(Holders, OfAStoryArenaAreInCoverFromTheStart) {
 
 INSTANTIATE_TEST_SUITE_P(All, Holders, testing::Values(2, 3, 5, 6, 7, 9, 10, 11));
 
-TEST_F(EnemiesTest, ARagdollWearsTheSuitAndFallsTheWayItIsPushed) {
+TEST_F(EnemiesTest, ARagdollWearsTheSuitAndTheKnockedOutFaceAndFallsTheWayItIsPushed) {
     Open();
     Object& enemy = Meet(Profile::STATICAI, Ahead(12));
     const Vec3 spot = enemy.position();
     level().ragDolCreator->generateRagdol(enemy, kRight);
     const Object& ragdoll = *level().ragDolCreator->holder;
     EXPECT_EQ(SuitOf(ragdoll), SuitOf(enemy));
+    EXPECT_EQ(ragdoll.FindDescendant("NPCBODY1")->Get<SkinnedModel>()->morph("CloseEyes"), 1);
     EXPECT_GT(Distance(enemy.position(), spot), 100);
 
     RunFor(3);

@@ -1,3 +1,4 @@
+#include <optional>
 #include <set>
 
 #include "content/fighters/character_looks.h"
@@ -64,6 +65,73 @@ TEST_F(Figures, EveryCharacterHasItsOwnBodyThatFollowsTheRig) {
     }
     // `OFF` is nobody, and is given the first character's body.
     EXPECT_EQ(bodies.size(), AllValues<CharacterName>().size() - 1);
+}
+
+/// The area of the triangles made only of vertices that some expression moves, with one expression in full or none.
+float MovingArea(const SkinnedModel& model, std::optional<std::size_t> expression) {
+    const MeshData& data = model.mesh->data();
+    std::vector<Vec3> at(data.vertices.size());
+    std::vector<bool> moving(data.vertices.size());
+    for (std::size_t i = 0; i < at.size(); ++i) at[i] = data.vertices[i].position;
+    for (std::size_t m = 0; m < data.morphs.size(); ++m) {
+        for (const auto& [vertex, offset] : data.morphs[m].shifts) {
+            moving[vertex] = true;
+            if (m == expression) at[vertex] += offset;
+        }
+    }
+    float area = 0;
+    for (std::size_t i = 0; i < data.indices.size(); i += 3) {
+        const std::uint32_t a = data.indices[i], b = data.indices[i + 1], c = data.indices[i + 2];
+        if (moving[a] && moving[b] && moving[c]) area += Length(Cross(at[b] - at[a], at[c] - at[a])) / 2;
+    }
+    return area;
+}
+
+struct MovingParts {
+    bool lids = false, mouth = false;
+};
+
+/// Which parts a model's first mesh moves, checking on the way that they lie folded flat at rest and stay small.
+MovingParts MovingPartsOf(const Object& figure) {
+    const SkinnedModel& face = *figure.GetInTree<SkinnedModel>();
+    const std::vector<Morph>& morphs = face.mesh->data().morphs;
+    if (morphs.empty()) return {};
+    std::vector<std::string> names;
+    for (const Morph& morph : morphs) names.push_back(morph.name);
+    EXPECT_THAT(names, testing::UnorderedElementsAre("A", "Angry", "CloseEyes", "E", "M", "Aim", "AngryMouth", "Happy",
+                                                     "HappyEyes", "O"));
+    EXPECT_LT(MovingArea(face, std::nullopt), 1e-7f);
+    MovingParts parts;
+    for (std::size_t i = 0; i < morphs.size(); ++i) {
+        const float area = MovingArea(face, i);
+        // Lids over the eyes, or a mouth and the skin round it, are some square centimetres.
+        EXPECT_LT(area, 0.04f) << morphs[i].name;
+        parts.lids |= morphs[i].name == "CloseEyes" && area > 1e-4f;
+        parts.mouth |= morphs[i].name == "A" && area > 1e-4f;
+    }
+    return parts;
+}
+
+// Goggles bring lids and a painted face a mouth; at rest both lie folded flat, so the face looks as painted.
+TEST_F(Figures, EveryFaceWithGogglesCanShutItsEyesAndEveryPaintedOneOpensItsMouth) {
+    std::vector<CharacterName> blind, mute;
+    for (const CharacterName name : AllValues<CharacterName>()) {
+        SCOPED_TRACE(ToText(name));
+        const Ref<Object> figure = NewObject("Figure");
+        BuildCharacterModel(name, figure);
+        const MovingParts parts = MovingPartsOf(*figure);
+        if (!parts.lids) blind.push_back(name);
+        if (!parts.mouth) mute.push_back(name);
+    }
+    using enum CharacterName;
+    EXPECT_THAT(blind, testing::ElementsAre(ROBOT));
+    EXPECT_THAT(mute, testing::ElementsAre(CAPTION, NINJA, REDROBOT, ROBOT, OFF));
+
+    const Ref<Object> rival = NewObject("Rival");
+    BuildRivalModel(rival);
+    const MovingParts parts = MovingPartsOf(*rival);
+    EXPECT_TRUE(parts.lids);
+    EXPECT_FALSE(parts.mouth);
 }
 
 TEST_F(Figures, ACopiedRivalHasTheFourSuitMeshesOnItsOwnBones) {

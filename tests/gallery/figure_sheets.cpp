@@ -4,10 +4,12 @@
 #include "content/modelling/meshing.h"
 #include "content/modelling/primitives.h"
 #include "content/rig/rig.h"
+#include "content/templates/fighters.h"
 #include "engine/render/material.h"
 #include "engine/render/model.h"
 #include "engine/render/texture.h"
 #include "gallery/gallery.h"
+#include "kit/motor/character_looks.h"
 
 namespace zv::gallery {
 namespace {
@@ -60,6 +62,12 @@ Bitmap OnCard(Studio& studio, const TexturePtr& picture) {
     return shot;
 }
 
+/// Close up, from a little to one side.
+Bitmap Face(Studio& studio, Size size = {300, 300}) {
+    studio.Frame(Bounds::Around({0, 1.7f, 0}, {0.42f, 0.5f, 0.42f}), size, 200, 4);
+    return studio.Shoot(size);
+}
+
 }  // namespace
 
 GALLERY_SHEET(fighters) {
@@ -97,6 +105,49 @@ GALLERY_SHEET(rivals) {
         shots.push_back(FullLength(studio, 160 + 10.0f * shots.size(), 6));
     }
     studio.Save(Grid(shots, 5));
+}
+
+// Each fighter with a moving face at rest, zoomed, firing and knocked out; then every expression on its own.
+GALLERY_SHEET(expressions) {
+    using Kelvro::CharacterFace;
+    studio.AddFloor();
+    std::vector<Bitmap> moods, singles;
+    std::vector<std::function<Ref<Object>()>> figures;
+    for (const CharacterName name : Characters())
+        figures.push_back([name] { return Armed(Character(name), WEAPONMESH::RIFLE); });
+    figures.push_back([] {
+        const Ref<Object> rival = NewObject("Rival");
+        BuildRivalModel(rival);
+        return rival;
+    });
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        const Ref<Object> figure = figures[i]();
+        content::AddFace(*figure);
+        const Ref<CharacterFace> face = figure->Get<CharacterFace>();
+        if (!face) {
+            DestroyNow(figure);
+            continue;
+        }
+        figure->SetRotation(Euler(0, 180, 0));
+        for (const Kelvro::FaceSettings mood : {face->Zoom, face->Fire, face->Dead, face->Default}) {
+            face->Default = mood;
+            studio.RunFor(1.5f);
+            moods.push_back(Face(studio, {240, 240}));
+        }
+        // Back at rest, each expression in full, on one of the cast with a mouth and on a rival.
+        if (i == 1 || i + 1 == figures.size()) {
+            SkinnedModel& mesh = *face->Mesh->Get<SkinnedModel>();
+            DestroyNow(face);
+            for (const Morph& morph : mesh.mesh->data().morphs) {
+                mesh.SetMorph(morph.name, 1);
+                singles.push_back(Face(studio, {360, 360}));
+                mesh.SetMorph(morph.name, 0);
+            }
+        }
+        DestroyNow(figure);
+    }
+    studio.Save(Grid(moods, 8), "moods");
+    studio.Save(Grid(singles, 5), "each");
 }
 
 GALLERY_SHEET(guns) {

@@ -1,4 +1,6 @@
 #include "content/clips/fighter_controller.h"
+#include "content/rig/rig.h"
+#include "content/templates/fighters.h"
 #include "gallery.h"
 #include "kit/health/character_health.h"
 #include "kit/weapons/gun.h"
@@ -28,11 +30,19 @@ public:
 
     /// Replaces the fighter. `from` is where the camera stands, from the fighter.
     CharacterMotor& Cast(const FightArena::Weapons& weapons, Vec3 from, Vec3 position = {}) {
+        return Cast(FightArena::BuildPuppet(weapons), from, position);
+    }
+    CharacterMotor& Cast(Ref<Object> fighter, Vec3 from, Vec3 position = {}) {
         if (motor_) DestroyNow(motor_->object());
-        motor_ = arena.AddPuppet(position, 0, weapons);
+        motor_ = FightArena::Wake(fighter, position);
         from_ = from;
         Run(0.3f);
         return *motor_;
+    }
+    /// Films the head close up from now on, wherever it goes, from `from` away.
+    void WatchFace(Vec3 from) {
+        watchesFace_ = true;
+        from_ = from;
     }
 
     void Run(float seconds, const Orders& orders = {}) {
@@ -61,6 +71,10 @@ public:
 
 private:
     void Follow() {
+        if (watchesFace_) {
+            const Vec3 head = FindBone(motor_->object(), Bone::Head)->position() + kUp * 0.1f;
+            return studio_.Look(head + from_, head, 14);
+        }
         const Vec3 centre = motor_->object().position() + kUp;
         studio_.Look(centre + from_, centre, 32);
     }
@@ -68,6 +82,7 @@ private:
     Studio& studio_;
     Ref<CharacterMotor> motor_;
     Vec3 from_;
+    bool watchesFace_ = false;
     std::vector<Bitmap> cells_;
 };
 
@@ -186,6 +201,27 @@ GALLERY_SHEET(motor_fighting) {
     set.Film(1.2f, {}, 3);
     player.InputResurrect();
     set.Film(1.4f, {}, 5);
+    set.Save();
+}
+
+// A rival and a hero that zoom, fire while zoomed, and are knocked out, seen from the front.
+GALLERY_SHEET(motor_face) {
+    FilmSet set(studio);
+    const Vec3 front{0.5f, 0.1f, 2.4f};
+    for (const Ref<Object> fighter :
+         {FightArena::BuildPuppet(), content::BuildRunningMate(CharacterName::LISA, {RIFLE})}) {
+        CharacterMotor& motor = set.Cast(fighter, front);
+        set.WatchFace(front);
+        set.Film(0.3f, {}, 2);
+        set.Film(
+            0.6f, [](CharacterMotor& m) { AimAt(m, kAhead), m.InputZoom(); }, 2);
+        set.Film(
+            0.6f, [](CharacterMotor& m) { FireAt(m, kAhead), m.InputZoom(); }, 2);
+        motor.Die();
+        set.Run(1.2f);
+        set.WatchFace({0, 2.6f, 0.3f});
+        set.Film(0.6f, {}, 2);
+    }
     set.Save();
 }
 

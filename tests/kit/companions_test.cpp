@@ -1,5 +1,6 @@
 // The optional components that go beside a fighter or its weapon.
 
+#include "content/templates/fighters.h"
 #include "engine/input/input.h"
 #include "engine/render/model.h"
 #include "engine/ui/frame.h"
@@ -61,22 +62,51 @@ protected:
     }
 };
 
-TEST_F(Companions, AFaceFollowsZoomAndDeath) {
-    const Ref<Object> fighter = FightArena::BuildPuppet();
-    MeshData shape{.morphs = {{"Aim", {}}, {"CloseEyes", {}}}};
-    SkinnedModel& mesh = *NewObject("Face", fighter)->Add<SkinnedModel>();
-    mesh.mesh = std::make_shared<Mesh>(std::move(shape));
-    CharacterFace& face = *fighter->Add<CharacterFace>();
-    face.Mesh = mesh.object();
-    face.Zoom.Aim = face.Dead.CloseEyes = 1;
-    motor = FightArena::Wake(fighter, {});
+TEST_F(Companions, AFighterSquintsWhenZoomedGritsItsTeethWhileFiringAndShutsItsEyesWhenDead) {
+    for (const bool hero : {false, true}) {
+        SCOPED_TRACE(hero ? "hero" : "rival");
+        StartOver();
+        // Levels copy their fighters, and the copy's face must move its own mesh.
+        motor =
+            FightArena::Wake(CopyAsTemplate(hero ? content::BuildRunningMate(CharacterName::JAMES, {WEAPONMESH::RIFLE})
+                                                 : FightArena::BuildPuppet()),
+                             {});
+        const CharacterFace& face = *motor->object().Get<CharacterFace>();
+        ASSERT_EQ(&face.Mesh->root(), &motor->object().root());
+        const SkinnedModel& mesh = *face.Mesh->Get<SkinnedModel>();
+        const Vec3 ahead{0, 1.5f, 10};
+        RunFor(0.5f);
+        EXPECT_EQ(mesh.morph("Aim"), 0);
 
-    Hold(1, [&] { motor->InputZoom(); });
-    EXPECT_NEAR(mesh.morph("Aim"), 1, 0.01f);
-    motor->Die();
-    RunFor(1);
-    EXPECT_NEAR(mesh.morph("Aim"), 0, 0.01f);
-    EXPECT_NEAR(mesh.morph("CloseEyes"), 1, 0.01f);
+        Hold(1, [&] {
+            AimAt(ahead);
+            motor->InputZoom();
+        });
+        EXPECT_NEAR(mesh.morph("Aim"), face.Zoom.Aim, 0.01f);
+        EXPECT_GT(face.Zoom.Aim, 0.5f);
+
+        // Firing outranks zooming. A held trigger is one burst, however many balls it fires.
+        const auto starts = Count(motor->FireStarted), stops = Count(motor->FireStopped);
+        Hold(0.7f, [&] {
+            FireAt(ahead);
+            motor->InputZoom();
+        });
+        EXPECT_EQ(*starts, 1);
+        EXPECT_EQ(*stops, 0);
+        EXPECT_NEAR(mesh.morph("Aim"), face.Fire.Aim, 0.02f);
+        EXPECT_NEAR(mesh.morph("Angry"), face.Fire.Angry, 0.02f);
+        EXPECT_NEAR(mesh.morph("AngryMouth"), face.Fire.AngryMouth, 0.02f);
+
+        // And death outranks both.
+        motor->Die();
+        Hold(1, [&] { FireAt(ahead); });
+        EXPECT_EQ(*stops, 1);
+        EXPECT_NEAR(mesh.morph("CloseEyes"), 1, 0.01f);
+        EXPECT_NEAR(mesh.morph("Angry"), 0, 0.01f);
+        motor->InputResurrect();
+        RunFor(2);
+        EXPECT_EQ(mesh.morph("CloseEyes"), 0) << "a settled face leaves its mesh alone";
+    }
 }
 
 TEST_F(Companions, TheLastLivingRequesterColoursTheOutline) {

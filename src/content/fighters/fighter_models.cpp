@@ -23,9 +23,13 @@ constexpr float kShadeStrength = 0.34f;
 constexpr float kCharacterSharpness = 2;
 constexpr float kRivalSharpness = 1;
 
+Shape OnHead(const Shape& head) {
+    return On(Bone::Head, head.Scaled(kHeadScale).At(kHeadCentre));
+}
+
 /// Shaded apart from the body and more lightly, to keep the face bright.
 Shape Worn(const Shape& head) {
-    return On(Bone::Head, head.Shaded(kShadeReach / 2, kShadeStrength / 2).Scaled(kHeadScale).At(kHeadCentre));
+    return OnHead(head.Shaded(kShadeReach / 2, kShadeStrength / 2));
 }
 
 Shape Dressed(const Shape& body) {
@@ -51,10 +55,21 @@ std::vector<Shape> RivalParts() {
     return parts;
 }
 
-MeshPtr Skinned(const Shape& shape) {
+MeshPtr Skinned(const Shape& shape, std::vector<Morph> morphs = {}) {
     std::vector<Vec3> joints;
     for (int bone = 0; bone < kBoneCount; ++bone) joints.push_back(BindPosition(static_cast<Bone>(bone)));
-    return ToSkinnedMesh(shape, joints);
+    return ToSkinnedMesh(shape, joints, std::move(morphs));
+}
+
+/// The head and the rest in one mesh, led by the face's moving parts so that its expressions are morphs of the mesh's
+/// first vertices.
+MeshPtr SkinnedWithFace(const Shape& head, const Shape& rest) {
+    const MovingFace face = MovingFaceOf(head);
+    const Shape still = OnHead(face.rest);
+    std::vector<Morph> morphs;
+    for (const auto& [name, moved] : face.expressions)
+        morphs.push_back(MorphBetween(std::string(name), still, OnHead(moved)));
+    return Skinned(still + Worn(head) + rest, std::move(morphs));
 }
 
 MaterialPtr SuitMaterial(TexturePtr suit) {
@@ -149,7 +164,7 @@ void Prepare(Looks& looks) {
         else
             body += piece.shape;
     }
-    looks.mesh = Skinned(Worn(character.head()) + Dressed(body));
+    looks.mesh = SkinnedWithFace(character.head(), Dressed(body));
 }
 
 /// Shows what the character wears, and its own piece, through the dresser that every male model has.
@@ -182,8 +197,9 @@ void BuildCharacterModel(CharacterName name, Ref<Object> root) {
 
 void BuildRivalModel(Ref<Object> root) {
     static const std::vector<MeshPtr> kMeshes = [] {
-        std::vector<MeshPtr> meshes;
-        for (const Shape& part : RivalParts()) meshes.push_back(Skinned(part));
+        const std::vector<Shape> parts = RivalParts();
+        std::vector<MeshPtr> meshes{SkinnedWithFace(RivalHead(), {})};
+        for (std::size_t i = 1; i < parts.size(); ++i) meshes.push_back(Skinned(parts[i]));
         return meshes;
     }();
     const Rig rig = BuildRig(*root);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "content/fighters/body.h"
 
 // Heads and what is worn on them, modelled round the middle of the head.
@@ -27,5 +31,14 @@ Shape Lock(const std::vector<Knot>& path, int sides = 6, int steps = 2);
 /// Locks falling over the brow.
 Shape Fringe();
 Shape Beard();
+
+/// The parts of a face that move, folded away, and the same vertices moved into each of the expressions named
+/// "A", "Angry", "CloseEyes", "E", "M", "Aim", "AngryMouth", "Happy", "HappyEyes" and "O": lids for goggles and a mouth
+/// for a painted face. Empty for a head with neither.
+struct MovingFace {
+    Shape rest;
+    std::vector<std::pair<std::string_view, Shape>> expressions;
+};
+MovingFace MovingFaceOf(const Shape& head);
 
 }  // namespace zv::content::fighters

@@ -1,5 +1,7 @@
 #include "content/modelling/meshing.h"
 
+#include <stdexcept>
+
 #include "engine/core/object.h"
 #include "engine/render/material.h"
 #include "engine/render/model.h"
@@ -31,8 +33,9 @@ MeshPtr ToMesh(const Shape& shape) {
     return Mesh::Create(DataOf(shape));
 }
 
-MeshPtr ToSkinnedMesh(const Shape& shape, const std::vector<Vec3>& joints) {
+MeshPtr ToSkinnedMesh(const Shape& shape, const std::vector<Vec3>& joints, std::vector<Morph> morphs) {
     MeshData data = DataOf(shape);
+    data.morphs = std::move(morphs);
     for (const ShapeVertex& vertex : shape.vertices) {
         BoneWeights& skin = data.skin.emplace_back();
         skin.bones = {static_cast<std::uint8_t>(vertex.nextBone), static_cast<std::uint8_t>(vertex.bone), 0, 0};
@@ -44,6 +47,17 @@ MeshPtr ToSkinnedMesh(const Shape& shape, const std::vector<Vec3>& joints) {
     }
     for (const Vec3& joint : joints) data.inverseBindPoses.push_back(ComposeMatrix(-joint, Euler(0, 0, 0), Vec3(1)));
     return Mesh::Create(std::move(data));
+}
+
+Morph MorphBetween(std::string name, const Shape& from, const Shape& to) {
+    if (from.vertices.size() != to.vertices.size())
+        throw std::invalid_argument("a morph needs the same vertices moved");
+    Morph morph{std::move(name), {}};
+    for (std::uint32_t i = 0; i < from.vertices.size(); ++i) {
+        const Vec3 offset = to.vertices[i].position - from.vertices[i].position;
+        if (offset != Vec3()) morph.shifts.push_back({i, offset});
+    }
+    return morph;
 }
 
 MaterialPtr Matte() {

@@ -4,6 +4,7 @@
 
 #include "content/modelling/shape.h"
 #include "engine/core/ref.h"
+#include "engine/render/mesh.h"
 #include "engine/render/resources.h"
 
 namespace zv {
@@ -18,7 +19,9 @@ namespace zv::content {
 
 MeshPtr ToMesh(const Shape& shape);
 /// `joints` says where each bone lies in the shape, in the order of its bone numbers. The bones start unturned.
-MeshPtr ToSkinnedMesh(const Shape& shape, const std::vector<Vec3>& joints);
+MeshPtr ToSkinnedMesh(const Shape& shape, const std::vector<Vec3>& joints, std::vector<Morph> morphs = {});
+/// The change from one shape to the same vertices moved, which a mesh that starts with `from` can take as a morph.
+Morph MorphBetween(std::string name, const Shape& from, const Shape& to);
 
 // Shared materials that show a shape's own colours. Do not edit them.
 MaterialPtr Matte();

@@ -199,6 +199,8 @@ Ref<Object> BuildRagdoll() {
     const Ref<Object> figure = NewTemplate("Ragdoll");
     figure->SetActive(false);
     BuildRivalModel(figure);
+    // It stands in for a rival that was knocked out.
+    Kelvro::ShowFace(*figure->FindDescendant("NPCBODY1")->Get<SkinnedModel>(), KnockedOutFace());
     figure->SetLayerOfTree(Layers::kCharacterLayer);
     Characters::PlayerRagDol& ragdoll = *figure->Add<Characters::PlayerRagDol>();
     for (const Limb& limb : kLimbs) ragdoll.bodies.push_back(Loosen(*figure, limb));

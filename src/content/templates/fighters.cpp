@@ -12,6 +12,7 @@
 #include "devtools/setup/shooting_character_setup.h"
 #include "devtools/setup/shooting_weapon_setup.h"
 #include "engine/physics/collider.h"
+#include "engine/render/model.h"
 #include "kit/actors/actor.h"
 #include "kit/actors/ai_base.h"
 #include "kit/actors/alert_sources.h"
@@ -157,10 +158,30 @@ Ref<Object> MakeFighter(Ref<Object> model, CharacterType type, const std::vector
     ShootingCharacterSetup::setLayer(model);
     Tune(*model->Get<CharacterMotor>());
     AddFeedback(*model);
+    AddFace(*model);
     return model;
 }
 
 }  // namespace
+
+Kelvro::FaceSettings KnockedOutFace() {
+    return {.CloseEyes = 1, .O = 0.5f};
+}
+
+void AddFace(Object& fighter) {
+    for (const Ref<SkinnedModel>& model : fighter.GetAllInTree<SkinnedModel>(Inactive::Include)) {
+        if (!model->mesh || model->mesh->data().morphs.empty()) continue;
+        CharacterFace& face = *fighter.Add<CharacterFace>();
+        face.Mesh = model->object();
+        face.Zoom.Aim = 1;
+        face.Zoom.Angry = 0.3f;
+        face.Fire.Angry = 0.8f;
+        face.Fire.Aim = 0.3f;
+        face.Fire.AngryMouth = 1;
+        face.Dead = KnockedOutFace();
+        return;
+    }
+}
 
 Ref<Object> BuildPlayerFighter(CharacterName character, const std::vector<WEAPONMESH>& weapons) {
     const Ref<Object> player = NewTemplate("Player");

@@ -66,6 +66,7 @@ void SkinnedModel::Deform() const {
     const MeshData& data = mesh->data();
     pose_.vertices = data.vertices;
     for (std::size_t i = 0; i < std::min(morphWeights_.size(), data.morphs.size()); ++i) {
+        if (morphWeights_[i] == 0) continue;
         for (const auto& [vertex, offset] : data.morphs[i].shifts) {
             pose_.vertices[vertex].position += offset * morphWeights_[i];
         }

@@ -7,6 +7,8 @@ namespace zv::Kelvro {
 namespace {
 
 constexpr float kFaceRate = 8;
+/// Nearer than this a weight is where it is going, and the mesh is left alone from then on.
+constexpr float kFaceSettled = 1e-3f;
 
 constexpr std::pair<std::string_view, float FaceSettings::*> kMorphs[] = {
     {"A", &FaceSettings::A},
@@ -23,6 +25,10 @@ constexpr std::pair<std::string_view, float FaceSettings::*> kMorphs[] = {
 
 }  // namespace
 
+void ShowFace(SkinnedModel& face, const FaceSettings& weights) {
+    for (const auto& [name, weight] : kMorphs) face.SetMorph(name, weights.*weight);
+}
+
 const FaceSettings& CharacterFace::Wanted() const {
     if (isDead_) return Dead;
     if (isFiring_) return Fire;
@@ -33,8 +39,11 @@ void CharacterFace::OnUpdate() {
     const Ref<SkinnedModel> face = Mesh ? Mesh->Get<SkinnedModel>() : nullptr;
     if (!face) return;
     const FaceSettings& wanted = Wanted();
-    for (const auto& [name, weight] : kMorphs)
-        face->SetMorph(name, Util::Lerp(face->morph(name), wanted.*weight, kFaceRate));
+    for (const auto& [name, weight] : kMorphs) {
+        const float target = wanted.*weight;
+        const float next = Util::Lerp(face->morph(name), target, kFaceRate);
+        face->SetMorph(name, std::abs(next - target) < kFaceSettled ? target : next);
+    }
 }
 
 void CharacterOutline::PushColor(Ref<Entity> pusher, Color color) {

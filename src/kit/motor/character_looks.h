@@ -5,6 +5,10 @@
 #include "engine/core/behaviour.h"
 #include "kit/motor/motor_listeners.h"
 
+namespace zv {
+class SkinnedModel;
+}
+
 namespace zv::Kelvro {
 
 /// The weights of a face mesh's morphs of the same names.
@@ -20,6 +24,9 @@ struct FaceSettings {
     float HappyEyes = 0;
     float O = 0;
 };
+
+/// Puts a face mesh in these weights at once.
+void ShowFace(SkinnedModel& face, const FaceSettings& weights);
 
 /// Blends a character's face between expressions as it zooms, fires and dies.
 class CharacterFace : public Behaviour<CharacterFace>,

@@ -64,8 +64,10 @@ void BaseGun::Frame() {
     FinishFrame();
 }
 
+// A held trigger out of cover asks for each shot with `TryFireNow` and never sets the wish to fire, so a shot asked for
+// this frame counts as firing too: else the fighter's face would never know it fires.
 void BaseGun::ReportTrigger() {
-    const bool isFiring = wantsToFire_ && isAllowed_;
+    const bool isFiring = firesNextFrame_ && isAllowed_;
     if (std::exchange(wasFiring_, isFiring) == isFiring || !Character) return;
     if (isFiring) {
         Character->NotifyStartGunFire();
