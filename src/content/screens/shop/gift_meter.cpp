@@ -29,7 +29,7 @@ GiftMeterParts AddGiftMeter(Node menuRoot, Node parent) {
 }
 
 Ref<Object> BuildGiftMenu() {
-    const Page page = Popup("GiftMenu");
+    const Page page = FullScreenPopup("GiftMenu", Backdrop::Purple);
     const auto menu = page.root.Add<VantorUI::GiftMenuController>();
     menu->giftSound = LoadSound("gift");
     menu->giftFillSound = LoadSound("giftFill");
