@@ -50,9 +50,10 @@ void LineUp(Node body, const TeamLook& team, TeamSelectionMenuController& menu) 
         Splat(card, Lerp(ColorOf(team.tone), kWhite, 0.55f), 124, i).Over(kMiddleLeft, {60, 2});
         menu.Images.push_back(Picture(card, {}, 100).At(kMiddleLeft, {10, 6}));
         menu.Names.push_back(Label(card, "", 36).Sized(340, 44).Aligned(kMiddleLeft).At(kMiddleLeft, {130, 20}));
-        const Node level = Row(card, 8).At(kMiddleLeft, {130, -20});
-        Label(level, "(Level", 24).Tinted(kGold);
-        menu.Levels.push_back(Label(level, "", 24).Tinted(kGold));
+        // White, as gold would melt into the lime of the green team's cards.
+        const Node level = Row(card, 3).At(kMiddleLeft, {130, -20});
+        Label(level, "(Level", 26);
+        menu.Levels.push_back(Label(level, "", 26));
     }
     column.ChildrenEnter(team.entrance, team.isGreen ? 0 : 0.6f, 0.12f);
 }
