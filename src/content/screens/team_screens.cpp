@@ -100,10 +100,11 @@ ScoreParts ScoreCard(Node body, const TeamLook& team) {
     const Node panel = Panel(body, {480, 410}).At(kCentre, {team.side * 330, -4}).Enters(team.entrance);
     TeamPhoto(panel, team, 400).At(kTop, {0, -46});
     Tag(panel, team.name, team.tone, 56).Over(kTop);
+    // Beside the score, in the room that the well leaves at the outer side of the panel.
     const Node mark =
-        Group(panel, "Winner").Sized(170, 170).Over(team.isGreen ? kBottomLeft : kBottomRight, {team.side * -56, 96});
-    Rays(mark, 260).At(kCentre);
-    Picture(mark, Art::Trophy, 130).At(kCentre).Bob();
+        Group(panel, "Winner").Sized(130, 130).Over(team.isGreen ? kBottomLeft : kBottomRight, {team.side * -68, 86});
+    Rays(mark, 220).At(kCentre);
+    Picture(mark, Art::Trophy, 108).At(kCentre).Bob();
     return {Title(Well(panel, {220, 116}).At(kBottom, {0, 28}), "0", 96).Fill(8), mark};
 }
 
