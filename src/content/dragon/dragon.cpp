@@ -135,12 +135,27 @@ void AddHitBoxes(const SerpentModel& model) {
     AddHitBox(model.head, {1.7f, 1.3f, 2.1f}, {0, 0, 0.6f});
 }
 
+/// An upright triangle round a middle `radius` from its tips, whose tips are rounded off.
+std::vector<Vec2> RoundedTriangle(float radius, float rounding) {
+    constexpr int kSteps = 5;
+    std::vector<Vec2> outline;
+    for (int tip = 0; tip < 3; ++tip) {
+        const float towards = kPi / 2 + tip * 2 * kPi / 3;
+        const Vec2 middle = Vec2(std::cos(towards), std::sin(towards)) * (radius - 2 * rounding);
+        for (int step = 0; step <= kSteps; ++step) {
+            const float angle = towards - kPi / 3 + step * (2 * kPi / 3) / kSteps;
+            outline.push_back(middle + Vec2(std::cos(angle), std::sin(angle)) * rounding);
+        }
+    }
+    return outline;
+}
+
 Shape WarningSign() {
     const auto plate = [](float size, float depth) {
-        return Extrude({{-size, -size * 0.62f}, {size, -size * 0.62f}, {0, size * 1.15f}}, depth, 0.05f);
+        return Extrude(RoundedTriangle(size, size * 0.2f), depth, 0.06f);
     };
-    const Shape mark = Capsule({0, 0.02f, 0}, {0, 0.5f, 0}, 0.08f, 0.13f) + Ball(0.12f, 8).At({0, -0.3f, 0});
-    return plate(0.95f, 0.24f) + (plate(1.2f, 0.14f) + mark.At({0, 0, 0.12f})).Painted(0x1a1245);
+    const Shape mark = Capsule({0, -0.02f, 0}, {0, 0.46f, 0}, 0.1f, 0.15f) + Ball(0.14f, 10).At({0, -0.34f, 0});
+    return plate(1.1f, 0.24f) + (plate(1.42f, 0.14f) + mark.At({0, 0, 0.12f})).Painted(0x1a1245);
 }
 
 void AddWarning(Object& dragon) {

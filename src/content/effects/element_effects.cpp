@@ -98,12 +98,16 @@ Ref<Object> BuildSmokeColumn(Color color) {
 
 Ref<Object> BuildRain() {
     const Ref<Object> effect = NewWeather("Rain", 7);
+    // A drop that fell past the lens would be a streak as thick as a post. The shower is a ball, which stays out of
+    // the way whichever way the camera turns, a few metres ahead of it.
+    effect->Get<CameraFollower>()->ahead = 11;
     AddLayer(effect, Speck::Drop,
-             {.rate = 520,
+             {.rate = 760,
               .looping = true,
               .prewarm = true,
-              .maxParticles = 450,
-              .box = {18, 3, 18},
+              .maxParticles = 650,
+              .box = {0, 3, 0},
+              .radius = 7,
               .direction = {0.12f, -1, 0},
               .speed = {13, 17},
               .lifetime = 0.75f,

@@ -171,6 +171,17 @@ Parts BuildParts() {
             .At({0, g.Range(18.0f, 28.0f), 0});
     };
     for (const Shape& shape : Ring(6, 70, 95, balloon)) parts.plain.push_back(shape);
+    // Towers far out in the haze, so that the city goes on to the horizon.
+    const auto tower = [](Generator& g) {
+        const float height = g.Range(12, 26) * kStorey;
+        const Vec2 size = Vec2(g.Range(5, 8), g.Range(5, 8)) * kStorey;
+        const Color tint = Rgb(g.Pick(kWallTints));
+        return Box({size.x, height, size.y})
+            .Tiled(kStorey)
+            .At({0, kStreetLevel + height / 2, 0})
+            .Graded(tint * Color(0.6f, 0.62f, 0.75f, 1), tint);
+    };
+    for (const Shape& shape : Ring(56, 190, 300, tower)) parts.walls.push_back(shape);
     return parts;
 }
 

@@ -61,7 +61,7 @@ Shape Canopy(float length) {
                                  {{0, 12.6f, 4.6f}, 1.6f},
                                  {{0, 12.5f, 3.5f}, 1.2f},
                                  {{0, 12.4f, 3}, 0}},
-                                7);
+                                10, 2);
         canopy += tube.At({(roll + 0.5f - rolls / 2.0f) * length / rolls, 0, 0}).Painted(roll % 2 ? kCream : 0x4b8fdc);
     }
     return canopy;

@@ -50,9 +50,10 @@ void LineUp(Node body, const TeamLook& team, TeamSelectionMenuController& menu) 
         Splat(card, Lerp(ColorOf(team.tone), kWhite, 0.55f), 124, i).Over(kMiddleLeft, {60, 2});
         menu.Images.push_back(Picture(card, {}, 100).At(kMiddleLeft, {10, 6}));
         menu.Names.push_back(Label(card, "", 36).Sized(340, 44).Aligned(kMiddleLeft).At(kMiddleLeft, {130, 20}));
-        const Node level = Row(card, 8).At(kMiddleLeft, {130, -20});
-        Label(level, "(Level", 24).Tinted(kGold);
-        menu.Levels.push_back(Label(level, "", 24).Tinted(kGold));
+        // White, as gold would melt into the lime of the green team's cards.
+        const Node level = Row(card, 3).At(kMiddleLeft, {130, -20});
+        Label(level, "(Level", 26);
+        menu.Levels.push_back(Label(level, "", 26));
     }
     column.ChildrenEnter(team.entrance, team.isGreen ? 0 : 0.6f, 0.12f);
 }
@@ -99,10 +100,11 @@ ScoreParts ScoreCard(Node body, const TeamLook& team) {
     const Node panel = Panel(body, {480, 410}).At(kCentre, {team.side * 330, -4}).Enters(team.entrance);
     TeamPhoto(panel, team, 400).At(kTop, {0, -46});
     Tag(panel, team.name, team.tone, 56).Over(kTop);
+    // Beside the score, in the room that the well leaves at the outer side of the panel.
     const Node mark =
-        Group(panel, "Winner").Sized(170, 170).Over(team.isGreen ? kBottomLeft : kBottomRight, {team.side * -56, 96});
-    Rays(mark, 260).At(kCentre);
-    Picture(mark, Art::Trophy, 130).At(kCentre).Bob();
+        Group(panel, "Winner").Sized(130, 130).Over(team.isGreen ? kBottomLeft : kBottomRight, {team.side * -68, 86});
+    Rays(mark, 220).At(kCentre);
+    Picture(mark, Art::Trophy, 108).At(kCentre).Bob();
     return {Title(Well(panel, {220, 116}).At(kBottom, {0, 28}), "0", 96).Fill(8), mark};
 }
 

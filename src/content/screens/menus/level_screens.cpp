@@ -28,7 +28,7 @@ constexpr Vec2 kButton{300, 92};
 constexpr float kClaimButtonsDelay = 1.5f;
 /// The coin of the reward sways this far in front of the page, in its units, and is this many of them to a metre.
 constexpr float kCoinNearer = 120;
-constexpr float kCoinScale = 95;
+constexpr float kCoinScale = 84;
 /// In real time, as its row has slid in.
 constexpr float kCoinAppears = 0.9f;
 /// Degrees either way.

@@ -38,7 +38,9 @@ void Arm(Ref<Object> figure, WEAPONMESH gun) {
 ClipPtr ClipOf(Mood mood, WEAPONMESH gun) {
     static const ClipPtr kWithPistol = IdleClip(Hold::Pistol);
     static const ClipPtr kWithRifle = IdleClip(Hold::Rifle);
-    if (mood == Mood::Cheering) return DanceClips().front();
+    // The flexing dance keeps both feet on the podium, where a jumping cheer seemed to float above it.
+    static const ClipPtr kFlexing = DanceClips().back();
+    if (mood == Mood::Cheering) return kFlexing;
     if (mood == Mood::Sulking) return SulkClip();
     return gun == WEAPONMESH::PISTOL ? kWithPistol : kWithRifle;
 }

@@ -14,7 +14,7 @@ GiftMeterParts AddGiftMeter(Node menuRoot, Node parent) {
     Tag(panel, "Mystery gift", Tone::Magenta, 42).Over(kTop, {0, -4});
 
     // The gift gets its colours from the bottom up.
-    const Node outline = Picture(panel, Art::Gift, 176).At(kCentre, {0, 32}).Tinted(Rgb(0x4a4690)).Bob({0, 6});
+    const Node outline = Picture(panel, Art::Gift, 176).At(kCentre, {0, 32}).Tinted(Rgb(0x8683e0)).Bob({0, 6});
     filler->imgGift = Shape(outline, SpriteOf(Art::Gift), {}).Named("Fill").Fill();
     filler->imgGift->fillMode = ui::FillMode::Upward;
     filler->imgGift->SetFill(0);
@@ -29,7 +29,7 @@ GiftMeterParts AddGiftMeter(Node menuRoot, Node parent) {
 }
 
 Ref<Object> BuildGiftMenu() {
-    const Page page = Popup("GiftMenu");
+    const Page page = FullScreenPopup("GiftMenu", Backdrop::Purple);
     const auto menu = page.root.Add<VantorUI::GiftMenuController>();
     menu->giftSound = LoadSound("gift");
     menu->giftFillSound = LoadSound("giftFill");

@@ -170,7 +170,7 @@ Ref<Object> BuildDailyRewardClaimedPopup() {
 }
 
 Ref<Object> BuildCoinsWonPopup() {
-    const Page page = Popup("CoinsWon");
+    const Page page = FullScreenPopup("CoinsWon", Backdrop::Purple);
     const auto popup = page.root.Add<CoinsWonPopupMenuController>();
     const PrizeParts prize = PrizeScene(page.body, "Free coins!", Tone::Orange, "You have received 1000 coins",
                                         "Collect", HANDLER(popup, btnCloseOnClick), "collectCoins");
@@ -179,7 +179,7 @@ Ref<Object> BuildCoinsWonPopup() {
 }
 
 Ref<Object> BuildPalletsWonPopup() {
-    const Page page = Popup("PalletsWon");
+    const Page page = FullScreenPopup("PalletsWon", Backdrop::Purple);
     const auto popup = page.root.Add<CanvasPalletsWonPopupMenuController>();
     const PrizeParts prize =
         PrizeScene(page.body, "Fresh paint!", Tone::Blue, "", "Collect", HANDLER(popup, btnCloseOnClick));
