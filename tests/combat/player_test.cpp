@@ -248,22 +248,36 @@ TEST_F(PlayerTest, TheMapTurnsWithTheViewAndKeepsFarRivalsOnItsRim) {
     EXPECT_FALSE(blip()->activeSelf());
 }
 
-TEST_F(PlayerTest, TheMapShowsTheObstaclesOnTheFloorUnderAPlayerWhoHangsAboveIt) {
+TEST_F(PlayerTest, TheMapShowsTheObstaclesOnTheFloorUnderAPlayerWhoHangsAboveItAndCoverApartFromWalls) {
     Open().Begin();
     NewObject("Crate", {}, Ahead(6) + kUp * 0.5f)->Add<BoxCollider>(Vec3(2, 1, 3));
+    NewObject("Wall", {}, Ahead(0, 8) + kUp * 2.0f)->Add<BoxCollider>(Vec3(5, 4, 1));
     const MapCanvasController& map = *hud().mapCanvasController;
-    const Vec2 footprint = Vec2(2, 3) * (map.radius / map.radarDistance);
-    const auto crateShown = [&] {
-        return std::ranges::any_of(map.obstacleTemplate->parent()->children(), [&](const Object* widget) {
-            return widget->activeSelf() && glm::distance(widget->Get<ui::Frame>()->size, footprint) < 0.01f;
+    const auto shown = [&](const Ref<Object>& kind, Vec2 metres, float grown) {
+        const Vec2 expected = metres * (map.radius / map.radarDistance) + grown;
+        return std::ranges::any_of(kind->parent()->children(), [&](const Object* widget) {
+            const Vec2 size = widget->Get<ui::Frame>()->size;
+            return widget->activeSelf() && glm::all(glm::lessThan(glm::abs(size - expected), Vec2(1.5f)));
         });
     };
+    struct Case {
+        const char* name;
+        Vec2 footprint;
+        Ref<Object> drawnAs;
+        Ref<Object> notAs;
+    };
+    const Case cases[] = {{"crate", {2, 3}, map.coverTemplate, map.obstacleTemplate},
+                          {"wall", {5, 1}, map.obstacleTemplate, map.coverTemplate}};
     for (const float height : {0.0f, 6.0f}) {
         for (int frame = 0; frame < 3; ++frame) {
             player().SetPosition(Ahead(0) + kUp * height);
             Step();
         }
-        EXPECT_TRUE(crateShown()) << height;
+        for (const Case& shape : cases) {
+            EXPECT_TRUE(shown(shape.drawnAs, shape.footprint, 0)) << shape.name << " at " << height;
+            EXPECT_FALSE(shown(shape.notAs, shape.footprint, 0)) << shape.name << " at " << height;
+            EXPECT_TRUE(shown(map.rimTemplate, shape.footprint, 2 * map.rimWidth)) << shape.name << " at " << height;
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "kit/camera/third_person_camera.h"
 #include "kit/health/character_health.h"
 #include "kit/motor/character_motor.h"
@@ -78,7 +79,10 @@ TEST_F(LevelHelpers, FreezeHoldsRivalsOldAndNewForThirtySecondsAndIsFreeOnlyOnce
 TEST_F(LevelHelpers, SpeedDoublesThePaceUntilItRunsOutFreeAndByAdvert) {
     StartLevel(1);
     mode().enableTesting();
-    for (const Ref<Object>& wall : Find<Maze::MazeSpawner>()->walls) wall->SetActive(false);
+    // A clear run, with the walls still standing on the map and in the picture.
+    for (const Ref<Object>& wall : Find<Maze::MazeSpawner>()->walls) {
+        for (const Ref<Collider>& solid : wall->GetAllInTree<Collider>()) solid->SetEnabled(false);
+    }
     Wait(5);
     const float pace = Pace();
     for (int use = 0; use < 2; ++use) {

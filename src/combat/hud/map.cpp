@@ -16,10 +16,14 @@ using namespace Kelvro;
 
 /// An obstacle is whatever is solid at this height above the floor under the player.
 constexpr float kKneeHeight = 0.5f;
+/// Obstacles whose top is lower than this over the floor are cover: a fighter can shoot over or round them.
+constexpr float kCoverTop = 3;
 /// How far below the player's feet a floor is looked for, as for a player who rides above a roof.
 constexpr float kFloorSearch = 30;
 /// In canvas units.
 constexpr float kThinnestObstacle = 3;
+/// Fills overlap by this much, so that the rims of obstacles that touch do not show between them.
+constexpr float kSeam = 1;
 constexpr float kRimMargin = 7;
 
 struct Footprint {
@@ -88,12 +92,22 @@ void MapCanvasController::ShowObstacles() {
         const Bounds bounds = collider->bounds();
         if (bounds.max.y < knee.y || bounds.min.y > knee.y) continue;
         const Footprint footprint = FootprintOf(*collider);
-        ui::Frame& frame = obstacles_.Next(obstacleTemplate);
-        frame.position = ToMap(bounds.centre());
-        frame.size = glm::max(footprint.size * (radius / radarDistance), kThinnestObstacle);
-        Turn(frame.object(), footprint.yaw - heading_);
+        const Vec2 place = ToMap(bounds.centre());
+        const Vec2 size = glm::max(footprint.size * (radius / radarDistance), kThinnestObstacle);
+        const bool isCover = bounds.max.y < knee.y - kKneeHeight + kCoverTop;
+        Lay(isCover ? covers_.Next(coverTemplate) : obstacles_.Next(obstacleTemplate), place, size + kSeam,
+            footprint.yaw);
+        Lay(rims_.Next(rimTemplate), place, size + 2 * rimWidth, footprint.yaw);
     }
     obstacles_.HideRest();
+    covers_.HideRest();
+    rims_.HideRest();
+}
+
+void MapCanvasController::Lay(ui::Frame& frame, Vec2 place, Vec2 size, float yaw) const {
+    frame.position = place;
+    frame.size = size;
+    Turn(frame.object(), yaw - heading_);
 }
 
 void MapCanvasController::ShowMarkers() {

@@ -21,7 +21,9 @@ public:
 /// On the player: the map's arrow points the way this object faces.
 class MapArrow : public Behaviour<MapArrow> {};
 
-/// Lays the level's obstacles and markers out on the map. Markers beyond its reach wait on the rim.
+/// Lays the level's obstacles and markers out on the map. Markers beyond its reach wait on the rim. Obstacles low
+/// enough to shoot over are cover and stand out from the walls; each has a rim drawn under all of them, so that
+/// touching ones read as one block.
 class MapCanvasController : public Behaviour<MapCanvasController> {
 public:
     Ref<Object> playerTransform;
@@ -35,6 +37,10 @@ public:
     /// Switched-off, centred widgets with an `Image`, which are copied beside themselves as needed.
     Ref<Object> blipTemplate;
     Ref<Object> obstacleTemplate;
+    Ref<Object> coverTemplate;
+    /// Laid under each obstacle, larger than it by `rimWidth` all round.
+    Ref<Object> rimTemplate;
+    float rimWidth = 1.5f;
 
 private:
     /// Copies of one widget, handed out afresh each frame.
@@ -49,10 +55,13 @@ private:
     void OnLateUpdate() override;
     void ShowObstacles();
     void ShowMarkers();
+    void Lay(ui::Frame& frame, Vec2 place, Vec2 size, float yaw) const;
     Vec2 ToMap(Vec3 position) const;
 
     Stock blips_;
     Stock obstacles_;
+    Stock covers_;
+    Stock rims_;
     float heading_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "combat/controls/player_controls_manager.h"
 #include "combat/enemies/custom_ai.h"
 #include "combat/hud/hud_manager.h"
+#include "combat/hud/map.h"
 #include "combat/player/weapon_changer.h"
 #include "combat/properties/character_properties_holder.h"
 #include "content/effects/effects.h"
@@ -56,6 +57,8 @@ constexpr float kStandOff = 0.45f;
 constexpr float kRunPace = 1.35f;
 /// A boss level multiplies it by 15, and a player in cover cannot dodge: the usual grenade would end the level.
 constexpr float kBossGrenadeDamage = 7;
+/// Metres from the middle of the map to its rim.
+constexpr float kCoverMapReach = 18;
 
 template <class... Parts>
 void Remove(Object& fighter) {
@@ -158,6 +161,8 @@ void GlideAwayFrom(Waypoint& point) {
 HudParts AddCoverMode(CoverManager& manager) {
     const HudParts hud = BuildLevelScene(manager, {.waves = false, .countdown = false, .helpers = false});
     manager.JoystickWalkRegion = hud.manager->playerControlsManager->joyStick;
+    // A stop is fought across one street, so the map comes closer to show the cover on it.
+    hud.manager->mapCanvasController->radarDistance = kCoverMapReach;
     manager.characterSetupForCover = manager.object().Add<CharacterSetupForCover>();
     manager.characterSetupForCover->fitSource = FitCoverPlayer;
     AddNecessities(manager);

@@ -20,6 +20,10 @@ using namespace Vantor;
 
 constexpr float kMargin = 16;
 constexpr float kMapSize = 156;
+constexpr Color kMapWall = Rgb(0x7d74c4);
+constexpr Color kMapCover = Rgb(0xe8b866);
+constexpr Color kMapRim = kPale;
+constexpr float kMapCorner = 2;
 /// Where the things right of the map begin.
 constexpr float kBesideMap = kMargin + kMapSize + 10;
 constexpr Vec2 kReloadingAt{60, -270};
@@ -77,21 +81,27 @@ void AddControls(HudParts& hud, Node panel) {
 Node AddRadar(Node slot, HudManager& manager) {
     const ui::Sprite rim = ui::Sprite::Shape({{.top = Faded(kInk, 0.7f), .radius = 22, .rim = 7},
                                               {.top = kWhite, .bottom = kPale, .radius = 20, .inset = 2, .rim = 3.5f}});
-    const Node radar = Shape(slot, Flat(Faded(kInk, 0.78f), 22), {}).Named("Radar").Fill();
+    const Node radar = Shape(slot, Flat(Faded(kInk, 0.9f), 22), {}).Named("Radar").Fill();
     const Ref<MapCanvasController> map = manager.mapCanvasController = radar.Add<MapCanvasController>();
     map->radius = kMapSize / 2 - 8;
     map->rivalColor = kRed;
     map->friendColor = kLime;
 
+    // Each kind in a group of its own, so that the copies of one are drawn together: rims, then walls, then cover.
     const Node ground = Group(radar, "Obstacles").Fill(8);
     ground.Add<ui::Mask>()->softness = {5, 5};
-    map->obstacleTemplate = Shape(ground, Flat(Faded(kPale, 0.5f), 2), {}).Hidden();
+    const auto layer = [&](const char* name, Color color, float radius) {
+        return Shape(Group(ground, name).Fill(), Flat(color, radius), {}).Hidden();
+    };
+    map->rimTemplate = layer("Rims", kMapRim, kMapCorner + map->rimWidth);
+    map->obstacleTemplate = layer("Walls", kMapWall, kMapCorner);
+    map->coverTemplate = layer("Cover", kMapCover, kMapCorner);
     Shape(radar, rim, {}).Fill();
     // Rivals are drawn over the arrow, so that one who is right beside the player still shows.
-    map->arrow = Picture(radar, ui::Sprite::Picture("map_arrow"), 24);
+    map->arrow = Picture(radar, ui::Sprite::Picture("map_arrow"), 20);
     const ui::Sprite blip =
         ui::Sprite::Shape({{.top = kInk, .radius = kRound}, {.top = kWhite, .radius = kRound, .inset = 2}});
-    map->blipTemplate = Shape(Group(radar, "Blips"), blip, {16, 16}).Hidden();
+    map->blipTemplate = Shape(Group(radar, "Blips"), blip, {14, 14}).Hidden();
     return radar;
 }
 
