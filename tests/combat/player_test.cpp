@@ -253,11 +253,12 @@ TEST_F(PlayerTest, TheMapShowsTheObstaclesOnTheFloorUnderAPlayerWhoHangsAboveItA
     NewObject("Crate", {}, Ahead(6) + kUp * 0.5f)->Add<BoxCollider>(Vec3(2, 1, 3));
     NewObject("Wall", {}, Ahead(0, 8) + kUp * 2.0f)->Add<BoxCollider>(Vec3(5, 4, 1));
     const MapCanvasController& map = *hud().mapCanvasController;
+    // Within a few canvas units: fills are drawn a little larger to close the seams between neighbours.
     const auto shown = [&](const Ref<Object>& kind, Vec2 metres, float grown) {
         const Vec2 expected = metres * (map.radius / map.radarDistance) + grown;
         return std::ranges::any_of(kind->parent()->children(), [&](const Object* widget) {
             const Vec2 size = widget->Get<ui::Frame>()->size;
-            return widget->activeSelf() && glm::all(glm::lessThan(glm::abs(size - expected), Vec2(1.5f)));
+            return widget->activeSelf() && glm::all(glm::lessThan(glm::abs(size - expected), Vec2(2.5f)));
         });
     };
     struct Case {

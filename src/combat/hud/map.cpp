@@ -23,7 +23,7 @@ constexpr float kFloorSearch = 30;
 /// In canvas units.
 constexpr float kThinnestObstacle = 3;
 /// Fills overlap by this much, so that the rims of obstacles that touch do not show between them.
-constexpr float kSeam = 1;
+constexpr float kSeam = 2;
 constexpr float kRimMargin = 7;
 
 struct Footprint {

@@ -20,6 +20,8 @@ using namespace Vantor;
 
 constexpr float kMargin = 16;
 constexpr float kMapSize = 156;
+/// The maze's map is filmed against the same ground.
+constexpr Color kMapGround = Rgb(0x2c2470);
 constexpr Color kMapWall = Rgb(0x7d74c4);
 constexpr Color kMapCover = Rgb(0xe8b866);
 constexpr Color kMapRim = kPale;
@@ -81,7 +83,7 @@ void AddControls(HudParts& hud, Node panel) {
 Node AddRadar(Node slot, HudManager& manager) {
     const ui::Sprite rim = ui::Sprite::Shape({{.top = Faded(kInk, 0.7f), .radius = 22, .rim = 7},
                                               {.top = kWhite, .bottom = kPale, .radius = 20, .inset = 2, .rim = 3.5f}});
-    const Node radar = Shape(slot, Flat(Faded(kInk, 0.9f), 22), {}).Named("Radar").Fill();
+    const Node radar = Shape(slot, Flat(kMapGround, 22), {}).Named("Radar").Fill();
     const Ref<MapCanvasController> map = manager.mapCanvasController = radar.Add<MapCanvasController>();
     map->radius = kMapSize / 2 - 8;
     map->rivalColor = kRed;
