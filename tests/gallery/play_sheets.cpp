@@ -152,7 +152,8 @@ GALLERY_SHEET(play_laser) {
     studio.Save(Grid(range.views, 3));
 }
 
-// A wall right behind the player, nearer each time: the camera must come in and still show the player.
+// A wall right behind the player, nearer each time: the camera must come in and still show the player, until so little
+// room is left that it hides him.
 GALLERY_SHEET(play_wall_behind) {
     Range range(studio);
     range.views.clear();

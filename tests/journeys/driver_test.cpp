@@ -1,6 +1,7 @@
 #include "drive/driver/commands.h"
 #include "engine/core/json.h"
 #include "support/game/journey.h"
+#include "support/game/save.h"
 
 namespace zv::drive {
 namespace {
@@ -37,6 +38,24 @@ TEST_F(Driver, AnswersEveryLineWithJsonAndFailsWhatAPlayerCouldNotDo) {
         EXPECT_EQ(Json::Parse(answer.json, test.command)["ok"].As<bool>(), test.ok) << answer.json;
         EXPECT_THAT(answer.json, testing::HasSubstr(test.answerHolds));
     }
+}
+
+TEST_F(Driver, OffersNothingThatTheScreensBeforeATeamMatchCover) {
+    Launch({.saved = Save().AtLevel(2, 0).With("BOSSCLEARED", 1)});
+    Tap("btnCloseOnClick");
+    Tap("btnStartOnClick");
+    Tap("btnModeOnClick", "3");
+    for (const char* menu : {"UI_MultiplayerCountdown", "UI_MultiplayerTeamScreen", "UI_MultiplayerMapLoadingScreen"}) {
+        SCOPED_TRACE(menu);
+        UntilMenu(menu);
+        Wait(0.5f);
+        const std::string shown = RunCommand(game(), "ui").json;
+        EXPECT_THAT(shown, testing::Not(testing::HasSubstr("btnModeOnClick")));
+        EXPECT_THAT(shown, testing::Not(testing::HasSubstr("Choose a mode")));
+        EXPECT_FALSE(Json::Parse(RunCommand(game(), "until button btnModeOnClick 0.2").json, "until")["ok"].As<bool>());
+        EXPECT_THAT(RunCommand(game(), "tap btnModeOnClick 0").json, testing::HasSubstr("would land on"));
+    }
+    UntilScene("MULTIPLAYER");
 }
 
 }  // namespace

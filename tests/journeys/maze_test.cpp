@@ -19,6 +19,7 @@
 #include "story/level/level_controller.h"
 #include "story/tutorial/tutorial_manager.h"
 #include "support/game/maze_journey.h"
+#include "support/game/save.h"
 
 namespace zv::drive {
 namespace {
@@ -119,7 +120,8 @@ TEST_F(Mazes, AnIdlePlayerLoses) {
 }
 
 TEST_F(Mazes, TheClockBuzzesItsLastSecondsAndAReviveWindsItBack) {
-    StartLevel(1);
+    // A returning player, whom no advert stops in front of the clock.
+    StartLevel(1, {.saved = Save()});
     EXPECT_TRUE(Shows("01 : 59"));
     mode().DisableAllAliveEnemies();
     clock().lastSeconds();

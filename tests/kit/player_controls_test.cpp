@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/core/json.h"
 #include "engine/effects/line.h"
 #include "engine/input/input.h"
@@ -210,6 +212,22 @@ TEST_F(PlayerTest, AWallAtTheBackKeepsTheHelmetOnScreen) {
         }
         Tap("Crouch");
     }
+}
+
+// Backed into a dead end, the camera has no room behind the helmet: the player is hidden rather than cut open.
+TEST_F(PlayerTest, ADeadEndHidesThePlayerAtOnceUntilThereIsRoomAgain) {
+    const auto opacities = [&] {
+        std::set<float> seen;
+        for (const Ref<Model>& model : motor.object().GetAllInTree<Model>()) seen.insert(model->opacity);
+        return seen;
+    };
+    const Ref<Object> wall = arena.AddBlock(position() - kForward * 0.6f, {6, 3, 0.4f});
+    Step();
+    Step();
+    EXPECT_THAT(opacities(), testing::ElementsAre(0)) << Distance(camera.object().position(), motor.Top());
+    DestroyNow(*wall);
+    RunFor(1);
+    EXPECT_THAT(opacities(), testing::ElementsAre(1));
 }
 
 TEST_F(PlayerTest, HuggingAWallStillFiresDownTheCorridor) {

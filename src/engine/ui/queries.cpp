@@ -15,6 +15,8 @@ struct Surroundings {
     Rect clip;
     /// Inside a scroll view: the part of the screen that the widget can be scrolled into.
     std::optional<Rect> window;
+    /// The place of its screen in the drawing order.
+    std::size_t layer = 0;
 };
 
 template <class T>
@@ -38,9 +40,12 @@ void Walk(Frame& frame, Surroundings around, const Visit& visit) {
 /// Visits every frame of the screen canvases, from the back to the front.
 template <class Visit>
 void WalkScreen(const Visit& visit) {
-    for (const Canvas* canvas : Use<Widgets>().SortedCanvases()) {
-        const Ref<Frame> frame = canvas->object().Get<Frame>();
-        if (frame && canvas->mode != CanvasMode::World) Walk(*frame, {.clip = {{}, ScreenSize()}}, visit);
+    const std::vector<Canvas*> canvases = Use<Widgets>().SortedCanvases();
+    for (std::size_t layer = 0; layer < canvases.size(); ++layer) {
+        const Canvas& canvas = *canvases[layer];
+        const Ref<Frame> frame = canvas.object().Get<Frame>();
+        if (frame && canvas.mode != CanvasMode::World)
+            Walk(*frame, {.clip = {{}, ScreenSize()}, .layer = layer}, visit);
     }
 }
 
@@ -59,6 +64,40 @@ float OpacityOf(const Object& object) {
     float opacity = object.Get<Frame>()->opacity;
     for (const Ref<Widget>& widget : object.GetAll<Widget>()) opacity *= widget->running() ? widget->look().tint.a : 1;
     return object.Get<Canvas>() ? opacity : opacity * OpacityOf(*object.parent());
+}
+
+/// Where a touch on the widget lands once it is scrolled into view: its middle, brought inside what shows.
+Vec2 ShownMiddle(Rect rect, const Surroundings& around) {
+    const Rect shown = around.window.value_or(around.clip);
+    return glm::clamp(rect.centre(), shown.min, glm::max(shown.min, shown.max));
+}
+
+/// A touch that lands on nothing falls through to the world, which covers nothing.
+bool IsCoveredAt(const Control& control, Vec2 point) {
+    const TouchTarget front = TargetAt(point);
+    if (!front.object || front.control.get() == &control) return false;
+    return !front.control || front.control->frame().canvas() != control.frame().canvas();
+}
+
+struct Cover {
+    std::size_t layer;
+    Rect area;
+};
+
+/// The backdrops and panels that stop touches and let nothing behind them show.
+std::vector<Cover> OpaqueCovers() {
+    constexpr float kOpaque = 0.98f;
+    std::vector<Cover> covers;
+    WalkScreen([&](Frame& frame, const Surroundings& around) {
+        const Graphic* graphic = Running<Graphic>(frame.object());
+        if (!graphic || !graphic->touchTarget || graphic->color.a * OpacityOf(frame.object()) < kOpaque) return;
+        covers.push_back({around.layer, Overlap(frame.ScreenRect(), around.clip)});
+    });
+    return covers;
+}
+
+bool Encloses(Rect outer, Rect inner) {
+    return outer.Contains(inner.min) && outer.Contains(inner.max);
 }
 
 }  // namespace
@@ -87,19 +126,25 @@ std::vector<ControlInfo> VisibleControls() {
         const Rect rect = frame.ScreenRect();
         if (!HasArea(rect) || !HasArea(around.window.value_or(Overlap(rect, around.clip)))) return;
         const bool reachable = TargetAt(rect.centre()).control.get() == control;
+        const bool covered = !reachable && IsCoveredAt(*control, ShownMiddle(rect, around));
         found.push_back(
-            {control, frame.object().name(), control->handlerNames(), rect, control->interactable, reachable});
+            {control, frame.object().name(), control->handlerNames(), rect, control->interactable, reachable, covered});
     });
     return found;
 }
 
 std::vector<TextInfo> VisibleTexts() {
+    const std::vector<Cover> covers = OpaqueCovers();
     std::vector<TextInfo> found;
     WalkScreen([&](Frame& frame, const Surroundings& around) {
         const Text* text = Running<Text>(frame.object());
         if (!text || text->text.empty() || text->color.a * OpacityOf(frame.object()) < kFaintest) return;
         const Rect rect = frame.ScreenRect();
-        if (HasArea(Overlap(rect, around.clip))) found.push_back({text->plainText(), rect, text->block().overflows});
+        const Rect shown = Overlap(rect, around.clip);
+        if (!HasArea(shown)) return;
+        const bool hidden = std::ranges::any_of(
+            covers, [&](const Cover& cover) { return cover.layer > around.layer && Encloses(cover.area, shown); });
+        found.push_back({text->plainText(), rect, text->block().overflows, hidden});
     });
     return found;
 }

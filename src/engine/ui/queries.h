@@ -28,6 +28,8 @@ struct ControlInfo {
     bool interactable = true;
     /// Whether a touch in its middle would land on it now.
     bool reachable = false;
+    /// Whether another screen, a curtain or a dialog takes the touches over its middle, once it is scrolled into view.
+    bool covered = false;
 };
 
 /// Controls that are on the screen or can be scrolled onto it, covered or not, from the back to the front.
@@ -39,6 +41,8 @@ struct TextInfo {
     Rect rect;
     /// Too long for its frame even at its smallest size.
     bool overflows = false;
+    /// Behind an opaque backdrop or panel of a screen in front of its own.
+    bool hidden = false;
 };
 
 /// Texts that are on the screen, covered or not, from the back to the front.

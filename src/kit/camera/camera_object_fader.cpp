@@ -11,7 +11,8 @@ void CameraObjectFader::OnUpdate() {
     for (FadedObject& faded : faded_) faded.isInTheWay = false;
     if (target_.Object) FindObstructions();
     for (FadedObject& faded : faded_) {
-        const float opacity = MoveTowards(faded.opacity, faded.isInTheWay ? Transparency : 1, Speed * Time::delta());
+        const float wanted = WantedOpacity(faded);
+        const float opacity = wanted == 0 ? 0 : MoveTowards(faded.opacity, wanted, Speed * Time::delta());
         if (!Fade(faded, opacity)) faded.object = nullptr;
     }
     std::erase_if(faded_, [](const FadedObject& faded) { return !faded.object; });
@@ -41,6 +42,11 @@ void CameraObjectFader::MarkInTheWay(Ref<Object> obstruction) {
         faded_.push_back({obstruction});
         obstruction->Send(Msg::OnFade);
     }
+}
+
+float CameraObjectFader::WantedOpacity(const FadedObject& faded) const {
+    if (!faded.isInTheWay) return 1;
+    return target_.isInside && faded.object == target_.Object ? 0 : Transparency;
 }
 
 bool CameraObjectFader::Fade(FadedObject& faded, float opacity) {

@@ -12,6 +12,8 @@ struct FadeTarget {
     Vec3 Position{0};
     /// The camera is so near that the object would fill the view.
     bool isCrowding = false;
+    /// Nearer still: the lens would cut into the object, which is then hidden outright and at once.
+    bool isInside = false;
 };
 
 /// Makes what stands between its camera and a point see-through, and tells it "OnFade" and "OnUnfade".
@@ -35,6 +37,7 @@ private:
     void OnDisable() override;
     void FindObstructions();
     void MarkInTheWay(Ref<Object> obstruction);
+    float WantedOpacity(const FadedObject& faded) const;
     /// False once the object is back to normal.
     static bool Fade(FadedObject& faded, float opacity);
 

@@ -45,6 +45,9 @@ constexpr float kFadeMinDistance = 0.1f;
 constexpr float kFadeBackOff = 0.2f;
 /// Pushed this near by a wall, the camera sees little but the back of a helmet.
 constexpr float kCrowdingDistance = 0.9f;
+/// Nearer than this to the top of the head, as in a dead end, the ghost of the helmet would fill the view in pieces,
+/// and the lens could cut into it.
+constexpr float kInsideHeadDistance = 0.6f;
 
 Ref<ThirdPersonCamera> MainPlayCamera() {
     const Ref<Camera> main = CameraManager::Main();
@@ -244,7 +247,8 @@ void ThirdPersonCamera::UpdateFader() {
                            ? view.At(depth)
                            : Util::GetClosestHit(view.origin, view.At(kFadeReach), kFadeMinDistance, Target->object()) -
                                  view.direction * kFadeBackOff;
-    fader_->SetFadeTarget({Target->object(), point, Distance(view.origin, Target->Top()) < kCrowdingDistance});
+    const float nearness = Distance(view.origin, Target->Top());
+    fader_->SetFadeTarget({Target->object(), point, nearness < kCrowdingDistance, nearness < kInsideHeadDistance});
 }
 
 }  // namespace zv::Kelvro

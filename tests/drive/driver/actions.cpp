@@ -25,7 +25,7 @@ bool Answers(const ui::ControlInfo& control, const std::string& name, const std:
 }
 
 bool CanBeTapped(const ui::ControlInfo& control) {
-    return control.interactable && (control.reachable || !ui::IsCovered(*control.control));
+    return control.interactable && !control.covered;
 }
 
 }  // namespace
@@ -52,8 +52,9 @@ bool Holds(Condition condition, const std::string& value) {
         case Condition::Button: return std::ranges::any_of(ControlsNamed(value), CanBeTapped);
         case Condition::Text: break;
     }
-    return std::ranges::any_of(ui::VisibleTexts(),
-                               [&](const ui::TextInfo& shown) { return shown.text.find(value) != std::string::npos; });
+    return std::ranges::any_of(ui::VisibleTexts(), [&](const ui::TextInfo& shown) {
+        return !shown.hidden && shown.text.find(value) != std::string::npos;
+    });
 }
 
 float Until(Game& game, Condition condition, const std::string& value, float maxSeconds) {

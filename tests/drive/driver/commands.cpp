@@ -123,9 +123,14 @@ Members RunState(Game& game, const Words&) {
             {"errors", fmt::to_string(game.errors().size())}};
 }
 
+/// What a player sees and can reach: nothing that another screen covers.
 Members RunUi(Game&, const Words&) {
-    return {{"buttons", List(ui::VisibleControls(), WriteButton)},
-            {"texts", List(ui::VisibleTexts(), [](const ui::TextInfo& shown) { return QuoteJson(shown.text); })}};
+    std::vector<ui::ControlInfo> buttons = ui::VisibleControls();
+    std::erase_if(buttons, &ui::ControlInfo::covered);
+    std::vector<ui::TextInfo> texts = ui::VisibleTexts();
+    std::erase_if(texts, &ui::TextInfo::hidden);
+    return {{"buttons", List(buttons, WriteButton)},
+            {"texts", List(texts, [](const ui::TextInfo& shown) { return QuoteJson(shown.text); })}};
 }
 
 Members RunGet(Game&, const Words& words) {

@@ -153,6 +153,41 @@ TEST_F(ControlsTest, AControlBeyondTheMaskIsListedAndCanBeScrolledTo) {
     EXPECT_THAT(recorder->calls, ElementsAre(7));
 }
 
+TEST_F(ControlsTest, AScreenInFrontCoversWhatIsBehindAndHidesTheTextsOnlyWhenOpaque) {
+    const Ref<ScrollView> shelf = MakeShelf();
+    shelf->SetProgress(1);
+    Make<Text>(root, {300, 60}, {0, 200})->text = "Behind";
+    const auto listed = [] {
+        std::vector<bool> covered;
+        for (const ControlInfo& control : VisibleControls()) covered.push_back(control.covered);
+        return std::pair(covered, VisibleTexts().at(0).hidden);
+    };
+    Step();
+    const auto [uncovered, shownAlone] = listed();
+    // The shelf's first button lies beyond its mask: a tap would scroll it into view, so nothing covers it.
+    EXPECT_EQ(std::ranges::count(uncovered, true), 0);
+    EXPECT_FALSE(shownAlone);
+
+    struct Case {
+        float alpha;
+        bool hides;
+    };
+    for (const Case& curtain : {Case{1, true}, Case{0.5f, false}, Case{0, false}}) {
+        const Ref<Object> front = NewObject("Front");
+        front->Add<Canvas>()->order = 1;
+        const Ref<Image> backdrop = Make<Image>(front, {1280, 720});
+        backdrop->touchTarget = true;
+        backdrop->color.a = curtain.alpha;
+        Step();
+        const auto [covered, hidden] = listed();
+        EXPECT_EQ(std::ranges::count(covered, false), 0) << curtain.alpha;
+        EXPECT_EQ(hidden, curtain.hides) << curtain.alpha;
+        Tap(kMiddle);
+        DestroyNow(front);
+    }
+    EXPECT_THAT(recorder->calls, IsEmpty());
+}
+
 TEST_F(ControlsTest, DropdownListsItsOptionsAndTakesOne) {
     const Ref<Dropdown> dropdown = Make<Dropdown>(root, {200, 50}, {0, 200});
     dropdown->options = {"Dragon", "Flag"};
