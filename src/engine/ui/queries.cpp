@@ -97,9 +97,12 @@ std::vector<TextInfo> VisibleTexts() {
     std::vector<TextInfo> found;
     WalkScreen([&](Frame& frame, const Surroundings& around) {
         const Text* text = Running<Text>(frame.object());
-        if (!text || text->text.empty() || text->color.a * OpacityOf(frame.object()) < kFaintest) return;
+        if (!text || text->color.a * OpacityOf(frame.object()) < kFaintest) return;
+        std::string shown = text->plainText();
         const Rect rect = frame.ScreenRect();
-        if (HasArea(Overlap(rect, around.clip))) found.push_back({text->plainText(), rect, text->block().overflows});
+        if (!shown.empty() && HasArea(Overlap(rect, around.clip))) {
+            found.push_back({std::move(shown), rect, text->block().overflows});
+        }
     });
     return found;
 }

@@ -7,34 +7,30 @@ namespace {
 
 constexpr int kMillisecondsPerLetter = 50;
 
-bool ContinuesLetter(char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
 }  // namespace
 
 void UI2DTextTypeWriter::OnEnable() {
     txt_ = object().Get<ui::Text>();
     ShowButtons(!txt_);
     if (!txt_) return;
-    statement_ = std::exchange(txt_->text, "");
+    txt_->shownLetters = 0;
     StartSequence(PlayText());
 }
 
-// A line cut short would be all there is to type the next time.
+// A line cut short shows whole, and is typed from its start the next time.
 void UI2DTextTypeWriter::OnDisable() {
     StopSequences();
-    if (txt_ && statement_.starts_with(txt_->text)) txt_->text = statement_;
+    if (txt_) txt_->shownLetters = ui::Text::kAllLetters;
 }
 
+// The text may change while it types; what is shown so far stays.
 Sequence UI2DTextTypeWriter::PlayText() {
-    for (std::size_t next = 0; next < statement_.size();) {
-        do {
-            txt_->text += statement_[next++];
-        } while (ContinuesLetter(statement_[next]));
+    while (txt_->shownLetters < txt_->letterCount()) {
+        ++txt_->shownLetters;
         co_await Milliseconds(kMillisecondsPerLetter);
     }
-    if (txt_->text == statement_) ShowButtons(true);
+    txt_->shownLetters = ui::Text::kAllLetters;
+    ShowButtons(true);
 }
 
 void UI2DTextTypeWriter::ShowButtons(bool isShown) {
