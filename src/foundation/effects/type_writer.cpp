@@ -9,12 +9,19 @@ constexpr int kMillisecondsPerLetter = 50;
 
 }  // namespace
 
+Sequence TypeLetters(Ref<ui::Text> label, int millisecondsPerLetter) {
+    for (label->shownLetters = 0; label->shownLetters < label->letterCount();) {
+        co_await Milliseconds(millisecondsPerLetter);
+        if (!label) co_return;
+        ++label->shownLetters;
+    }
+    label->shownLetters = ui::Text::kAllLetters;
+}
+
 void UI2DTextTypeWriter::OnEnable() {
     txt_ = object().Get<ui::Text>();
     ShowButtons(!txt_);
-    if (!txt_) return;
-    txt_->shownLetters = 0;
-    StartSequence(PlayText());
+    if (txt_) StartSequence(PlayText());
 }
 
 // A line cut short shows whole, and is typed from its start the next time.
@@ -23,13 +30,8 @@ void UI2DTextTypeWriter::OnDisable() {
     if (txt_) txt_->shownLetters = ui::Text::kAllLetters;
 }
 
-// The text may change while it types; what is shown so far stays.
 Sequence UI2DTextTypeWriter::PlayText() {
-    while (txt_->shownLetters < txt_->letterCount()) {
-        ++txt_->shownLetters;
-        co_await Milliseconds(kMillisecondsPerLetter);
-    }
-    txt_->shownLetters = ui::Text::kAllLetters;
+    co_await TypeLetters(txt_, kMillisecondsPerLetter);
     ShowButtons(true);
 }
 
