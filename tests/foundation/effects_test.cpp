@@ -81,13 +81,16 @@ TEST_F(Effects, ATypeWriterTypesItsWholeLineEvenAfterBeingCutShort) {
     Time::SetScale(0);
     Place(widget);
     RunFor(1);
-    EXPECT_NEAR(text->text.size(), 20, 1);
+    EXPECT_NEAR(text->plainText().size(), 20, 1);
+    EXPECT_EQ(text->text, std::string(40, 'a')) << "the whole line is laid out while it types";
     EXPECT_FALSE(next->active());
 
     widget->SetActive(false);
+    EXPECT_EQ(text->plainText().size(), 40u);
     widget->SetActive(true);
+    EXPECT_LE(text->plainText().size(), 1u);
     RunFor(2.1f);
-    EXPECT_EQ(text->text.size(), 40u);
+    EXPECT_EQ(text->plainText().size(), 40u);
     EXPECT_TRUE(next->active());
 }
 

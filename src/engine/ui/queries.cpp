@@ -138,13 +138,14 @@ std::vector<TextInfo> VisibleTexts() {
     std::vector<TextInfo> found;
     WalkScreen([&](Frame& frame, const Surroundings& around) {
         const Text* text = Running<Text>(frame.object());
-        if (!text || text->text.empty() || text->color.a * OpacityOf(frame.object()) < kFaintest) return;
+        if (!text || text->color.a * OpacityOf(frame.object()) < kFaintest) return;
+        std::string shown = text->plainText();
         const Rect rect = frame.ScreenRect();
-        const Rect shown = Overlap(rect, around.clip);
-        if (!HasArea(shown)) return;
+        const Rect visible = Overlap(rect, around.clip);
+        if (shown.empty() || !HasArea(visible)) return;
         const bool hidden = std::ranges::any_of(
-            covers, [&](const Cover& cover) { return cover.layer > around.layer && Encloses(cover.area, shown); });
-        found.push_back({text->plainText(), rect, text->block().overflows, hidden});
+            covers, [&](const Cover& cover) { return cover.layer > around.layer && Encloses(cover.area, visible); });
+        found.push_back({std::move(shown), rect, text->block().overflows, hidden});
     });
     return found;
 }

@@ -7,7 +7,12 @@
 namespace zv::ui {
 
 std::string Text::plainText() const {
-    return richText ? WithoutTags(text) : text;
+    std::string plain = richText ? WithoutTags(text) : text;
+    return shownLetters == kAllLetters ? plain : FirstLetters(plain, shownLetters);
+}
+
+std::size_t Text::letterCount() const {
+    return block().length;
 }
 
 const TextBlock& Text::Set(Vec2 room, std::shared_ptr<const TextBlock>& cache) const {
@@ -43,12 +48,14 @@ void Text::Draw(Painter& painter) const {
         ink.a *= color.a;
         if (ink.a <= 0) return;
         for (const Letter& letter : lines.letters) {
+            if (letter.index >= shownLetters) break;
             painter.DrawGlyph(font.GlyphOf(letter.code), origin + letter.pen + offset, letter.size, ink, ink, edge);
         }
     };
     drawBehind(shadow.color, shadow.offset * lines.shrink);
     drawBehind(outline.color, {});
     for (const Letter& letter : lines.letters) {
+        if (letter.index >= shownLetters) break;
         const Color ink = letter.color ? *letter.color * Color(1, 1, 1, color.a) : color;
         painter.DrawGlyph(font.GlyphOf(letter.code), origin + letter.pen, letter.size, ink, ink * footTint, 0);
     }

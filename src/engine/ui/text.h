@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -32,9 +33,15 @@ public:
     /// Sets the frame's width or height from the text.
     bool fitWidth = false;
     bool fitHeight = false;
+    /// Lays out the whole text but draws only this many of its letters, their outline and shadow included, so that
+    /// a line typed out letter by letter stays where it will end.
+    std::size_t shownLetters = kAllLetters;
+    static constexpr std::size_t kAllLetters = std::numeric_limits<std::size_t>::max();
 
-    /// The text without its tags.
+    /// The text without its tags, as far as it is shown.
     std::string plainText() const;
+    /// The letters of the text, tags left out.
+    std::size_t letterCount() const;
     /// The text broken into lines for the frame as last laid out.
     const TextBlock& block() const;
 

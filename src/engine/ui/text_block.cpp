@@ -81,7 +81,7 @@ std::vector<Letter> ReadLetters(const TextSetting& setting) {
         char32_t code = TakeCode(rest);
         if (setting.capitals && code >= 'a' && code <= 'z') code -= 'a' - 'A';
         if (code == '\t') code = ' ';
-        if (code != '\r') letters.push_back({code, sizes.back(), colors.back(), {}});
+        if (code != '\r') letters.push_back({code, sizes.back(), colors.back(), {}, letters.size()});
     }
     return letters;
 }
@@ -148,6 +148,7 @@ Vec2 ExtentOf(const std::vector<Line>& lines, const Font& font) {
 TextBlock::TextBlock(TextSetting wanted) : setting(std::move(wanted)) {
     Font& font = Font::Of(setting.typeface);
     const std::vector<Letter> source = ReadLetters(setting);
+    length = source.size();
     const LineBreaker breaker(source, font, setting.size);
     const float least = setting.size > 0 ? std::clamp(setting.minSize / setting.size, 0.05f, 1.0f) : 1;
 
@@ -164,7 +165,7 @@ TextBlock::TextBlock(TextSetting wanted) : setting(std::move(wanted)) {
         baseline -= line.size * font.lineHeight();
         for (std::size_t i = line.begin; i < line.end; ++i) {
             const Vec2 pen(breaker.Width(line.begin, i) - line.width * setting.lineAlignment, baseline);
-            letters.push_back({source[i].code, source[i].size * shrink, source[i].color, pen * shrink});
+            letters.push_back({source[i].code, source[i].size * shrink, source[i].color, pen * shrink, i});
         }
     }
 }
@@ -177,6 +178,16 @@ std::string WithoutTags(std::string_view text) {
         text.remove_prefix(1);
     }
     return plain;
+}
+
+std::string FirstLetters(std::string_view plain, std::size_t count) {
+    for (std::string_view rest = plain; !rest.empty();) {
+        const std::size_t at = plain.size() - rest.size();
+        const bool isLetter = rest.front() != '\r';
+        if (isLetter && count-- == 0) return std::string(plain.substr(0, at));
+        TakeCode(rest);
+    }
+    return std::string(plain);
 }
 
 }  // namespace zv::ui

@@ -31,6 +31,8 @@ struct Letter {
     std::optional<Color> color;
     /// On the baseline. x is from the line's point of alignment, y from the top of the block.
     Vec2 pen;
+    /// Its place among the letters of the text, which count the spaces and line breaks that are not drawn.
+    std::size_t index = 0;
 };
 
 /// A text broken into lines at the largest size that fits.
@@ -39,6 +41,8 @@ struct TextBlock {
 
     TextSetting setting;
     std::vector<Letter> letters;
+    /// Of the text, tags left out.
+    std::size_t length = 0;
     Vec2 extent;
     /// The size it was set at, as a part of the one asked for.
     float shrink = 1;
@@ -47,5 +51,7 @@ struct TextBlock {
 
 /// The text without the tags that `Text` knows.
 std::string WithoutTags(std::string_view text);
+/// The start of a text without tags, up to its letter `count`, as `TextBlock` counts them.
+std::string FirstLetters(std::string_view plain, std::size_t count);
 
 }  // namespace zv::ui

@@ -7,34 +7,32 @@ namespace {
 
 constexpr int kMillisecondsPerLetter = 50;
 
-bool ContinuesLetter(char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
 }  // namespace
+
+Sequence TypeLetters(Ref<ui::Text> label, int millisecondsPerLetter) {
+    for (label->shownLetters = 0; label->shownLetters < label->letterCount();) {
+        co_await Milliseconds(millisecondsPerLetter);
+        if (!label) co_return;
+        ++label->shownLetters;
+    }
+    label->shownLetters = ui::Text::kAllLetters;
+}
 
 void UI2DTextTypeWriter::OnEnable() {
     txt_ = object().Get<ui::Text>();
     ShowButtons(!txt_);
-    if (!txt_) return;
-    statement_ = std::exchange(txt_->text, "");
-    StartSequence(PlayText());
+    if (txt_) StartSequence(PlayText());
 }
 
-// A line cut short would be all there is to type the next time.
+// A line cut short shows whole, and is typed from its start the next time.
 void UI2DTextTypeWriter::OnDisable() {
     StopSequences();
-    if (txt_ && statement_.starts_with(txt_->text)) txt_->text = statement_;
+    if (txt_) txt_->shownLetters = ui::Text::kAllLetters;
 }
 
 Sequence UI2DTextTypeWriter::PlayText() {
-    for (std::size_t next = 0; next < statement_.size();) {
-        do {
-            txt_->text += statement_[next++];
-        } while (ContinuesLetter(statement_[next]));
-        co_await Milliseconds(kMillisecondsPerLetter);
-    }
-    if (txt_->text == statement_) ShowButtons(true);
+    co_await TypeLetters(txt_, kMillisecondsPerLetter);
+    ShowButtons(true);
 }
 
 void UI2DTextTypeWriter::ShowButtons(bool isShown) {

@@ -6,6 +6,7 @@
 #include "foundation/catalogue/character_inventory.h"
 #include "foundation/catalogue/weapon_inventory.h"
 #include "foundation/data_holder.h"
+#include "foundation/effects/type_writer.h"
 #include "foundation/screens/popups_manager.h"
 #include "foundation/settings/game_constants.h"
 #include "services/analytics/rurevuroz_evadiziza.h"
@@ -49,11 +50,8 @@ bool OfferPlayTimeRewards(Ref<Object> menu) {
 }
 
 Sequence TypeOut(Ref<ui::Text> label, std::string text) {
-    label->text.clear();
-    for (const char letter : text) {
-        co_await Milliseconds(kMillisecondsPerLetter);
-        label->text += letter;
-    }
+    label->text = std::move(text);
+    co_await TypeLetters(label, kMillisecondsPerLetter);
 }
 
 Sequence CountUp(Ref<ui::Text> label, int total, int milliseconds) {

@@ -35,7 +35,7 @@ void NoteSelectedCharacter();
 /// Opens the play-time rewards, if they are due by themselves.
 bool OfferPlayTimeRewards(Ref<Object> menu = {});
 
-/// Empties the label, then adds a letter every tenth of a second of real time.
+/// Sets the label's text and types it out in place, a letter every tenth of a second of real time.
 Sequence TypeOut(Ref<ui::Text> label, std::string text);
 /// Shows 0, 1, 2 and so on up to `total`, that many real milliseconds apart.
 Sequence CountUp(Ref<ui::Text> label, int total, int milliseconds);

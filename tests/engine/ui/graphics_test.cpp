@@ -58,6 +58,41 @@ TEST_F(GraphicsTest, AFlashRestartsWhenEnabledAndRunsWhilePaused) {
     }
 }
 
+TEST_F(GraphicsTest, ALinePartlyShownKeepsItsLettersWhereTheWholeLinePutsThem) {
+    const Ref<Text> text = Make<Text>(root, {400, 60});
+    text->text = "<color=red>AB</color> C\nDE";
+    text->wrap = false;
+    text->outline = {kBlack, 3};
+    text->shadow = {kBlack, {0, -2}};
+    const auto quads = [&] {
+        Step();
+        const FlatLayer layer = Painter::Paint(*canvas);
+        std::vector<Vec3> corners;
+        for (const FlatVertex& vertex : layer.vertices) corners.push_back(vertex.position);
+        return corners;
+    };
+    const std::vector<Vec3> whole = quads();
+    ASSERT_EQ(whole.size(), 3 * 5 * 4u);
+    // Shadows, outlines and fills each draw the letters in order; a space and a line break draw nothing.
+    const std::pair<std::size_t, int> kShown[] = {{0, 0}, {1, 1}, {3, 2}, {4, 3}, {5, 3}, {6, 4}, {100, 5}};
+    for (const auto& [shown, drawn] : kShown) {
+        SCOPED_TRACE(shown);
+        text->shownLetters = shown;
+        const std::vector<Vec3> partial = quads();
+        ASSERT_EQ(partial.size(), 3 * drawn * 4u);
+        for (int pass = 0; pass < 3; ++pass) {
+            for (int corner = 0; corner < drawn * 4; ++corner) {
+                EXPECT_EQ(partial[pass * drawn * 4 + corner], whole[pass * 5 * 4 + corner]);
+            }
+        }
+    }
+    text->shownLetters = 4;
+    EXPECT_EQ(text->letterCount(), 7u);
+    EXPECT_EQ(VisibleTexts().at(0).text, "AB C");
+    text->shownLetters = 0;
+    EXPECT_TRUE(VisibleTexts().empty());
+}
+
 TEST(TextBlock, WrapsAtSpacesThenShrinksThenOwnsUp) {
     const auto set = [](Vec2 room) { return TextBlock({.text = "GET FREE COINS", .minSize = 12, .room = room}); };
     const TextBlock line = set({1000, 40});
