@@ -174,6 +174,7 @@ TEST_F(Mazes, AFullScreenAdvertStopsTheLevelBehindItUntilItCloses) {
         Wait(3.5f);
         EXPECT_NEAR(SecondsLeft(), left - 3, 1);
         EXPECT_NE(fighters(), before) << "The rivals move on";
+        EXPECT_FALSE(*AdConstants::resumeFromAds) << "The next return from the background brings the app-open advert";
     }
     // An advert that cannot be shown leaves the level running.
     game().SetAdverts(Adverts::DisplayFailure);
@@ -181,6 +182,7 @@ TEST_F(Mazes, AFullScreenAdvertStopsTheLevelBehindItUntilItCloses) {
     cases[1].show();
     Wait(3.5f);
     EXPECT_FALSE(Use<HouseAdverts>().IsShowing(AdvertFormat::Interstitial));
+    EXPECT_FALSE(*AdConstants::resumeFromAds);
     EXPECT_NEAR(SecondsLeft(), left - 3, 1);
 }
 
