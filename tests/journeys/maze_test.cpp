@@ -6,15 +6,19 @@
 #include "engine/effects/line.h"
 #include "engine/navigation/navigation.h"
 #include "engine/platform/device.h"
+#include "engine/platform/outside/house_adverts.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/model.h"
 #include "engine/ui/touch_controls.h"
 #include "foundation/campaign/level_ai.h"
 #include "foundation/data_holder.h"
+#include "foundation/settings/ad_constants.h"
 #include "foundation/settings/level_constants.h"
 #include "kit/health/character_health.h"
 #include "modes/maze/maze_spawner.h"
+#include "services/adverts/ad_controller.h"
+#include "services/adverts/app_open_ads.h"
 #include "story/level/count_down_timmer.h"
 #include "story/level/level_controller.h"
 #include "story/tutorial/tutorial_manager.h"
@@ -130,6 +134,56 @@ TEST_F(Mazes, TheClockBuzzesItsLastSecondsAndAReviveWindsItBack) {
     EXPECT_EQ(Use<Haptics>().playCount, 9);
     Revive();
     EXPECT_NEAR(SecondsLeft(), mode().currentLevel->time, 2);
+}
+
+TEST_F(Mazes, AFullScreenAdvertStopsTheLevelBehindItUntilItCloses) {
+    struct Case {
+        AdvertFormat format;
+        void (*show)();
+    };
+    const Case cases[] = {
+        // A new player's first app-open advert opens by itself, just as play starts.
+        {AdvertFormat::AppOpen, nullptr},
+        {AdvertFormat::Interstitial, [] { AdController::Instance()->ShowAd(AdType::INTERSTITIAL); }},
+        {AdvertFormat::Rewarded, [] { AdController::Instance()->ShowAd(AdType::REWARDED); }},
+        {AdvertFormat::AppOpen, [] { AppOpenAdManager::Instance()->ShowAdIfAvailable(); }},
+    };
+    const auto fighters = [] {
+        std::vector<Vec3> positions{Player()->position};
+        for (const FighterInfo& rival : Enemies()) positions.push_back(rival.position);
+        return positions;
+    };
+    StartLevel(2, {.adverts = Adverts::Manual});
+    *AdConstants::adDelay = 0;
+    *AdConstants::AdDelayReward = 0;
+    for (const auto& [format, show] : cases) {
+        SCOPED_TRACE(ToText(format));
+        if (show) show();
+        game().WaitUntil([&] { return Use<HouseAdverts>().IsShowing(format); }, "the advert", 3);
+        const int left = SecondsLeft();
+        const float gameTime = Time::now();
+        const std::vector<Vec3> before = fighters();
+        ASSERT_GT(before.size(), 1u);
+        // Longer than the clock's tick, shorter than the advert's own countdown.
+        Wait(2);
+        ASSERT_TRUE(Use<HouseAdverts>().IsShowing(format));
+        EXPECT_EQ(SecondsLeft(), left);
+        EXPECT_EQ(Time::now(), gameTime);
+        EXPECT_EQ(fighters(), before);
+        Tap("CloseAdvert");
+        Wait(3.5f);
+        EXPECT_NEAR(SecondsLeft(), left - 3, 1);
+        EXPECT_NE(fighters(), before) << "The rivals move on";
+        EXPECT_FALSE(*AdConstants::resumeFromAds) << "The next return from the background brings the app-open advert";
+    }
+    // An advert that cannot be shown leaves the level running.
+    game().SetAdverts(Adverts::DisplayFailure);
+    const int left = SecondsLeft();
+    cases[1].show();
+    Wait(3.5f);
+    EXPECT_FALSE(Use<HouseAdverts>().IsShowing(AdvertFormat::Interstitial));
+    EXPECT_FALSE(*AdConstants::resumeFromAds);
+    EXPECT_NEAR(SecondsLeft(), left - 3, 1);
 }
 
 TEST_F(Mazes, APaintedPlayerLosesAndAReviveResumesTheFightWithTheTimeThatWasLeft) {
