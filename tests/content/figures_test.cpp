@@ -1,5 +1,6 @@
 #include <set>
 
+#include "combat/looks/far_body.h"
 #include "content/fighters/character_looks.h"
 #include "content/fighters/fighter_models.h"
 #include "content/guns/gun_models.h"
@@ -7,6 +8,7 @@
 #include "content/props/serpents.h"
 #include "content/rig/rig.h"
 #include "engine/core/json.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/model.h"
 #include "foundation/catalogue/character_inventory.h"
@@ -18,9 +20,11 @@ namespace {
 
 using Figures = EngineTest;
 
+/// Of the models that would be drawn.
 int TrianglesOf(const Object& root) {
     int triangles = 0;
-    for (const Ref<Model>& model : root.GetAllInTree<Model>()) triangles += model->mesh->triangleCount();
+    for (const Ref<Model>& model : root.GetAllInTree<Model>())
+        if (model->enabled()) triangles += model->mesh->triangleCount();
     return triangles;
 }
 
@@ -72,6 +76,44 @@ TEST_F(Figures, ACopiedRivalHasTheFourSuitMeshesOnItsOwnBones) {
     for (const char* name : {"NPCBODY1", "NPCBODY2", "NPCBODY3", "NPCBODY4"})
         EXPECT_TRUE(rival->FindDescendant(name)->Get<SkinnedModel>()) << name;
     ExpectSoundFighter(*rival);
+}
+
+TEST_F(Figures, ARivalSmallOnScreenIsDrawnFromALighterBodyInTheLookOfItsParts) {
+    const Ref<Camera> camera = NewObject("Camera", {}, {0, 1, 0})->Add<Camera>();
+    camera->isMain = true;
+    const Ref<Object> original = NewTemplate("Rival");
+    BuildRivalModel(original);
+    const Ref<Object> rival = Instantiate(original);
+    const auto& far = *rival->Get<Vantor::FarBody>();
+    Step();
+    const int nearTriangles = TrianglesOf(*rival);
+
+    // A suit and an outline put on while it is far away show on the lighter body.
+    const MaterialPtr suit = NewMaterial();
+    for (const Ref<SkinnedModel>& part : far.parts) part->material = suit;
+    for (const Ref<SkinnedModel>& part : rival->GetAllInTree<SkinnedModel>()) part->outline = {kBlack, 0.03f};
+    // At 60 degrees a fighter stands 90 pixels tall 12.5 m off, and 100 pixels 11.2 m off; in between it keeps the
+    // body it has. Through a scope it is near again.
+    const struct {
+        float distance, fieldOfView;
+        bool isFar;
+    } kSteps[] = {{5, 60, false},  {30, 60, true}, {12, 60, true},  {10, 60, false},
+                  {12, 60, false}, {30, 60, true}, {30, 15, false}, {-30, 60, false}};
+    for (const auto& step : kSteps) {
+        rival->SetPosition({0, 0, step.distance});
+        camera->fieldOfView = step.fieldOfView;
+        Step();
+        SCOPED_TRACE(step.distance);
+        EXPECT_EQ(far.isFar(), step.isFar);
+        EXPECT_EQ(far.body->running(), step.isFar);
+        for (const Ref<SkinnedModel>& part : far.parts) EXPECT_EQ(part->running(), !step.isFar);
+    }
+    rival->SetPosition({0, 0, 30});
+    camera->fieldOfView = 60;
+    Step();
+    EXPECT_EQ(far.body->material, suit);
+    EXPECT_EQ(far.body->outline.color, kBlack);
+    EXPECT_LT(TrianglesOf(*rival), nearTriangles / 2);
 }
 
 TEST_F(Figures, AGunsMuzzleIsAtItsFrontEnd) {

@@ -1,0 +1,44 @@
+#include "combat/looks/far_body.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/model.h"
+
+namespace zv::Vantor {
+namespace {
+
+/// How tall the fighter stands on the main camera's screen, scaled to 720 lines; infinite when it is beside or behind
+/// the camera, or when there is no camera.
+float HeightOnScreen(const Object& fighter) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return INFINITY;
+    const Vec3 feet = camera->WorldToViewport(fighter.position());
+    const Vec3 head = camera->WorldToViewport(fighter.position() + kUp * FarBody::kHeight);
+    if (feet.z <= 0 || head.z <= 0) return INFINITY;
+    return std::abs(head.y - feet.y) * 720;
+}
+
+}  // namespace
+
+void FarBody::OnLateUpdate() {
+    const float height = HeightOnScreen(object());
+    Show(isFar_ ? height < kNearAbove : height < kFarBelow);
+}
+
+void FarBody::Show(bool far) {
+    if (!body || parts.empty() || !parts.front()) return;
+    isFar_ = far;
+    if (far) {
+        const SkinnedModel& look = *parts.front();
+        body->material = look.material;
+        body->tint = look.tint;
+        body->opacity = look.opacity;
+        body->outline = look.outline;
+        body->castsShadow = look.castsShadow;
+        body->takesPaint = look.takesPaint;
+    }
+    if (body->enabled() != far) body->SetEnabled(far);
+    for (const Ref<SkinnedModel>& part : parts)
+        if (part && part->enabled() == far) part->SetEnabled(!far);
+}
+
+}  // namespace zv::Vantor
