@@ -85,6 +85,8 @@ TEST_F(Figures, ARivalSmallOnScreenIsDrawnFromALighterBodyInTheLookOfItsParts) {
     BuildRivalModel(original);
     const Ref<Object> rival = Instantiate(original);
     const auto& far = *rival->Get<Vantor::FarBody>();
+    const Ref<Model> gun = BuildGunModel(WEAPONMESH::RIFLE, FindBone(*rival, Bone::RightHand)).root->Get<Model>();
+    const MeshPtr gunMesh = gun->mesh;
     Step();
     const int nearTriangles = TrianglesOf(*rival);
 
@@ -107,6 +109,7 @@ TEST_F(Figures, ARivalSmallOnScreenIsDrawnFromALighterBodyInTheLookOfItsParts) {
         EXPECT_EQ(far.isFar(), step.isFar);
         EXPECT_EQ(far.body->running(), step.isFar);
         for (const Ref<SkinnedModel>& part : far.parts) EXPECT_EQ(part->running(), !step.isFar);
+        EXPECT_EQ(gun->mesh == gunMesh, !step.isFar);
     }
     rival->SetPosition({0, 0, 30});
     camera->fieldOfView = 60;

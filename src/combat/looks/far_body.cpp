@@ -26,6 +26,7 @@ void FarBody::OnLateUpdate() {
 
 void FarBody::Show(bool far) {
     if (!body || parts.empty() || !parts.front()) return;
+    if (far != isFar_) Lighten(far);
     isFar_ = far;
     if (far) {
         const SkinnedModel& look = *parts.front();
@@ -39,6 +40,19 @@ void FarBody::Show(bool far) {
     if (body->enabled() != far) body->SetEnabled(far);
     for (const Ref<SkinnedModel>& part : parts)
         if (part && part->enabled() == far) part->SetEnabled(!far);
+}
+
+void FarBody::Lighten(bool far) {
+    for (const auto& [model, mesh] : lightened_)
+        if (model) model->mesh = mesh;
+    lightened_.clear();
+    if (!far || !lighterMesh) return;
+    for (const Ref<Model>& model : object().GetAllInTree<Model>()) {
+        if (MeshPtr lighter = lighterMesh(model->mesh)) {
+            lightened_.emplace_back(model, model->mesh);
+            model->mesh = std::move(lighter);
+        }
+    }
 }
 
 }  // namespace zv::Vantor

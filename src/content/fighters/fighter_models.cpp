@@ -1,14 +1,11 @@
 #include "content/fighters/fighter_models.h"
 
-#include <array>
-#include <set>
-#include <unordered_map>
-
 #include "combat/looks/far_body.h"
 #include "combat/looks/male_character_customization.h"
 
 #include "content/fighters/cast.h"
 #include "content/fighters/wardrobe.h"
+#include "content/guns/gun_models.h"
 #include "content/modelling/meshing.h"
 #include "content/modelling/primitives.h"
 #include "engine/core/object.h"
@@ -57,85 +54,6 @@ std::vector<Shape> RivalParts() {
     for (const Shape& part : {Trunk(physique) + PodPack(physique), Arms(physique), Legs(physique)})
         parts.push_back(part.Shaded(kShadeReach, kShadeStrength));
     return parts;
-}
-
-/// Welds the corners that lie in one cube of `cell` metres, where they follow the same bones, show about the same
-/// spot of the suit and face about the same way; the triangles that this flattens go. Corners that are welded apart
-/// all move to the middle of their cube, so no gap opens between them.
-Shape Welded(const Shape& shape, float cell) {
-    struct Weld {
-        ShapeVertex sum;
-        int count = 0;
-        std::uint32_t index = 0;
-    };
-    const auto cubeOf = [cell](Vec3 p) { return glm::ivec3(glm::floor(p / cell)); };
-    const auto keyOf = [](glm::ivec3 cube) {
-        return (static_cast<std::int64_t>(cube.x & 0xfffff) << 40) |
-               (static_cast<std::int64_t>(cube.y & 0xfffff) << 20) | (cube.z & 0xfffff);
-    };
-    std::unordered_map<std::int64_t, std::pair<Vec3, int>> middles;
-    for (const ShapeVertex& vertex : shape.vertices) {
-        auto& [sum, count] = middles[keyOf(cubeOf(vertex.position))];
-        sum += vertex.position;
-        ++count;
-    }
-    std::unordered_map<std::int64_t, std::vector<Weld>> cubes;
-    std::vector<std::pair<std::int64_t, std::size_t>> weldOf;
-    for (const ShapeVertex& vertex : shape.vertices) {
-        const std::int64_t key = keyOf(cubeOf(vertex.position));
-        std::vector<Weld>& welds = cubes[key];
-        const auto fits = [&](const Weld& weld) {
-            const ShapeVertex& first = weld.sum;
-            return weld.count > 0 && first.bone == vertex.bone && first.nextBone == vertex.nextBone &&
-                   Dot(Normalized(first.normal), vertex.normal) > 0.3f &&
-                   Length(first.uv / static_cast<float>(weld.count) - vertex.uv) < 0.12f;
-        };
-        auto found = std::ranges::find_if(welds, fits);
-        if (found == welds.end()) {
-            welds.push_back({vertex, 0});
-            welds.back().sum.uv = {};
-            welds.back().sum.normal = {};
-            welds.back().sum.color = Color(0, 0, 0, 0);
-            welds.back().sum.blend = 0;
-            found = welds.end() - 1;
-        }
-        found->sum.normal += vertex.normal;
-        found->sum.uv += vertex.uv;
-        found->sum.color = found->sum.color + vertex.color;
-        found->sum.blend += vertex.blend;
-        ++found->count;
-        weldOf.emplace_back(key, static_cast<std::size_t>(found - welds.begin()));
-    }
-    Shape welded;
-    for (auto& [key, welds] : cubes) {
-        const auto& [sum, count] = middles[key];
-        for (Weld& weld : welds) {
-            const float share = 1.0f / static_cast<float>(weld.count);
-            ShapeVertex vertex = weld.sum;
-            vertex.position = sum / static_cast<float>(count);
-            vertex.normal = Normalized(weld.sum.normal);
-            vertex.uv = weld.sum.uv * share;
-            vertex.color = weld.sum.color * share;
-            vertex.blend = weld.sum.blend * share;
-            weld.index = static_cast<std::uint32_t>(welded.vertices.size());
-            welded.vertices.push_back(vertex);
-        }
-    }
-    std::set<std::array<std::uint32_t, 3>> kept;
-    for (std::size_t i = 0; i + 2 < shape.indices.size(); i += 3) {
-        std::array<std::uint32_t, 3> corners;
-        for (int k = 0; k < 3; ++k) {
-            const auto& [key, weld] = weldOf[shape.indices[i + k]];
-            corners[k] = cubes[key][weld].index;
-        }
-        const Vec3 a = welded.vertices[corners[0]].position, b = welded.vertices[corners[1]].position,
-                   c = welded.vertices[corners[2]].position;
-        if (SquaredLength(Cross(b - a, c - a)) < 1e-12f) continue;
-        std::array<std::uint32_t, 3> turned = corners;
-        std::rotate(turned.begin(), std::ranges::min_element(turned), turned.end());
-        if (kept.insert(turned).second) welded.indices.insert(welded.indices.end(), corners.begin(), corners.end());
-    }
-    return welded;
 }
 
 MeshPtr Skinned(const Shape& shape) {
@@ -277,11 +195,12 @@ void BuildRivalModel(Ref<Object> root) {
         const CoarseDetail coarse;
         Shape whole;
         for (const Shape& part : RivalParts()) whole += part;
-        return Skinned(Welded(whole, kFarWeld));
+        return Skinned(whole.Welded(kFarWeld));
     }();
     const Rig rig = BuildRig(*root);
     const MaterialPtr material = SuitMaterial(RivalSuits().front());
     Vantor::FarBody& far = *root->Add<Vantor::FarBody>();
+    far.lighterMesh = &FarGunMesh;
     for (std::size_t i = 0; i < kMeshes.size(); ++i)
         far.parts.push_back(AddSkin(root, rig, "NPCBODY" + std::to_string(i + 1), kMeshes[i], material));
     far.body = AddSkin(root, rig, "NPCFAR", kFarMesh, material);
