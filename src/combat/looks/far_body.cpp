@@ -19,6 +19,13 @@ float HeightOnScreen(const Object& fighter) {
 
 }  // namespace
 
+void FarBody::OnStart() {
+    // The lighter meshes are made on the first call, which had better be now than in the middle of a fight.
+    if (lighterMesh)
+        for (const Ref<Model>& model : object().GetAllInTree<Model>(Inactive::Include)) lighterMesh(model->mesh);
+    Show(false);
+}
+
 void FarBody::OnLateUpdate() {
     const float height = HeightOnScreen(object());
     Show(isFar_ ? height < kNearAbove : height < kFarBelow);

@@ -34,7 +34,7 @@ public:
     bool isFar() const { return isFar_; }
 
 private:
-    void OnStart() override { Show(false); }
+    void OnStart() override;
     void OnLateUpdate() override;
     void Show(bool far);
     void Lighten(bool far);
