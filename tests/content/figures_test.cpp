@@ -8,6 +8,7 @@
 #include "content/props/serpents.h"
 #include "content/rig/rig.h"
 #include "engine/core/json.h"
+#include "engine/effects/paint.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/model.h"
@@ -20,11 +21,11 @@ namespace {
 
 using Figures = EngineTest;
 
-/// Of the models that would be drawn.
+/// Of the models that are drawn, on the layer of the whole.
 int TrianglesOf(const Object& root) {
     int triangles = 0;
     for (const Ref<Model>& model : root.GetAllInTree<Model>())
-        if (model->enabled()) triangles += model->mesh->triangleCount();
+        if (model->object().layer() == root.layer()) triangles += model->mesh->triangleCount();
     return triangles;
 }
 
@@ -83,10 +84,13 @@ TEST_F(Figures, ARivalSmallOnScreenIsDrawnFromALighterBodyInTheLookOfItsParts) {
     camera->isMain = true;
     const Ref<Object> original = NewTemplate("Rival");
     BuildRivalModel(original);
+    original->SetLayerOfTree(Kelvro::Layers::kCharacterLayer);
     const Ref<Object> rival = Instantiate(original);
     const auto& far = *rival->Get<Vantor::FarBody>();
     const Ref<Model> gun = BuildGunModel(WEAPONMESH::RIFLE, FindBone(*rival, Bone::RightHand)).root->Get<Model>();
     const MeshPtr gunMesh = gun->mesh;
+    const auto drawn = [&](const Ref<SkinnedModel>& model) { return model->object().layer() == rival->layer(); };
+    EXPECT_FALSE(drawn(far.body)) << "not even before its first frame";
     Step();
     const int nearTriangles = TrianglesOf(*rival);
 
@@ -107,8 +111,8 @@ TEST_F(Figures, ARivalSmallOnScreenIsDrawnFromALighterBodyInTheLookOfItsParts) {
         Step();
         SCOPED_TRACE(step.distance);
         EXPECT_EQ(far.isFar(), step.isFar);
-        EXPECT_EQ(far.body->running(), step.isFar);
-        for (const Ref<SkinnedModel>& part : far.parts) EXPECT_EQ(part->running(), !step.isFar);
+        EXPECT_EQ(drawn(far.body), step.isFar);
+        for (const Ref<SkinnedModel>& part : far.parts) EXPECT_EQ(drawn(part), !step.isFar);
         EXPECT_EQ(gun->mesh == gunMesh, !step.isFar);
     }
     rival->SetPosition({0, 0, 30});
@@ -117,6 +121,12 @@ TEST_F(Figures, ARivalSmallOnScreenIsDrawnFromALighterBodyInTheLookOfItsParts) {
     EXPECT_EQ(far.body->material, suit);
     EXPECT_EQ(far.body->outline.color, kBlack);
     EXPECT_LT(TrianglesOf(*rival), nearTriangles / 2);
+
+    // Paint that lands far away is there when it comes near.
+    const Splat splat{NewMaterial({.shading = Shading::Paint, .blend = Blend::Alpha})};
+    ASSERT_TRUE(Use<Paint>().Splash(splat, rival->position() + Vec3(0, 1.2f, -0.3f), kForward, 0.3f));
+    EXPECT_EQ(Use<Paint>().CountOn(far.body->object()), 1);
+    EXPECT_EQ(Use<Paint>().CountOn(far.parts[1]->object()), 1);
 }
 
 TEST_F(Figures, AGunsMuzzleIsAtItsFrontEnd) {

@@ -23,7 +23,7 @@ void FarBody::OnStart() {
     // The lighter meshes are made on the first call, which had better be now than in the middle of a fight.
     if (lighterMesh)
         for (const Ref<Model>& model : object().GetAllInTree<Model>(Inactive::Include)) lighterMesh(model->mesh);
-    Show(false);
+    Show(isFar_);
 }
 
 void FarBody::OnLateUpdate() {
@@ -35,18 +35,20 @@ void FarBody::Show(bool far) {
     if (!body || parts.empty() || !parts.front()) return;
     if (far != isFar_) Lighten(far);
     isFar_ = far;
-    if (far) {
-        const SkinnedModel& look = *parts.front();
-        body->material = look.material;
-        body->tint = look.tint;
-        body->opacity = look.opacity;
-        body->outline = look.outline;
-        body->castsShadow = look.castsShadow;
-        body->takesPaint = look.takesPaint;
-    }
-    if (body->enabled() != far) body->SetEnabled(far);
-    for (const Ref<SkinnedModel>& part : parts)
-        if (part && part->enabled() == far) part->SetEnabled(!far);
+    const SkinnedModel& look = *parts.front();
+    body->material = look.material;
+    body->tint = look.tint;
+    body->opacity = look.opacity;
+    body->outline = look.outline;
+    body->castsShadow = look.castsShadow;
+    body->takesPaint = look.takesPaint;
+    // Both bodies run, so that paint lands on the one that is out of sight too.
+    const int shown = object().layer();
+    const auto put = [](const Ref<SkinnedModel>& model, int layer) {
+        if (model && model->object().layer() != layer) model->object().SetLayer(layer);
+    };
+    put(body, far ? shown : kHiddenLayer);
+    for (const Ref<SkinnedModel>& part : parts) put(part, far ? kHiddenLayer : shown);
 }
 
 void FarBody::Lighten(bool far) {

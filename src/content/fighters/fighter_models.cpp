@@ -204,7 +204,7 @@ void BuildRivalModel(Ref<Object> root) {
     for (std::size_t i = 0; i < kMeshes.size(); ++i)
         far.parts.push_back(AddSkin(root, rig, "NPCBODY" + std::to_string(i + 1), kMeshes[i], material));
     far.body = AddSkin(root, rig, "NPCFAR", kFarMesh, material);
-    far.body->SetEnabled(false);
+    far.body->object().SetLayer(Vantor::FarBody::kHiddenLayer);
 }
 
 std::vector<TexturePtr> RivalSuits() {
