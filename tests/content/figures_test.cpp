@@ -1,6 +1,7 @@
 #include <optional>
 #include <set>
 
+#include "combat/looks/far_body.h"
 #include "content/fighters/character_looks.h"
 #include "content/fighters/fighter_models.h"
 #include "content/guns/gun_models.h"
@@ -8,6 +9,8 @@
 #include "content/props/serpents.h"
 #include "content/rig/rig.h"
 #include "engine/core/json.h"
+#include "engine/effects/paint.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/model.h"
 #include "foundation/catalogue/character_inventory.h"
@@ -19,9 +22,11 @@ namespace {
 
 using Figures = EngineTest;
 
+/// Of the models that are drawn, on the layer of the whole.
 int TrianglesOf(const Object& root) {
     int triangles = 0;
-    for (const Ref<Model>& model : root.GetAllInTree<Model>()) triangles += model->mesh->triangleCount();
+    for (const Ref<Model>& model : root.GetAllInTree<Model>())
+        if (model->object().layer() == root.layer()) triangles += model->mesh->triangleCount();
     return triangles;
 }
 
@@ -141,6 +146,56 @@ TEST_F(Figures, ACopiedRivalHasTheFourSuitMeshesOnItsOwnBones) {
     for (const char* name : {"NPCBODY1", "NPCBODY2", "NPCBODY3", "NPCBODY4"})
         EXPECT_TRUE(rival->FindDescendant(name)->Get<SkinnedModel>()) << name;
     ExpectSoundFighter(*rival);
+}
+
+TEST_F(Figures, ARivalSmallOnScreenIsDrawnFromALighterBodyInTheLookOfItsParts) {
+    const Ref<Camera> camera = NewObject("Camera", {}, {0, 1, 0})->Add<Camera>();
+    camera->isMain = true;
+    const Ref<Object> original = NewTemplate("Rival");
+    BuildRivalModel(original);
+    original->SetLayerOfTree(Kelvro::Layers::kCharacterLayer);
+    const Ref<Object> rival = Instantiate(original);
+    const auto& far = *rival->Get<Vantor::FarBody>();
+    const Ref<Model> gun = BuildGunModel(WEAPONMESH::RIFLE, FindBone(*rival, Bone::RightHand)).root->Get<Model>();
+    const MeshPtr gunMesh = gun->mesh;
+    const auto drawn = [&](const Ref<SkinnedModel>& model) { return model->object().layer() == rival->layer(); };
+    EXPECT_FALSE(drawn(far.body)) << "not even before its first frame";
+    Step();
+    const int nearTriangles = TrianglesOf(*rival);
+
+    // A suit and an outline put on while it is far away show on the lighter body.
+    const MaterialPtr suit = NewMaterial();
+    for (const Ref<SkinnedModel>& part : far.parts) part->material = suit;
+    for (const Ref<SkinnedModel>& part : rival->GetAllInTree<SkinnedModel>()) part->outline = {kBlack, 0.03f};
+    // At 60 degrees a fighter stands 90 pixels tall 12.5 m off, and 100 pixels 11.2 m off; in between it keeps the
+    // body it has. Through a scope it is near again.
+    const struct {
+        float distance, fieldOfView;
+        bool isFar;
+    } kSteps[] = {{5, 60, false},  {30, 60, true}, {12, 60, true},  {10, 60, false},
+                  {12, 60, false}, {30, 60, true}, {30, 15, false}, {-30, 60, false}};
+    for (const auto& step : kSteps) {
+        rival->SetPosition({0, 0, step.distance});
+        camera->fieldOfView = step.fieldOfView;
+        Step();
+        SCOPED_TRACE(step.distance);
+        EXPECT_EQ(far.isFar(), step.isFar);
+        EXPECT_EQ(drawn(far.body), step.isFar);
+        for (const Ref<SkinnedModel>& part : far.parts) EXPECT_EQ(drawn(part), !step.isFar);
+        EXPECT_EQ(gun->mesh == gunMesh, !step.isFar);
+    }
+    rival->SetPosition({0, 0, 30});
+    camera->fieldOfView = 60;
+    Step();
+    EXPECT_EQ(far.body->material, suit);
+    EXPECT_EQ(far.body->outline.color, kBlack);
+    EXPECT_LT(TrianglesOf(*rival), nearTriangles / 2);
+
+    // Paint that lands far away is there when it comes near.
+    const Splat splat{NewMaterial({.shading = Shading::Paint, .blend = Blend::Alpha})};
+    ASSERT_TRUE(Use<Paint>().Splash(splat, rival->position() + Vec3(0, 1.2f, -0.3f), kForward, 0.3f));
+    EXPECT_EQ(Use<Paint>().CountOn(far.body->object()), 1);
+    EXPECT_EQ(Use<Paint>().CountOn(far.parts[1]->object()), 1);
 }
 
 TEST_F(Figures, AGunsMuzzleIsAtItsFrontEnd) {

@@ -26,6 +26,39 @@ bool NormalsFollowFaces(const Shape& shape) {
     return true;
 }
 
+TEST(Modelling, ACoarseWeldedCopyIsLighterAndStillClosedWithBonesAndSidesKeptApart) {
+    const Shape fine = Ball(0.5f, 40);
+    const Shape coarse = [] {
+        const CoarseDetail coarse;
+        return Ball(0.5f, 40);
+    }();
+    EXPECT_LT(coarse.triangleCount(), fine.triangleCount() / 3);
+    EXPECT_EQ(Ball(0.5f, 40).triangleCount(), fine.triangleCount()) << "only while it lives";
+
+    const Shape welded = fine.Welded(0.12f);
+    EXPECT_LT(welded.triangleCount(), fine.triangleCount() / 2);
+    EXPECT_NEAR(Volume(welded), Volume(fine), 0.1f * Volume(fine));
+    EXPECT_NEAR(Volume(welded.At({3, 4, 5})), Volume(welded), 0.01f) << "no gap opened";
+    EXPECT_TRUE(NormalsFollowFaces(welded));
+
+    // A thin plate keeps both faces, and two bones that meet keep their own corners.
+    const Shape plate = Floor({1, 1}, 10).TwoSided().Welded(0.12f);
+    int front = 0, back = 0;
+    for (std::size_t i = 0; i < plate.indices.size(); i += 3) {
+        const Vec3 normal = plate.vertices[plate.indices[i]].normal;
+        front += normal.y > 0.9f;
+        back += normal.y < -0.9f;
+    }
+    EXPECT_GT(front, 0);
+    EXPECT_GT(back, 0);
+    const Shape joint = (Ball(0.3f).BoundTo(1) + Ball(0.3f).At({0.2f, 0, 0}).BoundTo(2)).Welded(0.12f);
+    for (std::size_t i = 0; i < joint.indices.size(); i += 3) {
+        const int bone = joint.vertices[joint.indices[i]].bone;
+        EXPECT_EQ(joint.vertices[joint.indices[i + 1]].bone, bone);
+        EXPECT_EQ(joint.vertices[joint.indices[i + 2]].bone, bone);
+    }
+}
+
 TEST(Modelling, SolidsAreClosedAndFaceOutward) {
     const std::vector<Vec2> ell{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
     const struct {

@@ -1,10 +1,13 @@
 #include "content/fighters/fighter_models.h"
 
+#include "combat/looks/far_body.h"
 #include "combat/looks/male_character_customization.h"
 
 #include "content/fighters/cast.h"
 #include "content/fighters/wardrobe.h"
+#include "content/guns/gun_models.h"
 #include "content/modelling/meshing.h"
+#include "content/modelling/primitives.h"
 #include "engine/core/object.h"
 #include "engine/render/material.h"
 #include "engine/render/model.h"
@@ -22,6 +25,8 @@ constexpr float kShadeStrength = 0.34f;
 /// Characters are seen close up in the shop; rivals never are.
 constexpr float kCharacterSharpness = 2;
 constexpr float kRivalSharpness = 1;
+/// A rival far away is drawn with its corners this close welded together, in metres.
+constexpr float kFarWeld = 0.08f;
 
 Shape OnHead(const Shape& head) {
     return On(Bone::Head, head.Scaled(kHeadScale).At(kHeadCentre));
@@ -81,8 +86,8 @@ MaterialPtr SuitMaterial(TexturePtr suit) {
     return material;
 }
 
-void AddSkin(Ref<Object> root, const Rig& rig, std::string name, MeshPtr mesh, MaterialPtr material) {
-    NewObject(std::move(name), root)
+Ref<SkinnedModel> AddSkin(Ref<Object> root, const Rig& rig, std::string name, MeshPtr mesh, MaterialPtr material) {
+    return NewObject(std::move(name), root)
         ->Add<SkinnedModel>(mesh, material, std::vector(rig.bones.begin(), rig.bones.end()));
 }
 
@@ -202,10 +207,20 @@ void BuildRivalModel(Ref<Object> root) {
         for (std::size_t i = 1; i < parts.size(); ++i) meshes.push_back(Skinned(parts[i]));
         return meshes;
     }();
+    static const MeshPtr kFarMesh = [] {
+        const CoarseDetail coarse;
+        Shape whole;
+        for (const Shape& part : RivalParts()) whole += part;
+        return Skinned(whole.Welded(kFarWeld));
+    }();
     const Rig rig = BuildRig(*root);
     const MaterialPtr material = SuitMaterial(RivalSuits().front());
+    Vantor::FarBody& far = *root->Add<Vantor::FarBody>();
+    far.lighterMesh = &FarGunMesh;
     for (std::size_t i = 0; i < kMeshes.size(); ++i)
-        AddSkin(root, rig, "NPCBODY" + std::to_string(i + 1), kMeshes[i], material);
+        far.parts.push_back(AddSkin(root, rig, "NPCBODY" + std::to_string(i + 1), kMeshes[i], material));
+    far.body = AddSkin(root, rig, "NPCFAR", kFarMesh, material);
+    far.body->object().SetLayer(Vantor::FarBody::kHiddenLayer);
 }
 
 std::vector<TexturePtr> RivalSuits() {

@@ -5,6 +5,7 @@
 #include "content/guns/gun_designs.h"
 #include "content/modelling/meshing.h"
 #include "content/modelling/painter.h"
+#include "content/modelling/primitives.h"
 #include "engine/core/object.h"
 #include "engine/render/material.h"
 #include "engine/render/model.h"
@@ -15,17 +16,29 @@ namespace {
 
 using guns::Design;
 
-/// What every copy of a gun shares. The mesh is modelled when it is first asked for.
+/// A gun far away is drawn with its corners this close welded together, in metres.
+constexpr float kFarWeld = 0.03f;
+
+/// What every copy of a gun shares. The meshes are modelled when they are first asked for.
 struct Gun {
     const Design* design;
     TexturePtr skin;
     MaterialPtr material;
     TexturePtr icon;
     MeshPtr modelled;
+    MeshPtr far;
 
+    Shape shape() const { return design->model(design->muzzle).Shaded(0.04f, 0.35f); }
     MeshPtr mesh() {
-        if (!modelled) modelled = ToMesh(design->model(design->muzzle).Shaded(0.04f, 0.35f));
+        if (!modelled) modelled = ToMesh(shape());
         return modelled;
+    }
+    MeshPtr farMesh() {
+        if (!far) {
+            const CoarseDetail coarse;
+            far = ToMesh(shape().Welded(kFarWeld));
+        }
+        return far;
     }
 };
 
@@ -50,7 +63,7 @@ Gun Prepare(const Design& design) {
     const auto subject = [kind = design.kind] {
         return std::vector<PhotoPiece>{{GunOf(kind).mesh(), GunOf(kind).material, Mat4(1)}};
     };
-    return {&design, skin, material, Photograph(subject, setup), nullptr};
+    return {&design, skin, material, Photograph(subject, setup), nullptr, nullptr};
 }
 
 std::map<WEAPONMESH, Gun>& AllGuns() {
@@ -89,6 +102,12 @@ GunModel BuildGunModel(WEAPONMESH kind, Ref<Object> parent) {
     root->Add<Model>(gun.mesh(), gun.material)->takesPaint = false;
     return {root, NewObject("Muzzle", root, {0, guns::kBoreHeight, gun.design->muzzle}),
             NewObject("LeftGrip", root, gun.design->leftHand)};
+}
+
+MeshPtr FarGunMesh(const MeshPtr& mesh) {
+    for (auto& [kind, gun] : AllGuns())
+        if (mesh && gun.modelled == mesh) return gun.farMesh();
+    return nullptr;
 }
 
 Bounds GunBounds(WEAPONMESH kind) {

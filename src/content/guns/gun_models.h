@@ -34,6 +34,8 @@ Bounds GunBounds(WEAPONMESH kind);
 TexturePtr GunSkin(WEAPONMESH kind);
 /// Shared by every copy of the gun.
 MaterialPtr GunMaterial(WEAPONMESH kind);
+/// For a gun's mesh, a lighter one to be seen far away; empty for any other mesh.
+MeshPtr FarGunMesh(const MeshPtr& mesh);
 /// From the side, muzzle to the right, twice as wide as tall, on a clear background.
 TexturePtr GunIcon(WEAPONMESH kind);
 

@@ -5,6 +5,19 @@ namespace {
 
 constexpr float kTurn = 2 * kPi;
 
+int coarseDetails = 0;
+
+/// Half as many, but never fewer than `least` nor more than before.
+int Sides(int sides, int least) {
+    if (coarseDetails == 0) return sides;
+    return std::min(sides, std::max(least, (sides + 1) / 2));
+}
+
+/// The sides of a coarse lathe meet at wider angles, which must not turn into creases.
+float Crease(float creaseDegrees, int sides) {
+    return coarseDetails == 0 ? creaseDegrees : std::max(creaseDegrees, 360.0f / static_cast<float>(sides) + 1);
+}
+
 /// Quads over `vertex(column, row)`, without the triangles that collapse at poles.
 template <class MakeVertex>
 Shape Grid(int columns, int rows, MakeVertex vertex) {
@@ -115,7 +128,16 @@ Shape RoundedBox(Vec3 size, float radius, int steps) {
     return box;
 }
 
+CoarseDetail::CoarseDetail() {
+    ++coarseDetails;
+}
+
+CoarseDetail::~CoarseDetail() {
+    --coarseDetails;
+}
+
 Shape Ball(float radius, int sides) {
+    sides = Sides(sides, 6);
     const int rows = std::max(2, sides / 2 + 1);
     return Grid(sides, rows, [&](int column, int row) {
         const Vec2 uv(static_cast<float>(column) / sides, static_cast<float>(row) / rows);
@@ -150,6 +172,8 @@ Shape Cone(float radius, float height, int sides) {
 }
 
 Shape Torus(float radius, float thickness, int sides, int tubeSides) {
+    sides = Sides(sides, 6);
+    tubeSides = Sides(tubeSides, 4);
     return Surface(sides, tubeSides, [&](float u, float v) {
         const Vec3 round = Outward(v) * thickness;
         return Outward(u) * (radius + round.x) - kUp * round.z;
@@ -169,6 +193,8 @@ Shape Rod(Vec3 from, Vec3 to, float radius, int sides) {
 }
 
 Shape Lathe(const std::vector<Vec2>& profile, int sides, float creaseDegrees) {
+    sides = Sides(sides, 6);
+    creaseDegrees = Crease(creaseDegrees, sides);
     std::vector<float> walked{0};
     for (std::size_t i = 1; i < profile.size(); ++i)
         walked.push_back(walked.back() + Length(profile[i] - profile[i - 1]));
@@ -183,6 +209,7 @@ Shape Lathe(const std::vector<Vec2>& profile, int sides, float creaseDegrees) {
 }
 
 Shape Loft(const std::vector<Section>& sections, int sides, float squareness) {
+    sides = Sides(sides, 5);
     const int last = static_cast<int>(sections.size()) - 1;
     return Grid(sides, last,
                 [&](int column, int row) {
@@ -197,6 +224,7 @@ Shape Loft(const std::vector<Section>& sections, int sides, float squareness) {
 }
 
 Shape Tube(const std::vector<Knot>& knots, int sides, int steps) {
+    sides = Sides(sides, 5);
     const int last = (static_cast<int>(knots.size()) - 1) * steps;
     std::vector<Knot> path;
     for (int i = 0; i <= last; ++i) path.push_back(OnCurve(knots, i / steps, static_cast<float>(i % steps) / steps));

@@ -6,6 +6,16 @@
 // otherwise. On round ones the left half of a picture lies on the back (-z) and the right half on the front.
 namespace zv::content {
 
+/// While one is alive, round shapes get about half their sides, which makes a lighter copy of a model to be seen from
+/// far away. Not for use from two threads.
+class CoarseDetail {
+public:
+    CoarseDetail();
+    ~CoarseDetail();
+    CoarseDetail(const CoarseDetail&) = delete;
+    CoarseDetail& operator=(const CoarseDetail&) = delete;
+};
+
 /// `columns` by `rows` quads through `point(u, v)`. Seen from its front, u runs right and v down, both from 0 to 1.
 Shape Surface(int columns, int rows, const std::function<Vec3(float u, float v)>& point, float creaseDegrees = 180);
 /// A flat picture that faces -z, towards a camera that looks forward.

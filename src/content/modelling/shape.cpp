@@ -1,5 +1,9 @@
 #include "content/modelling/shape.h"
 
+#include <array>
+#include <set>
+#include <unordered_map>
+
 namespace zv::content {
 
 Shape::Shape() = default;
@@ -177,6 +181,82 @@ Shape Shape::BoundAlong(Vec3 axis, int firstBone, std::initializer_list<LimbJoin
             vertex.blend = joint.softness > 0 ? SmoothStep(Clamp01((distance - start) / joint.softness)) : 1;
         }
     });
+}
+
+Shape Shape::Welded(float cell) const {
+    using Cube = std::int64_t;
+    const auto cubeOf = [cell](Vec3 point) {
+        const glm::ivec3 at(glm::floor(point / cell));
+        return (Cube{at.x & 0xfffff} << 40) | (Cube{at.y & 0xfffff} << 20) | Cube{at.z & 0xfffff};
+    };
+    std::unordered_map<Cube, std::pair<Vec3, int>> middles;
+    for (const ShapeVertex& vertex : vertices) {
+        auto& [sum, count] = middles[cubeOf(vertex.position)];
+        sum += vertex.position;
+        ++count;
+    }
+
+    // The corners of a cube, in the groups that become one corner each.
+    struct Weld {
+        ShapeVertex first;
+        Vec3 normal{0};
+        Vec2 uv{0};
+        Color color = kClear;
+        float blend = 0;
+        int count = 0;
+        std::uint32_t index = 0;
+    };
+    std::unordered_map<Cube, std::vector<Weld>> welds;
+    std::vector<std::pair<Cube, std::size_t>> weldOf;
+    for (const ShapeVertex& vertex : vertices) {
+        const Cube cube = cubeOf(vertex.position);
+        std::vector<Weld>& group = welds[cube];
+        const auto fits = [&](const Weld& weld) {
+            return weld.first.bone == vertex.bone && weld.first.nextBone == vertex.nextBone &&
+                   Dot(Normalized(weld.normal), vertex.normal) > 0.3f &&
+                   Length(weld.uv / static_cast<float>(weld.count) - vertex.uv) < 0.12f;
+        };
+        auto found = std::ranges::find_if(group, fits);
+        if (found == group.end()) found = group.insert(group.end(), Weld{.first = vertex});
+        found->normal += vertex.normal;
+        found->uv += vertex.uv;
+        found->color = found->color + vertex.color;
+        found->blend += vertex.blend;
+        ++found->count;
+        weldOf.emplace_back(cube, static_cast<std::size_t>(found - group.begin()));
+    }
+
+    Shape welded;
+    for (auto& [cube, group] : welds) {
+        const auto& [sum, count] = middles[cube];
+        for (Weld& weld : group) {
+            const float share = 1.0f / static_cast<float>(weld.count);
+            ShapeVertex vertex = weld.first;
+            vertex.position = sum / static_cast<float>(count);
+            vertex.normal = Normalized(weld.normal);
+            vertex.uv = weld.uv * share;
+            vertex.color = weld.color * share;
+            vertex.blend = weld.blend * share;
+            weld.index = static_cast<std::uint32_t>(welded.vertices.size());
+            welded.vertices.push_back(vertex);
+        }
+    }
+    std::set<std::array<std::uint32_t, 3>> kept;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        std::array<std::uint32_t, 3> corners;
+        for (int k = 0; k < 3; ++k) {
+            const auto& [cube, weld] = weldOf[indices[i + k]];
+            corners[k] = welds[cube][weld].index;
+        }
+        const Vec3 a = welded.vertices[corners[0]].position, b = welded.vertices[corners[1]].position,
+                   c = welded.vertices[corners[2]].position;
+        if (SquaredLength(Cross(b - a, c - a)) < 1e-12f) continue;
+        // The same triangle, welded from two, is drawn once.
+        std::array<std::uint32_t, 3> turned = corners;
+        std::rotate(turned.begin(), std::ranges::min_element(turned), turned.end());
+        if (kept.insert(turned).second) welded.indices.insert(welded.indices.end(), corners.begin(), corners.end());
+    }
+    return welded;
 }
 
 }  // namespace zv::content

@@ -82,6 +82,10 @@ public:
     Shape Lumpy(float depth, float size, int seed = 0) const;
     /// Recomputes normals; edges sharper than `creaseDegrees` stay sharp.
     Shape Smoothed(float creaseDegrees = 180) const;
+    /// Welds the corners that lie in one cube of `cell` metres, follow the same bones, show about the same spot of a
+    /// picture and face about the same way, and drops the triangles that this flattens: a lighter copy to be seen from
+    /// far away. Corners welded apart all move to the middle of their cube, so no gap opens between them.
+    Shape Welded(float cell) const;
     /// Seen from the other side.
     Shape Inverted() const;
     Shape TwoSided() const;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/render/resources.h"
+#include "kit/common/layers.h"
+
+namespace zv {
+class Model;
+class SkinnedModel;
+}  // namespace zv
+
+namespace zv::Vantor {
+
+/// On a fighter: while it stands small on the main camera's screen, a lighter body is drawn in place of its parts, in
+/// their material, tint, outline and fade, and what it holds is drawn from lighter meshes. The body that is not drawn
+/// sits on a layer that the cameras of play leave out, and takes paint all the same, so that no splat comes or goes
+/// with the change.
+class FarBody : public Behaviour<FarBody> {
+public:
+    /// Heights on screen, in pixels at 720 lines: below the first the lighter body is drawn, above the second the
+    /// parts again, so that a fighter at the edge does not flicker.
+    static constexpr float kFarBelow = 90;
+    static constexpr float kNearAbove = 100;
+    /// Where the body that is not drawn is: no camera of play shows it, nor does it cast a shadow.
+    static constexpr int kHiddenLayer = Kelvro::Layers::kScopeLayer;
+    /// As tall as a fighter stands.
+    static constexpr float kHeight = 1.8f;
+
+    std::vector<Ref<SkinnedModel>> parts;
+    /// Copies the look of the first part.
+    Ref<SkinnedModel> body;
+    /// For a mesh of something that the fighter holds, a lighter one, or empty.
+    MeshPtr (*lighterMesh)(const MeshPtr&) = nullptr;
+
+    bool isFar() const { return isFar_; }
+
+private:
+    void OnEnable() override { Show(isFar_); }
+    void OnStart() override;
+    void OnLateUpdate() override;
+    void Show(bool far);
+    void Lighten(bool far);
+
+    bool isFar_ = false;
+    /// The held models drawn from a lighter mesh, and their own.
+    std::vector<std::pair<Ref<Model>, MeshPtr>> lightened_;
+};
+
+}  // namespace zv::Vantor
