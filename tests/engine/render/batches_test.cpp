@@ -103,5 +103,29 @@ TEST_F(BatchesTest, LooseTrianglesOfOneMaterialAndTintAreOneCallWhereverTheyLie)
     EXPECT_EQ(drawn, all);
 }
 
+// A floor hides nothing. Drawn last, what stands on it spares its pixels; a software rasteriser takes it first, so that
+// its many pixels are shaded while the rest is still being sent.
+TEST_F(BatchesTest, TheFloorGoesLastOrFirstButNeverAmongTheRest) {
+    const Material ground;
+    const Material near{.color = {1, 0, 0, 1}};
+    const Material far{.color = {0, 0, 1, 1}};
+    const MeshPtr box = BoxMesh();
+    DrawList list;
+    list.Reset(NewObject("Camera")->Add<Camera>()->view());
+    list.AddMesh(*box, &far, ComposeMatrix({0, 0, 20}, {}, Vec3(1)), kWhite);
+    list.AddMesh(*box, &ground, ComposeMatrix({0, -1, 10}, {}, {40, 0.2f, 40}), kWhite);
+    list.AddMesh(*box, &near, ComposeMatrix({1, 0, 5}, {}, Vec3(3)), kWhite);
+
+    for (const bool floorsFirst : {false, true}) {
+        Batches batches;
+        batches.Build(list, floorsFirst);
+        std::vector<const Material*> order;
+        for (const Batches::Batch& batch : batches.solid) order.push_back(batch.item.material);
+        const std::vector<const Material*> expected =
+            floorsFirst ? std::vector{&ground, &near, &far} : std::vector{&near, &far, &ground};
+        EXPECT_EQ(order, expected) << floorsFirst;
+    }
+}
+
 }  // namespace
 }  // namespace zv::gl

@@ -28,19 +28,19 @@ auto DepthCopyKey(const Item& item) {
                       item.mesh ? item.indexCount : 0, IsMirrored(item));
 }
 
-/// Small near things hide large ones, and everything hides the floor.
-float HidingOrder(const Item& item) {
-    constexpr float kAfterEverything = 1e4f;
+/// Small near things hide large ones, and everything hides the floor, which goes last, or first if `floorsFirst`.
+float HidingOrder(const Item& item, bool floorsFirst) {
+    constexpr float kPastEverything = 1e4f;
     if (!item.mesh) return item.distance;
     const Vec3 size = item.mesh->bounds().Transformed(item.toWorld).size();
     const bool floor = size.y < 0.3f * std::min(size.x, size.z) && size.y < 1;
-    return item.distance + Length(size) / 2 + (floor ? kAfterEverything : 0);
+    return item.distance + Length(size) / 2 + (floor ? (floorsFirst ? -kPastEverything : kPastEverything) : 0);
 }
 
 /// Sorted by `HidingOrder`, with the copies of an item brought up to the first of them.
-std::vector<const Item*> InSolidOrder(const std::vector<const Item*>& items) {
+std::vector<const Item*> InSolidOrder(const std::vector<const Item*>& items, bool floorsFirst) {
     std::vector<std::pair<float, const Item*>> sorted;
-    for (const Item* item : items) sorted.emplace_back(HidingOrder(*item), item);
+    for (const Item* item : items) sorted.emplace_back(HidingOrder(*item, floorsFirst), item);
     std::ranges::sort(sorted);
 
     std::map<decltype(CopyKey(Item{})), float> groups;
@@ -54,7 +54,7 @@ std::vector<const Item*> InSolidOrder(const std::vector<const Item*>& items) {
 
 }  // namespace
 
-void Batches::Build(const DrawList& list) {
+void Batches::Build(const DrawList& list, bool floorsFirst) {
     Clear();
     std::vector<const Item*> solidItems;
     std::vector<const Item*> blendedItems;
@@ -66,7 +66,7 @@ void Batches::Build(const DrawList& list) {
             (item.material->solid() && !item.faded ? solidItems : blendedItems).push_back(&item);
         }
     }
-    for (const Item* item : InSolidOrder(solidItems)) Append(solid, *item, list);
+    for (const Item* item : InSolidOrder(solidItems, floorsFirst)) Append(solid, *item, list);
     std::ranges::stable_sort(blendedItems, std::greater{}, &Item::distance);
     for (const Item* item : blendedItems) Append(blended, *item, list);
 }

@@ -22,7 +22,10 @@ struct Batches {
         int instanceCount = 1;
     };
 
-    void Build(const DrawList& list);
+    /// A floor hides nothing, and is best drawn after what stands on it, which then spares its pixels. A software
+    /// rasteriser had better have it first: its threads then shade the floor's many pixels while this one transforms
+    /// the many triangles of the rest, where drawn last they would be all that is left to do at the end of the frame.
+    void Build(const DrawList& list, bool floorsFirst = false);
     /// For a pass that writes only depth, where colours don't count: everything goes in `solid`, and loose triangles,
     /// or copies of a mesh, that differ only in material or tint share a call.
     void BuildDepth(const DrawList& list);

@@ -33,7 +33,7 @@ unsigned FeaturesOf(const DrawList::Item& item, unsigned shadows) {
 
 void SurfacePass::Prepare(const DrawList& list, unsigned shadows) {
     shadows_ = shadows;
-    batches_.Build(list);
+    batches_.Build(list, device_.software);
     Upload(list);
 }
 
