@@ -8,6 +8,7 @@
 #include "engine/animation/humanoid.h"
 #include "engine/render/material.h"
 #include "engine/render/model.h"
+#include "kit/common/layers.h"
 
 namespace zv {
 namespace {
@@ -95,6 +96,8 @@ Ref<Camera> BuildPaintYard() {
     const Ref<Camera> camera = NewObject("Camera", {}, kEye)->Add<Camera>();
     camera->object().SetRotation(Euler(8, 0, 0));
     camera->isMain = true;
+    // As in play: the scoped player and a rival's body that is not drawn wait on this layer.
+    camera->layers &= ~Kelvro::Layers::Scope;
     return camera;
 }
 
