@@ -17,15 +17,12 @@ void Level(benchmark::State& state, const char* scene, int episode, int level) {
         const BenchResult loading = Bench(game, 30, think);
         while (ModeStep() != "GAMEPLAY") Bench(game, 30, think);
         const BenchResult play = Bench(game, 600, think);
-        state.counters = {{"build", loading.simulationMs.worst},
-                          {"firstFrame", loading.frameMs.worst},
-                          {"frame", play.frameMs.median},
-                          {"frame99", play.frameMs.p99},
-                          {"frameMax", play.frameMs.worst},
-                          {"sim", play.simulationMs.mean},
-                          {"sim99", play.simulationMs.p99},
-                          {"triangles", play.triangles},
-                          {"MB", play.rssMb}};
+        state.counters = {{"build", loading.simulationMs.worst},   {"firstFrame", loading.frameMs.worst},
+                          {"frame", play.frameMs.median},          {"frame99", play.frameMs.p99},
+                          {"frameMax", play.frameMs.worst},        {"mainThread", play.mainThreadMs.median},
+                          {"mainThread99", play.mainThreadMs.p99}, {"sim", play.simulationMs.mean},
+                          {"sim99", play.simulationMs.p99},        {"triangles", play.triangles},
+                          {"drawCalls", play.drawCalls},           {"MB", play.rssMb}};
     }
 }
 

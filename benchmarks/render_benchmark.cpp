@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "content/effects/effects.h"
+#include "engine/platform/device.h"
 #include "engine/platform/window.h"
 #include "engine/render/quality.h"
 #include "engine/render/renderer.h"
@@ -26,8 +27,12 @@ void BusiestFrame(benchmark::State& state) {
         renderer.Finish();
     };
     for (int i = 0; i < kWarmUpFrames; ++i) frame();
+    // The game's own thread transforms and sets up every triangle; only pixels are filled on the others.
+    const double cpuStart = ThreadCpuMs();
     for (auto _ : state) frame();
+    const double mainThreadMs = (ThreadCpuMs() - cpuStart) / static_cast<double>(state.iterations());
 
+    state.counters["mainThreadMs"] = mainThreadMs;
     state.counters["fps"] = benchmark::Counter(state.iterations(), benchmark::Counter::kIsRate);
     state.counters["triangles"] = renderer.statistics().triangles;
     state.counters["shadowTriangles"] = renderer.statistics().shadowTriangles;

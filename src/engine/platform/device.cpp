@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <sys/utsname.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "engine/core/files.h"
@@ -41,6 +42,12 @@ int ResidentMemoryMb() {
     long pages = 0;
     std::sscanf(ReadFile("/proc/self/statm").value_or("").c_str(), "%*d %ld", &pages);
     return static_cast<int>(pages * sysconf(_SC_PAGESIZE) >> 20);
+}
+
+double ThreadCpuMs() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) * 1e-6;
 }
 
 void SetClipboardText(const std::string& text) {

@@ -24,6 +24,8 @@ struct SystemInfo : System {
 
 /// The memory that this process holds now.
 int ResidentMemoryMb();
+/// The processor time that the calling thread has used so far, in milliseconds.
+double ThreadCpuMs();
 
 void SetClipboardText(const std::string& text);
 std::string ClipboardText();

@@ -59,6 +59,7 @@ View::View(Vec3 eye, Quat rotation, const Lens& lens, float aspect, LayerMask la
       forward(rotation * kForward),
       worldToClip(Projection(lens, aspect) * glm::translate(glm::mat4_cast(Inverse(rotation)), -eye)),
       frustum(worldToClip),
-      layers(layers) {}
+      layers(layers),
+      parallel(lens.parallelHeight > 0) {}
 
 }  // namespace zv

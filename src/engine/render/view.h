@@ -49,6 +49,8 @@ struct View {
     Mat4 worldToClip;
     Frustum frustum;
     LayerMask layers = kAllLayers;
+    /// Seen along `forward` from afar, as the sun sees, rather than from `eye`.
+    bool parallel = false;
 };
 
 }  // namespace zv

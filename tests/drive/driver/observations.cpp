@@ -81,10 +81,11 @@ BenchResult Bench(Game& game, int frames, const std::function<void()>& beforeFra
     renderer.Finish();
 
     BenchResult result;
-    std::vector<double> simulation, whole;
+    std::vector<double> simulation, whole, mainThread;
     for (int frame = 0; frame < frames; ++frame) {
         if (beforeFrame) beforeFrame();
         const Stopwatch::time_point start = Stopwatch::now();
+        const double cpuStart = ThreadCpuMs();
         const auto elapsedMs = [&] {
             return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
         };
@@ -93,11 +94,13 @@ BenchResult Bench(Game& game, int frames, const std::function<void()>& beforeFra
         renderer.Draw();
         renderer.Finish();
         whole.push_back(elapsedMs());
+        mainThread.push_back(ThreadCpuMs() - cpuStart);
         result.triangles = std::max(result.triangles, renderer.statistics().triangles);
         result.drawCalls = std::max(result.drawCalls, renderer.statistics().drawCalls);
     }
     result.simulationMs = Summarise(simulation);
     result.frameMs = Summarise(whole);
+    result.mainThreadMs = Summarise(mainThread);
     result.rssMb = ResidentMemoryMb();
     return result;
 }

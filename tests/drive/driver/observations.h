@@ -40,6 +40,8 @@ struct BenchResult {
     Timings simulationMs;
     /// Simulation and drawing, the drawing finished.
     Timings frameMs;
+    /// The processor time of the game's own thread over a whole frame; the rasteriser's threads are not in it.
+    Timings mainThreadMs;
     /// The most in any one frame.
     int triangles = 0;
     int drawCalls = 0;

@@ -13,6 +13,16 @@ namespace {
 
 using BatchesTest = EngineTest;
 
+/// The corners that indices point at, in a form that sorts.
+std::vector<std::array<float, 3>> Corners(const std::vector<Vertex>& vertices, std::span<const std::uint32_t> indices) {
+    std::vector<std::array<float, 3>> corners;
+    for (const std::uint32_t index : indices) {
+        const Vec3 p = vertices.at(index).position;
+        corners.push_back({p.x, p.y, p.z});
+    }
+    return corners;
+}
+
 int DrawnIndices(const std::vector<Batches::Batch>& batches) {
     int total = 0;
     for (const Batches::Batch& batch : batches) total += static_cast<int>(batch.item.indexCount) * batch.instanceCount;
@@ -55,10 +65,12 @@ TEST_F(BatchesTest, DepthOnlyCallsIgnoreColourButKeepWhichFacesAreDrawn) {
     EXPECT_EQ(depth.solid[2].item.mesh, box.get());
     EXPECT_EQ(depth.solid[2].instanceCount, 3);
     // A joined call draws the pieces' own triangles.
-    const auto drawn = std::span(depth.looseIndices).subspan(depth.solid[0].item.firstIndex, 18);
-    std::vector<std::uint32_t> expected(list.indices().begin(), list.indices().begin() + 12);
-    expected.insert(expected.end(), list.indices().begin() + 18, list.indices().begin() + 24);
-    EXPECT_TRUE(std::ranges::equal(drawn, expected));
+    const auto drawn =
+        Corners(depth.looseVertices, std::span(depth.looseIndices).subspan(depth.solid[0].item.firstIndex, 18));
+    const std::span all(list.indices());
+    std::vector expected = Corners(list.vertices(), all.subspan(0, 12));
+    std::ranges::copy(Corners(list.vertices(), all.subspan(18, 6)), std::back_inserter(expected));
+    EXPECT_EQ(drawn, expected);
     EXPECT_TRUE(depth.paint.empty() && depth.blended.empty());
 
     // Nothing that casts is lost, and colour still tells the same items apart.
@@ -89,18 +101,66 @@ TEST_F(BatchesTest, LooseTrianglesOfOneMaterialAndTintAreOneCallWhereverTheyLie)
     batches.Build(list);
     // Suit, ink, the red suit (its tint is its own) and the other.
     ASSERT_EQ(batches.solid.size(), 4u);
-    std::vector<std::uint32_t> drawn;
+    std::vector<std::array<float, 3>> drawn;
     for (const Batches::Batch& batch : batches.solid) {
         const auto own = std::span(batches.looseIndices).subspan(batch.item.firstIndex, batch.item.indexCount);
-        drawn.insert(drawn.end(), own.begin(), own.end());
+        std::ranges::copy(Corners(batches.looseVertices, own), std::back_inserter(drawn));
         const bool joined = batch.item.material == &ink || (batch.item.material == &suit && batch.item.tint == kWhite);
         EXPECT_EQ(batch.item.indexCount, joined ? 12u : 6u);
     }
     // Every triangle is drawn once.
     std::ranges::sort(drawn);
-    std::vector<std::uint32_t> all(list.indices().begin(), list.indices().end());
+    std::vector all = Corners(list.vertices(), list.indices());
     std::ranges::sort(all);
     EXPECT_EQ(drawn, all);
+}
+
+// Loose triangles are a skinned figure's whole body, and its paint: those seen from behind are dropped before the
+// rasteriser transforms them, and so are the vertices that only they use.
+TEST_F(BatchesTest, LooseTrianglesSeenFromBehindAreLeftOutWithTheirVertices) {
+    const Material oneSided;
+    const Material twoSided{.twoSided = true};
+    const View eye = NewObject("Camera")->Add<Camera>()->view();
+    const View sun({}, Quat(), {.parallelHeight = 20}, 1);
+    struct Case {
+        const char* name;
+        const View& view;
+        const Material& material;
+        Vec3 place;
+        Vec3 front;
+        bool drawn;
+    };
+    // The view looks along +z from the origin.
+    const Case cases[] = {
+        {"facing the eye", eye, oneSided, {0, 0, 5}, -kForward, true},
+        {"facing away", eye, oneSided, {0, 0, 5}, kForward, false},
+        {"facing away, two-sided", eye, twoSided, {0, 0, 5}, kForward, true},
+        {"edge-on", eye, oneSided, {0, 0, 5}, kRight, true},
+        // Off to the side, it faces the eye while facing the way the view looks; seen in parallel, only that counts.
+        {"aside, seen from the eye", eye, oneSided, {10, 0, 5}, Normalized(Vec3(-1, 0, 0.2f)), true},
+        {"aside, seen in parallel", sun, oneSided, {10, 0, 5}, Normalized(Vec3(-1, 0, 0.2f)), false},
+    };
+    const auto triangle = [](Vec3 place, Vec3 front) {
+        const Vec3 along = Normalized(Cross(front, std::abs(front.y) < 0.9f ? kUp : kRight));
+        const std::array<Vertex, 3> corners{{{place}, {place + along}, {place + Cross(front, along)}}};
+        return corners;
+    };
+    for (const Case& test : cases) {
+        DrawList list;
+        list.Reset(test.view);
+        const std::array<std::uint32_t, 3> corners{0, 1, 2};
+        // Each case shares its call with a triangle that is always drawn.
+        list.Begin(&test.material, {0, 0, 5});
+        list.AddTriangles(triangle({0, 1, 5}, -kForward), corners);
+        list.AddTriangles(triangle(test.place, test.front), corners);
+        for (const bool depthOnly : {false, true}) {
+            Batches batches;
+            depthOnly ? batches.BuildDepth(list) : batches.Build(list);
+            const std::size_t expected = test.drawn ? 6 : 3;
+            EXPECT_EQ(DrawnIndices(batches.solid), static_cast<int>(expected)) << test.name << depthOnly;
+            EXPECT_EQ(batches.looseVertices.size(), expected) << test.name << depthOnly;
+        }
+    }
 }
 
 // A floor hides nothing. Drawn last, what stands on it spares its pixels; a software rasteriser takes it first, so that

@@ -52,6 +52,16 @@ std::vector<const Item*> InSolidOrder(const std::vector<const Item*>& items, boo
     return ordered;
 }
 
+/// A triangle seen from behind, which culling would drop. Loose triangles are dropped here instead, before the
+/// rasteriser transforms and sets them up only to find that. Those seen almost edge-on are kept.
+bool IsBackFacing(const View& view, Vec3 a, Vec3 b, Vec3 c) {
+    constexpr float kEdgeOn = 1e-4f;
+    const Vec3 front = Cross(b - a, c - a);
+    const Vec3 toViewer = view.parallel ? -view.forward : view.eye - a;
+    const float facing = Dot(front, toViewer);
+    return facing < 0 && facing * facing > kEdgeOn * kEdgeOn * SquaredLength(front) * SquaredLength(toViewer);
+}
+
 }  // namespace
 
 void Batches::Build(const DrawList& list, bool floorsFirst) {
@@ -85,32 +95,56 @@ void Batches::Clear() {
     for (std::vector<Batch>* batches : {&solid, &paint, &blended}) batches->clear();
     instances.clear();
     looseIndices.clear();
+    looseVertices.clear();
+    looseSlots_.clear();
 }
 
 void Batches::Append(std::vector<Batch>& batches, const Item& item, const DrawList& list, bool depthOnly) {
     Batch* last = batches.empty() ? nullptr : &batches.back();
     const bool same =
         last && (depthOnly ? DepthCopyKey(last->item) == DepthCopyKey(item) : CopyKey(last->item) == CopyKey(item));
-    if (same && !item.mesh) {
-        last->item.indexCount += item.indexCount;
-        const auto first = list.indices().begin() + item.firstIndex;
-        looseIndices.insert(looseIndices.end(), first, first + item.indexCount);
-        return;
-    }
-    if (same) {
+    if (!item.mesh) {
+        const std::uint32_t firstLoose = static_cast<std::uint32_t>(looseIndices.size());
+        const std::uint32_t kept = CopyLooseIndices(item, list);
+        if (kept == 0) return;
+        if (same) {
+            last->item.indexCount += kept;
+            return;
+        }
+        batches.push_back({item, IsMirrored(item), static_cast<std::uint32_t>(instances.size())});
+        // Loose triangles are drawn from this list's own copy of their indices, so that neighbours in a call need not
+        // be neighbours in the draw list.
+        batches.back().item.firstIndex = firstLoose;
+        batches.back().item.indexCount = kept;
+    } else if (same) {
         ++last->instanceCount;
     } else {
         batches.push_back({item, IsMirrored(item), static_cast<std::uint32_t>(instances.size())});
     }
-    if (!item.mesh) {
-        // Loose triangles are drawn from this list's own copy of their indices, so that neighbours in a call need not
-        // be neighbours in the draw list.
-        const auto first = list.indices().begin() + item.firstIndex;
-        batches.back().item.firstIndex = static_cast<std::uint32_t>(looseIndices.size());
-        looseIndices.insert(looseIndices.end(), first, first + item.indexCount);
-    }
     const Mat4 rows = glm::transpose(item.toWorld);
     instances.push_back({{rows[0], rows[1], rows[2]}, item.tint});
+}
+
+std::uint32_t Batches::CopyLooseIndices(const DrawList::Item& item, const DrawList& list) {
+    const std::vector<Vertex>& vertices = list.vertices();
+    if (looseSlots_.size() != vertices.size()) looseSlots_.assign(vertices.size(), kNoSlot);
+    const std::size_t before = looseIndices.size();
+    const auto first = list.indices().begin() + item.firstIndex;
+    const auto end = first + item.indexCount;
+    for (auto triangle = first; triangle + 2 < end; triangle += 3) {
+        if (!item.material->twoSided && IsBackFacing(list.view(), vertices[triangle[0]].position,
+                                                     vertices[triangle[1]].position, vertices[triangle[2]].position))
+            continue;
+        for (int corner = 0; corner < 3; ++corner) {
+            std::uint32_t& slot = looseSlots_[triangle[corner]];
+            if (slot == kNoSlot) {
+                slot = static_cast<std::uint32_t>(looseVertices.size());
+                looseVertices.push_back(vertices[triangle[corner]]);
+            }
+            looseIndices.push_back(slot);
+        }
+    }
+    return static_cast<std::uint32_t>(looseIndices.size() - before);
 }
 
 }  // namespace zv::gl

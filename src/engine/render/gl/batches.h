@@ -39,10 +39,19 @@ struct Batches {
     std::vector<Instance> instances;
     /// What the loose batches' `firstIndex` counts in, made from the list's own indices.
     std::vector<std::uint32_t> looseIndices;
+    /// What those indices count in: the list's own vertices that are drawn, each once, in the order first drawn. A
+    /// software rasteriser transforms every vertex from the lowest index of a call to the highest, used or not.
+    std::vector<Vertex> looseVertices;
 
 private:
     void Clear();
     void Append(std::vector<Batch>& batches, const DrawList::Item& item, const DrawList& list, bool depthOnly = false);
+    /// Adds the loose item's triangles that face the view, or all of a two-sided one's, and returns how many indices.
+    std::uint32_t CopyLooseIndices(const DrawList::Item& item, const DrawList& list);
+
+    static constexpr std::uint32_t kNoSlot = ~0u;
+    /// For each of the list's vertices, its place in `looseVertices`, or `kNoSlot`.
+    std::vector<std::uint32_t> looseSlots_;
 };
 
 }  // namespace zv::gl

@@ -34,17 +34,17 @@ unsigned FeaturesOf(const DrawList::Item& item, unsigned shadows) {
 void SurfacePass::Prepare(const DrawList& list, unsigned shadows) {
     shadows_ = shadows;
     batches_.Build(list, device_.software);
-    Upload(list);
+    Upload();
 }
 
 void SurfacePass::PrepareDepth(const DrawList& list) {
     batches_.BuildDepth(list);
-    Upload(list);
+    Upload();
 }
 
-void SurfacePass::Upload(const DrawList& list) {
+void SurfacePass::Upload() {
     glBindVertexArray(layout_);
-    Fill(GL_ARRAY_BUFFER, looseVertices_, list.vertices());
+    Fill(GL_ARRAY_BUFFER, looseVertices_, batches_.looseVertices);
     Fill(GL_ELEMENT_ARRAY_BUFFER, looseIndices_, batches_.looseIndices);
     Fill(GL_ARRAY_BUFFER, instances_, batches_.instances);
 }

@@ -22,7 +22,7 @@ public:
     void DrawBlended(float nearest = 0, float farthest = kInfinity);
 
 private:
-    void Upload(const DrawList& list);
+    void Upload();
     void UseMaterial(const DrawList::Item& item);
     void Draw(const Batches::Batch& batch);
 
