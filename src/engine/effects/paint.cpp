@@ -95,18 +95,33 @@ Bounds RestingBounds(const Mesh& mesh, const SplatPieces& cut) {
 void SubmitPieces(DrawList& list, const Model::Surface& surface, const Splat& splat, const SplatPieces& cut,
                   Color32 color) {
     const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(surface.toWorld)));
-    std::array<Vertex, kMostPieceCorners> polygon;
-    auto corner = cut.corners.begin();
+    const bool mirrored = glm::determinant(turn) < 0;
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> slots(cut.corners.size());
+    std::vector<std::uint32_t> indices;
+    std::uint32_t index = 0;
     for (const SplatPieces::Piece& piece : cut.pieces) {
-        for (std::uint32_t i = 0; i < piece.cornerCount; ++i, ++corner) {
-            const Vertex local = Blended(surface.vertices, piece, corner->weights);
-            polygon[i] = {Vec3(surface.toWorld * Vec4(local.position, 1)), turn * local.normal,
-                          splat.region.min + splat.region.size() * corner->uv, color};
+        const std::uint32_t first = index;
+        for (std::uint32_t i = 0; i < piece.cornerCount; ++i, ++index) {
+            const std::uint32_t same = index < cut.shared.size() ? cut.shared[index] : index;
+            if (same != index) {
+                slots[index] = slots[same];
+                continue;
+            }
+            const SplatPieces::Corner& corner = cut.corners[index];
+            const Vertex local = Blended(surface.vertices, piece, corner.weights);
+            slots[index] = static_cast<std::uint32_t>(vertices.size());
+            vertices.push_back({Vec3(surface.toWorld * Vec4(local.position, 1)), turn * local.normal,
+                                splat.region.min + splat.region.size() * corner.uv, color});
         }
-        const std::span corners(polygon.data(), piece.cornerCount);
-        if (glm::determinant(turn) < 0) std::ranges::reverse(corners);
-        list.AddPolygon(corners);
+        // A fan, clockwise seen from the front, as the surface's own triangles are.
+        for (std::uint32_t i = first + 2; i < index; ++i) {
+            const std::uint32_t near = slots[i - 1];
+            const std::uint32_t far = slots[i];
+            indices.insert(indices.end(), {slots[first], mirrored ? far : near, mirrored ? near : far});
+        }
     }
+    list.AddTriangles(vertices, indices);
 }
 
 }  // namespace

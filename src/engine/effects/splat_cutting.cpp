@@ -1,5 +1,7 @@
 #include "engine/effects/splat_cutting.h"
 
+#include <map>
+
 #include "engine/render/model.h"
 
 namespace zv {
@@ -62,6 +64,31 @@ Bounds BoundsOf(const std::array<Vec3, 3>& corners) {
             glm::max(corners[0], glm::max(corners[1], corners[2]))};
 }
 
+/// Corners on a vertex or an edge of the mesh are cut from each triangle there, and come out a rounding error apart.
+void FindSharedCorners(SplatPieces& cut) {
+    constexpr float kWeightSteps = 1 << 16;
+    std::map<std::array<std::uint32_t, 3>, std::uint32_t> first;
+    cut.shared.resize(cut.corners.size());
+    std::uint32_t index = 0;
+    for (const SplatPieces::Piece& piece : cut.pieces) {
+        for (std::uint32_t c = 0; c < piece.cornerCount; ++c, ++index) {
+            cut.shared[index] = index;
+            std::array<std::pair<std::uint32_t, float>, 3> shares;
+            int count = 0;
+            for (int i = 0; i < 3; ++i) {
+                const float weight = cut.corners[index].weights[i];
+                if (weight != 0) shares[count++] = {piece.vertices[i], weight};
+            }
+            // Inside a triangle, a corner is its piece's own.
+            if (count == 0 || count == 3) continue;
+            std::sort(shares.begin(), shares.begin() + count);
+            const std::array key{shares[0].first, shares[count - 1].first,
+                                 static_cast<std::uint32_t>(std::lround(shares[0].second * kWeightSteps))};
+            cut.shared[index] = first.try_emplace(key, index).first->second;
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<PaintableTriangle> TrianglesNear(const Model& model, Vec3 point, float reach) {
@@ -122,6 +149,7 @@ SplatPieces Cut(const std::vector<PaintableTriangle>& triangles, const SplatFram
             cut.corners.push_back({weights, Vec2(position.x, -position.y) * 0.5f + 0.5f});
         }
     }
+    FindSharedCorners(cut);
     return cut;
 }
 

@@ -44,6 +44,9 @@ struct SplatPieces {
     std::vector<Piece> pieces;
     /// Those of each piece in turn.
     std::vector<Corner> corners;
+    /// For each corner, the first corner that is the same point of the mesh: one of its vertices, or a point on one of
+    /// its edges, which the pieces on either side share. Drawn once, it is transformed once.
+    std::vector<std::uint32_t> shared;
 };
 
 /// A triangle cut by the eight sides and two ends of a splat.
