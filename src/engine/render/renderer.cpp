@@ -197,11 +197,19 @@ void Renderer::Frame::DrawCamera(const Camera& camera, GLuint framebuffer, bool 
     const Color background = sky ? gl::Exposed(*CurrentSky(), CurrentSky()->haze) : camera.backgroundColor;
     Clear(bottom ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT, background);
 
+    // Drawn last, the sky is only shaded where nothing hides it. A software rasteriser had better have it first: its
+    // threads then shade it while this one transforms the scene, where drawn last it would hold up the frame's end.
+    const bool skyFirst = device.software;
+    const bool drawsSky = sky && camera.parallelHeight <= 0;
+    if (drawsSky && skyFirst) {
+        sky_.Draw(*CurrentSky());
+        glFlush();
+    }
     Gather(list_, view);
     if (outdoors && sky) rehearsal_.Submit(list_);
     surfaces_.Prepare(list_, shadows);
     surfaces_.DrawSolids();
-    if (sky && camera.parallelHeight <= 0) sky_.Draw(*CurrentSky());
+    if (drawsSky && !skyFirst) sky_.Draw(*CurrentSky());
     DrawSeeThrough(camera, view);
 }
 
