@@ -9,6 +9,17 @@
 #include "engine/render/render_scene.h"
 
 namespace zv {
+namespace {
+
+/// The triangles of one patch, in the world.
+struct LaidPaint {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    Mat4 toWorld{0};
+    Color32 color;
+};
+
+}  // namespace
 
 /// The paint on one model, oldest first.
 struct Paint::Coat {
@@ -20,6 +31,8 @@ struct Paint::Coat {
         /// In the space of the mesh.
         Vec3 centre;
         float radius = 0;
+        /// The triangles last drawn, which serve again while a model that does not bend stays where it was.
+        mutable LaidPaint laid;
     };
 
     void Submit(DrawList& list) const;
@@ -92,13 +105,17 @@ Bounds RestingBounds(const Mesh& mesh, const SplatPieces& cut) {
     return bounds;
 }
 
-void SubmitPieces(DrawList& list, const Model::Surface& surface, const Splat& splat, const SplatPieces& cut,
-                  Color32 color) {
+void LayPieces(const Model::Surface& surface, const Splat& splat, const SplatPieces& cut, Color32 color,
+               LaidPaint& laid) {
     const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(surface.toWorld)));
     const bool mirrored = glm::determinant(turn) < 0;
-    std::vector<Vertex> vertices;
+    std::vector<Vertex>& vertices = laid.vertices;
+    std::vector<std::uint32_t>& indices = laid.indices;
+    vertices.clear();
+    indices.clear();
+    laid.toWorld = surface.toWorld;
+    laid.color = color;
     std::vector<std::uint32_t> slots(cut.corners.size());
-    std::vector<std::uint32_t> indices;
     std::uint32_t index = 0;
     for (const SplatPieces::Piece& piece : cut.pieces) {
         const std::uint32_t first = index;
@@ -121,7 +138,6 @@ void SubmitPieces(DrawList& list, const Model::Surface& surface, const Splat& sp
             indices.insert(indices.end(), {slots[first], mirrored ? far : near, mirrored ? near : far});
         }
     }
-    list.AddTriangles(vertices, indices);
 }
 
 }  // namespace
@@ -232,8 +248,12 @@ void Paint::Coat::Submit(DrawList& list) const {
         const float radius = patch.radius * std::max({scale.x, scale.y, scale.z});
         const bool inView = model->deforms() || list.view().frustum.Sees(centre, radius);
         if (!inView || radius < kSmallestShown * Distance(centre, list.view().eye)) continue;
+        const Color32 color = patch.splat.color * Color(1, 1, 1, model->opacity);
+        LaidPaint& laid = patch.laid;
+        if (model->deforms() || laid.toWorld != surface.toWorld || laid.color != color)
+            LayPieces(surface, patch.splat, patch.cut, color, laid);
         list.Begin(patch.splat.material.get(), centre);
-        SubmitPieces(list, surface, patch.splat, patch.cut, patch.splat.color * Color(1, 1, 1, model->opacity));
+        list.AddTriangles(laid.vertices, laid.indices);
     }
 }
 

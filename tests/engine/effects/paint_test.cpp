@@ -64,6 +64,29 @@ TEST_F(PaintTest, PaintMovesBendsHidesAndGoesWithItsModel) {
     EXPECT_EQ(Use<Paint>().splatCount(), 0);
 }
 
+// Paint on a model that does not bend is laid once and drawn again as it was, until the model moves or fades.
+TEST_F(PaintTest, PaintOnAStillModelIsRedoneWhenItMovesOrFades) {
+    const Ref<Object> wall = NewWall();
+    ASSERT_TRUE(Shoot({0, 0, -0.2f}));
+    const auto drawn = [] {
+        DrawList list;
+        Use<Paint>().Submit(list);
+        return list.vertices();
+    };
+    const std::vector<Vertex> first = drawn();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(drawn().size(), first.size());
+
+    wall->SetPosition({0, 2, 0.1f});
+    const std::vector<Vertex> moved = drawn();
+    ASSERT_EQ(moved.size(), first.size());
+    for (std::size_t i = 0; i < moved.size(); ++i)
+        EXPECT_TRUE(IsNear(moved[i].position, first[i].position + Vec3(0, 2, 0))) << i;
+
+    wall->Get<Model>()->opacity = 0.5f;
+    for (const Vertex& vertex : drawn()) EXPECT_NEAR(vertex.color.a, first.front().color.a / 2, 1);
+}
+
 TEST_F(PaintTest, ClearingOneTreeLeavesTheRest) {
     const Ref<Object> player = NewObject("Player");
     NewWall({-3, 0})->SetParent(player);

@@ -54,12 +54,13 @@ std::vector<const Item*> InSolidOrder(const std::vector<const Item*>& items, boo
 
 /// A triangle seen from behind, which culling would drop. Loose triangles are dropped here instead, before the
 /// rasteriser transforms and sets them up only to find that. Those seen almost edge-on are kept.
-bool IsBackFacing(const View& view, Vec3 a, Vec3 b, Vec3 c) {
+inline bool IsBackFacing(const View& view, const Vec3& a, const Vec3& b, const Vec3& c) {
     constexpr float kEdgeOn = 1e-4f;
     const Vec3 front = Cross(b - a, c - a);
     const Vec3 toViewer = view.parallel ? -view.forward : view.eye - a;
     const float facing = Dot(front, toViewer);
-    return facing < 0 && facing * facing > kEdgeOn * kEdgeOn * SquaredLength(front) * SquaredLength(toViewer);
+    if (facing >= 0) return false;
+    return facing * facing > kEdgeOn * kEdgeOn * SquaredLength(front) * SquaredLength(toViewer);
 }
 
 }  // namespace
@@ -128,12 +129,16 @@ void Batches::Append(std::vector<Batch>& batches, const Item& item, const DrawLi
 std::uint32_t Batches::CopyLooseIndices(const DrawList::Item& item, const DrawList& list) {
     const std::vector<Vertex>& vertices = list.vertices();
     if (looseSlots_.size() != vertices.size()) looseSlots_.assign(vertices.size(), kNoSlot);
+    const View& view = list.view();
+    const bool cull = !item.material->twoSided;
     const std::size_t before = looseIndices.size();
-    const auto first = list.indices().begin() + item.firstIndex;
-    const auto end = first + item.indexCount;
-    for (auto triangle = first; triangle + 2 < end; triangle += 3) {
-        if (!item.material->twoSided && IsBackFacing(list.view(), vertices[triangle[0]].position,
-                                                     vertices[triangle[1]].position, vertices[triangle[2]].position))
+    looseIndices.resize(before + item.indexCount);
+    std::uint32_t* out = looseIndices.data() + before;
+    const std::uint32_t* triangle = list.indices().data() + item.firstIndex;
+    const std::uint32_t* const end = triangle + item.indexCount;
+    for (; triangle + 2 < end; triangle += 3) {
+        if (cull && IsBackFacing(view, vertices[triangle[0]].position, vertices[triangle[1]].position,
+                                 vertices[triangle[2]].position))
             continue;
         for (int corner = 0; corner < 3; ++corner) {
             std::uint32_t& slot = looseSlots_[triangle[corner]];
@@ -141,10 +146,12 @@ std::uint32_t Batches::CopyLooseIndices(const DrawList::Item& item, const DrawLi
                 slot = static_cast<std::uint32_t>(looseVertices.size());
                 looseVertices.push_back(vertices[triangle[corner]]);
             }
-            looseIndices.push_back(slot);
+            *out++ = slot;
         }
     }
-    return static_cast<std::uint32_t>(looseIndices.size() - before);
+    const auto kept = static_cast<std::uint32_t>(out - (looseIndices.data() + before));
+    looseIndices.resize(before + kept);
+    return kept;
 }
 
 }  // namespace zv::gl
