@@ -11,7 +11,8 @@ namespace zv {
 class Renderer {
 public:
     struct Statistics {
-        /// As the cameras and canvases see them; the shadow map's are apart.
+        /// Those sent to be drawn, as the cameras and canvases see them; the shadow map's are apart. Loose triangles
+        /// that face away are not sent, and so not counted.
         int triangles = 0;
         int shadowTriangles = 0;
         int drawCalls = 0;
