@@ -22,6 +22,8 @@ void Level(benchmark::State& state, const char* scene, int episode, int level) {
                           {"frame", play.frameMs.median},
                           {"frame99", play.frameMs.p99},
                           {"frameMax", play.frameMs.worst},
+                          {"main", play.mainThreadMs.mean},
+                          {"drawCalls", play.drawCalls},
                           {"sim", play.simulationMs.mean},
                           {"sim99", play.simulationMs.p99},
                           {"triangles", play.triangles},

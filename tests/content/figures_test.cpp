@@ -168,12 +168,12 @@ TEST_F(Figures, ARivalSmallOnScreenIsDrawnFromALighterBodyInTheLookOfItsParts) {
     for (const Ref<SkinnedModel>& part : far.parts) part->material = suit;
     for (const Ref<SkinnedModel>& part : rival->GetAllInTree<SkinnedModel>()) part->outline = {kBlack, 0.03f};
     // At 60 degrees a fighter stands 90 pixels tall 12.5 m off, and 100 pixels 11.2 m off; in between it keeps the
-    // body it has. Through a scope it is near again.
+    // body it has. Through a scope it is near again. Behind the camera only its shadow shows, and distance decides.
     const struct {
         float distance, fieldOfView;
         bool isFar;
-    } kSteps[] = {{5, 60, false},  {30, 60, true}, {12, 60, true},  {10, 60, false},
-                  {12, 60, false}, {30, 60, true}, {30, 15, false}, {-30, 60, false}};
+    } kSteps[] = {{5, 60, false}, {30, 60, true},  {12, 60, true},  {10, 60, false}, {12, 60, false},
+                  {30, 60, true}, {30, 15, false}, {-30, 60, true}, {-5, 60, false}, {-30, 15, false}};
     for (const auto& step : kSteps) {
         rival->SetPosition({0, 0, step.distance});
         camera->fieldOfView = step.fieldOfView;

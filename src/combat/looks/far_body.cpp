@@ -6,15 +6,18 @@
 namespace zv::Vantor {
 namespace {
 
-/// How tall the fighter stands on the main camera's screen, scaled to 720 lines; infinite when it is beside or behind
-/// the camera, or when there is no camera.
+/// How tall the fighter stands on the main camera's screen, scaled to 720 lines; infinite when there is no camera.
+/// Beside or behind the camera only its shadow can show, and it is judged by its distance as if it stood straight
+/// ahead, so that a team mate at the player's back casts the lighter body's shadow too.
 float HeightOnScreen(const Object& fighter) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return INFINITY;
     const Vec3 feet = camera->WorldToViewport(fighter.position());
     const Vec3 head = camera->WorldToViewport(fighter.position() + kUp * FarBody::kHeight);
-    if (feet.z <= 0 || head.z <= 0) return INFINITY;
-    return std::abs(head.y - feet.y) * 720;
+    if (feet.z > 0 && head.z > 0) return std::abs(head.y - feet.y) * 720;
+    const float distance = Length(fighter.position() + kUp * (FarBody::kHeight / 2) - camera->object().position());
+    const float seen = 2 * camera->HalfExtentAt(distance, camera->aspect()).y;
+    return seen > 0 ? FarBody::kHeight / seen * 720 : INFINITY;
 }
 
 }  // namespace

@@ -14,10 +14,10 @@ class SkinnedModel;
 
 namespace zv::Vantor {
 
-/// On a fighter: while it stands small on the main camera's screen, a lighter body is drawn in place of its parts, in
-/// their material, tint, outline and fade, and what it holds is drawn from lighter meshes. The body that is not drawn
-/// sits on a layer that the cameras of play leave out, and takes paint all the same, so that no splat comes or goes
-/// with the change.
+/// On a fighter: while it stands small on the main camera's screen, or would if it stood before it, a lighter body is
+/// drawn in place of its parts, in their material, tint, outline and fade, and what it holds is drawn from lighter
+/// meshes. The body that is not drawn sits on a layer that the cameras of play leave out, and takes paint all the same,
+/// so that no splat comes or goes with the change.
 class FarBody : public Behaviour<FarBody> {
 public:
     /// Heights on screen, in pixels at 720 lines: below the first the lighter body is drawn, above the second the

@@ -160,6 +160,7 @@ Members RunBench(Game& game, const Words& words) {
     const BenchResult result = Bench(game, Parse<int>(words[0]));
     return {{"simulationMs", WriteTimings(result.simulationMs)},
             {"frameMs", WriteTimings(result.frameMs)},
+            {"mainThreadMs", WriteTimings(result.mainThreadMs)},
             {"triangles", Number(result.triangles)},
             {"drawCalls", Number(result.drawCalls)},
             {"rssMb", Number(result.rssMb)}};

@@ -1,5 +1,6 @@
 #include "drive/driver/observations.h"
 
+#include <ctime>
 #include <numeric>
 
 #include "engine/core/scenes.h"
@@ -81,10 +82,16 @@ BenchResult Bench(Game& game, int frames, const std::function<void()>& beforeFra
     renderer.Finish();
 
     BenchResult result;
-    std::vector<double> simulation, whole;
+    std::vector<double> simulation, whole, mainThread;
+    const auto threadMs = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+    };
     for (int frame = 0; frame < frames; ++frame) {
         if (beforeFrame) beforeFrame();
         const Stopwatch::time_point start = Stopwatch::now();
+        const double threadStart = threadMs();
         const auto elapsedMs = [&] {
             return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
         };
@@ -93,11 +100,13 @@ BenchResult Bench(Game& game, int frames, const std::function<void()>& beforeFra
         renderer.Draw();
         renderer.Finish();
         whole.push_back(elapsedMs());
+        mainThread.push_back(threadMs() - threadStart);
         result.triangles = std::max(result.triangles, renderer.statistics().triangles);
         result.drawCalls = std::max(result.drawCalls, renderer.statistics().drawCalls);
     }
     result.simulationMs = Summarise(simulation);
     result.frameMs = Summarise(whole);
+    result.mainThreadMs = Summarise(mainThread);
     result.rssMb = ResidentMemoryMb();
     return result;
 }

@@ -40,6 +40,9 @@ struct BenchResult {
     Timings simulationMs;
     /// Simulation and drawing, the drawing finished.
     Timings frameMs;
+    /// The processor time of the thread that runs the game and hands the drawing over, for the whole frame; steadier
+    /// than the frame's own time on a busy machine.
+    Timings mainThreadMs;
     /// The most in any one frame.
     int triangles = 0;
     int drawCalls = 0;
