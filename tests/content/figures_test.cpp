@@ -183,6 +183,7 @@ TEST_F(Figures, ARivalSmallOnScreenIsDrawnFromALighterBodyInTheLookOfItsParts) {
         EXPECT_EQ(drawn(far.body), step.isFar);
         for (const Ref<SkinnedModel>& part : far.parts) EXPECT_EQ(drawn(part), !step.isFar);
         EXPECT_EQ(gun->mesh == gunMesh, !step.isFar);
+        EXPECT_EQ(gun->castsShadow, !step.isFar);
     }
     rival->SetPosition({0, 0, 30});
     camera->fieldOfView = 60;

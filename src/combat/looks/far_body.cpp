@@ -54,15 +54,20 @@ void FarBody::Show(bool far) {
     for (const Ref<SkinnedModel>& part : parts) put(part, far ? kHiddenLayer : shown);
 }
 
+// What a small figure holds would throw a shadow thinner than a texel of the shadow map.
 void FarBody::Lighten(bool far) {
-    for (const auto& [model, mesh] : lightened_)
-        if (model) model->mesh = mesh;
+    for (const Held& held : lightened_) {
+        if (!held.model) continue;
+        held.model->mesh = held.mesh;
+        held.model->castsShadow = held.castsShadow;
+    }
     lightened_.clear();
     if (!far || !lighterMesh) return;
     for (const Ref<Model>& model : object().GetAllInTree<Model>()) {
         if (MeshPtr lighter = lighterMesh(model->mesh)) {
-            lightened_.emplace_back(model, model->mesh);
+            lightened_.push_back({model, model->mesh, model->castsShadow});
             model->mesh = std::move(lighter);
+            model->castsShadow = false;
         }
     }
 }

@@ -16,8 +16,8 @@ namespace zv::Vantor {
 
 /// On a fighter: while it stands small on the main camera's screen, or would if it stood before it, a lighter body is
 /// drawn in place of its parts, in their material, tint, outline and fade, and what it holds is drawn from lighter
-/// meshes. The body that is not drawn sits on a layer that the cameras of play leave out, and takes paint all the same,
-/// so that no splat comes or goes with the change.
+/// meshes and casts no shadow. The body that is not drawn sits on a layer that the cameras of play leave out, and takes
+/// paint all the same, so that no splat comes or goes with the change.
 class FarBody : public Behaviour<FarBody> {
 public:
     /// Heights on screen, in pixels at 720 lines: below the first the lighter body is drawn, above the second the
@@ -45,8 +45,13 @@ private:
     void Lighten(bool far);
 
     bool isFar_ = false;
-    /// The held models drawn from a lighter mesh, and their own.
-    std::vector<std::pair<Ref<Model>, MeshPtr>> lightened_;
+    /// A held model drawn from a lighter mesh, with no shadow, and what it had.
+    struct Held {
+        Ref<Model> model;
+        MeshPtr mesh;
+        bool castsShadow = true;
+    };
+    std::vector<Held> lightened_;
 };
 
 }  // namespace zv::Vantor
