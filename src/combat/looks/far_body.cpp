@@ -26,7 +26,8 @@ float HeightOnScreen(const Object& fighter) {
 bool ShadowCanShow(const Object& fighter) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || camera->shadowDistance <= 0) return true;
-    const Vec3 toSun = Normalized(CurrentSky() ? CurrentSky()->toSun : Sky{}.toSun);
+    const Vec3 sun = CurrentSky() ? CurrentSky()->toSun : Sky{}.toSun;
+    const Vec3 toSun = sun == Vec3(0) ? kUp : Normalized(sun);
     if (toSun.y < FarBody::kLowestSun) return true;
     // The figure, with a margin for a held gun and an outstretched arm, and where its shadow falls on level ground.
     const Vec3 reach{FarBody::kShadowMargin, 0, FarBody::kShadowMargin};
