@@ -168,12 +168,15 @@ TEST_F(Figures, ARivalSmallOnScreenIsDrawnFromALighterBodyInTheLookOfItsParts) {
     for (const Ref<SkinnedModel>& part : far.parts) part->material = suit;
     for (const Ref<SkinnedModel>& part : rival->GetAllInTree<SkinnedModel>()) part->outline = {kBlack, 0.03f};
     // At 60 degrees a fighter stands 90 pixels tall 12.5 m off, and 100 pixels 11.2 m off; in between it keeps the
-    // body it has. Through a scope it is near again.
+    // body it has. Through a scope it is near again. Behind the camera only its shadow shows, and distance decides.
+    // Its shadow, which falls a few metres from its feet, is drawn only where the camera sees it within the shadow
+    // distance of 36 m.
     const struct {
         float distance, fieldOfView;
-        bool isFar;
-    } kSteps[] = {{5, 60, false},  {30, 60, true}, {12, 60, true},  {10, 60, false},
-                  {12, 60, false}, {30, 60, true}, {30, 15, false}, {-30, 60, false}};
+        bool isFar, shadow;
+    } kSteps[] = {{5, 60, false, true},   {30, 60, true, true},    {12, 60, true, true},  {10, 60, false, true},
+                  {12, 60, false, true},  {30, 60, true, true},    {30, 15, false, true}, {-30, 60, true, false},
+                  {-5, 60, false, false}, {-30, 15, false, false}, {-1, 60, false, true}, {60, 60, true, false}};
     for (const auto& step : kSteps) {
         rival->SetPosition({0, 0, step.distance});
         camera->fieldOfView = step.fieldOfView;
@@ -181,8 +184,13 @@ TEST_F(Figures, ARivalSmallOnScreenIsDrawnFromALighterBodyInTheLookOfItsParts) {
         SCOPED_TRACE(step.distance);
         EXPECT_EQ(far.isFar(), step.isFar);
         EXPECT_EQ(drawn(far.body), step.isFar);
-        for (const Ref<SkinnedModel>& part : far.parts) EXPECT_EQ(drawn(part), !step.isFar);
+        EXPECT_EQ(far.body->castsShadow, step.shadow);
+        for (const Ref<SkinnedModel>& part : far.parts) {
+            EXPECT_EQ(drawn(part), !step.isFar);
+            EXPECT_EQ(part->castsShadow, step.shadow);
+        }
         EXPECT_EQ(gun->mesh == gunMesh, !step.isFar);
+        EXPECT_EQ(gun->castsShadow, !step.isFar && step.shadow);
     }
     rival->SetPosition({0, 0, 30});
     camera->fieldOfView = 60;

@@ -14,10 +14,11 @@ class SkinnedModel;
 
 namespace zv::Vantor {
 
-/// On a fighter: while it stands small on the main camera's screen, a lighter body is drawn in place of its parts, in
-/// their material, tint, outline and fade, and what it holds is drawn from lighter meshes. The body that is not drawn
-/// sits on a layer that the cameras of play leave out, and takes paint all the same, so that no splat comes or goes
-/// with the change.
+/// On a fighter: while it stands small on the main camera's screen, or would if it stood before it, a lighter body is
+/// drawn in place of its parts, in their material, tint, outline and fade, and what it holds is drawn from lighter
+/// meshes and casts no shadow. The body that is not drawn sits on a layer that the cameras of play leave out, and takes
+/// paint all the same, so that no splat comes or goes with the change. A fighter whose shadow would fall out of the
+/// camera's sight casts none.
 class FarBody : public Behaviour<FarBody> {
 public:
     /// Heights on screen, in pixels at 720 lines: below the first the lighter body is drawn, above the second the
@@ -28,6 +29,10 @@ public:
     static constexpr int kHiddenLayer = Kelvro::Layers::kScopeLayer;
     /// As tall as a fighter stands.
     static constexpr float kHeight = 1.8f;
+    /// Round the figure, for what it holds and how it leans, in metres.
+    static constexpr float kShadowMargin = 0.8f;
+    /// With the sun lower than this, the upward share of the way to it, shadows are too long to judge.
+    static constexpr float kLowestSun = 0.2f;
 
     std::vector<Ref<SkinnedModel>> parts;
     /// Copies the look of the first part.
@@ -38,15 +43,21 @@ public:
     bool isFar() const { return isFar_; }
 
 private:
-    void OnEnable() override { Show(isFar_); }
+    void OnEnable() override { Show(isFar_, castsShadow_); }
     void OnStart() override;
     void OnLateUpdate() override;
-    void Show(bool far);
-    void Lighten(bool far);
+    void Show(bool far, bool shadow);
+    void Lighten(bool far, bool shadow);
 
     bool isFar_ = false;
-    /// The held models drawn from a lighter mesh, and their own.
-    std::vector<std::pair<Ref<Model>, MeshPtr>> lightened_;
+    bool castsShadow_ = true;
+    /// A held model drawn from a lighter mesh or with no shadow, and what it had.
+    struct Held {
+        Ref<Model> model;
+        MeshPtr mesh;
+        bool castsShadow = true;
+    };
+    std::vector<Held> held_;
 };
 
 }  // namespace zv::Vantor
