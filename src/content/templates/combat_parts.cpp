@@ -23,6 +23,7 @@
 #include "engine/core/pools.h"
 #include "engine/effects/line.h"
 #include "engine/render/camera.h"
+#include "engine/render/preloader.h"
 #include "foundation/audio/sound_components.h"
 #include "kit/ai/brain/fighter_brain.h"
 #include "kit/ai/parts/ai_sight.h"
@@ -87,6 +88,10 @@ Ref<ZavozOderNPCCustomization> AddSuits(Object& host) {
     }
     suits->currentRedTeam = RedTeamSuit();
     suits->currentGreenTeam = GreenTeamSuit();
+    // A suit is painted when a rival first wears it, which would stall the frame that a wave walks on.
+    std::vector<TexturePtr>& ready = host.Add<Preloader>()->textures;
+    ready = all;
+    ready.insert(ready.end(), {suits->currentRedTeam, suits->currentGreenTeam});
     return suits;
 }
 

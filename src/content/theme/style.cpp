@@ -222,4 +222,14 @@ Sprite SpriteOf(Art art) {
     return Drawn(kNames[static_cast<std::size_t>(art)]);
 }
 
+std::vector<TexturePtr> DrawnPictures() {
+    std::vector<TexturePtr> pictures;
+    const auto add = [&](const ui::Sprite& sprite) {
+        if (sprite && sprite.texture()) pictures.push_back(sprite.texture());
+    };
+    for (int i = 0; i <= static_cast<int>(Symbol::Zoom); ++i) add(SpriteOf(static_cast<Symbol>(i)));
+    for (int i = 0; i <= static_cast<int>(Art::Glow); ++i) add(SpriteOf(static_cast<Art>(i)));
+    return pictures;
+}
+
 }  // namespace zv::content::theme

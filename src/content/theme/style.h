@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/render/resources.h"
 #include "engine/ui/sprite.h"
 
 namespace zv::content::theme {
@@ -132,6 +135,9 @@ enum class Art {
 };
 
 ui::Sprite SpriteOf(Art art);
+
+/// The pictures of every `Symbol` and `Art` that is drawn rather than lettered. They are kept once loaded.
+std::vector<TexturePtr> DrawnPictures();
 
 /// A symbol, a piece of art or any other sprite, wherever a builder takes a picture.
 struct AnySprite : ui::Sprite {
