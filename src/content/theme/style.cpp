@@ -217,8 +217,9 @@ Sprite SpriteOf(Art art) {
                                       "splat_3",
                                       "drips",
                                       "rays",
-                                      "glow"};
-    static_assert(std::size(kNames) == static_cast<std::size_t>(Art::Glow) + 1);
+                                      "glow",
+                                      "ribbon"};
+    static_assert(std::size(kNames) == static_cast<std::size_t>(Art::Ribbon) + 1);
     return Drawn(kNames[static_cast<std::size_t>(art)]);
 }
 
@@ -228,7 +229,7 @@ std::vector<TexturePtr> DrawnPictures() {
         if (sprite && sprite.texture()) pictures.push_back(sprite.texture());
     };
     for (int i = 0; i <= static_cast<int>(Symbol::Zoom); ++i) add(SpriteOf(static_cast<Symbol>(i)));
-    for (int i = 0; i <= static_cast<int>(Art::Glow); ++i) add(SpriteOf(static_cast<Art>(i)));
+    for (int i = 0; i <= static_cast<int>(Art::Ribbon); ++i) add(SpriteOf(static_cast<Art>(i)));
     return pictures;
 }
 

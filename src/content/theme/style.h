@@ -131,7 +131,9 @@ enum class Art {
     Splat3,
     Drips,
     Rays,
-    Glow
+    Glow,
+    /// A banner's cloth.
+    Ribbon
 };
 
 ui::Sprite SpriteOf(Art art);
