@@ -199,7 +199,7 @@ GALLERY_SHEET(theme_pictures) {
     const Node symbols = Grid(column, {72, 72}, 14, 10);
     for (int i = 0; i <= static_cast<int>(Symbol::Zoom); ++i) IconButton(symbols, Symbol{i}, Tone{i % 8});
     const Node art = Grid(column, {100, 100}, 11, 8);
-    for (int i = 0; i <= static_cast<int>(Art::Glow); ++i) Picture(art, Art{i}, 0);
+    for (int i = 0; i <= static_cast<int>(Art::Ribbon); ++i) Picture(art, Art{i}, 0);
     const Node row = Row(column);
     Dropdown(row, {"Dragon", "Roof top"});
     for (const float size : {14, 18, 24}) Label(row, "Play away 0123", size);

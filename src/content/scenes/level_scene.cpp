@@ -11,6 +11,7 @@
 #include "content/set_pieces/set_pieces.h"
 #include "content/templates/combat_parts.h"
 #include "content/theme/theme.h"
+#include "engine/render/preloader.h"
 #include "foundation/campaign/level_manager.h"
 #include "foundation/effects/fades.h"
 #include "story/level/level_mode.h"
@@ -37,6 +38,8 @@ Ref<Object> AddCoverScreen() {
 
 HudParts BuildLevelScene(Vantor::LevelMode& mode, LevelFeatures features) {
     mode.levelManager = mode.object().Add<LevelSystem::LevelManager>();
+    // Ready from the launch screen already, but for a game started at a level.
+    mode.object().Add<Preloader>()->textures = theme::DrawnPictures();
     mode.cutSceneManager = mode.object().Add<VantorCutScenes::CutSceneManager>();
     mode.cutSceneManager->allEpisodeCutScene = AllCutscenes();
     mode.coverScreen = AddCoverScreen();

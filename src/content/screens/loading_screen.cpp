@@ -77,6 +77,7 @@ Ref<LoadingScreenController> ProgressBar(const Page& page) {
 /// A shop shows a whole catalogue's photographs at once, on a backdrop of its own.
 void PreloadMenuArt(Node root) {
     std::vector<TexturePtr>& textures = root.Add<Preloader>()->textures;
+    textures = DrawnPictures();
     for (const Backdrop backdrop : {Backdrop::Blue, Backdrop::Purple, Backdrop::Orange, Backdrop::Night})
         textures.push_back(PictureOf(backdrop).texture());
     for (const CharacterName hero : AllValues<CharacterName>()) textures.push_back(CharacterAvatar(hero));

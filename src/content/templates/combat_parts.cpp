@@ -8,6 +8,7 @@
 #include "combat/looks/player_starting_direction_setter.h"
 #include "combat/looks/ragdoll.h"
 #include "combat/pickups/pickable_manager.h"
+#include "combat/pickups/weapon_pickable.h"
 #include "combat/player/player_generator.h"
 #include "combat/player/player_manager.h"
 #include "combat/properties/character_properties_holder.h"
@@ -23,6 +24,7 @@
 #include "engine/core/pools.h"
 #include "engine/effects/line.h"
 #include "engine/render/camera.h"
+#include "engine/render/preloader.h"
 #include "foundation/audio/sound_components.h"
 #include "kit/ai/brain/fighter_brain.h"
 #include "kit/ai/parts/ai_sight.h"
@@ -87,6 +89,10 @@ Ref<ZavozOderNPCCustomization> AddSuits(Object& host) {
     }
     suits->currentRedTeam = RedTeamSuit();
     suits->currentGreenTeam = GreenTeamSuit();
+    // A suit is painted when a rival first wears it, which would stall the frame that a wave walks on.
+    std::vector<TexturePtr>& ready = host.GetOrAdd<Preloader>()->textures;
+    ready.insert(ready.end(), all.begin(), all.end());
+    ready.insert(ready.end(), {suits->currentRedTeam, suits->currentGreenTeam});
     return suits;
 }
 
@@ -94,6 +100,8 @@ Ref<Pickables::PickableManager> AddPickups(Object& host) {
     const auto pickups = host.Add<Pickables::PickableManager>();
     pickups->healthKit = BuildHealthKit();
     pickups->weaponPickable = BuildWeaponPickup();
+    // The polish that a dropped gun wears.
+    host.GetOrAdd<Preloader>()->textures.push_back(pickups->weaponPickable->Get<Pickables::WeaponPickable>()->mateliic);
     return pickups;
 }
 

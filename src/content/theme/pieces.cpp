@@ -149,13 +149,12 @@ Node Tag(Node parent, std::string text, Tone tone, float height) {
 }
 
 Node Ribbon(Node parent, std::string text, Tone tone, float width) {
-    static const ui::Sprite kCloth = ui::Sprite::Picture("ribbon");
     const Node root = NewNode(parent, "Ribbon", {width, 130});
     Splat(root, kCyan, 230, 1).Over(kCentre, {-width * 0.3f, 8}).Enters(Enter::Pop, 0.15f);
     Splat(root, tone == Tone::Lime ? kMagenta : kLime, 230, 3)
         .Over(kCentre, {width * 0.3f, 8})
         .Enters(Enter::Pop, 0.25f);
-    Shape(root, kCloth, {}).Fill({-width * 0.06f, 0}).Tinted(Lerp(ColorOf(tone), kWhite, 0.08f));
+    Shape(root, SpriteOf(Art::Ribbon), {}).Fill({-width * 0.06f, 0}).Tinted(Lerp(ColorOf(tone), kWhite, 0.08f));
     Title(root, std::move(text), 80).Fill({width * 0.11f, 8, width * 0.11f, 28});
     return root;
 }

@@ -217,9 +217,20 @@ Sprite SpriteOf(Art art) {
                                       "splat_3",
                                       "drips",
                                       "rays",
-                                      "glow"};
-    static_assert(std::size(kNames) == static_cast<std::size_t>(Art::Glow) + 1);
+                                      "glow",
+                                      "ribbon"};
+    static_assert(std::size(kNames) == static_cast<std::size_t>(Art::Ribbon) + 1);
     return Drawn(kNames[static_cast<std::size_t>(art)]);
+}
+
+std::vector<TexturePtr> DrawnPictures() {
+    std::vector<TexturePtr> pictures;
+    const auto add = [&](const ui::Sprite& sprite) {
+        if (sprite && sprite.texture()) pictures.push_back(sprite.texture());
+    };
+    for (int i = 0; i <= static_cast<int>(Symbol::Zoom); ++i) add(SpriteOf(static_cast<Symbol>(i)));
+    for (int i = 0; i <= static_cast<int>(Art::Ribbon); ++i) add(SpriteOf(static_cast<Art>(i)));
+    return pictures;
 }
 
 }  // namespace zv::content::theme

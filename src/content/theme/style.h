@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/render/resources.h"
 #include "engine/ui/sprite.h"
 
 namespace zv::content::theme {
@@ -128,10 +131,15 @@ enum class Art {
     Splat3,
     Drips,
     Rays,
-    Glow
+    Glow,
+    /// A banner's cloth.
+    Ribbon
 };
 
 ui::Sprite SpriteOf(Art art);
+
+/// The pictures of every `Symbol` and `Art` that is drawn rather than lettered. They are kept once loaded.
+std::vector<TexturePtr> DrawnPictures();
 
 /// A symbol, a piece of art or any other sprite, wherever a builder takes a picture.
 struct AnySprite : ui::Sprite {

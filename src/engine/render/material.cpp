@@ -5,7 +5,7 @@
 namespace zv {
 namespace {
 
-std::vector<std::weak_ptr<Material>>& Blended() {
+std::vector<std::weak_ptr<Material>>& Held() {
     static std::vector<std::weak_ptr<Material>> materials;
     std::erase_if(materials, [](const std::weak_ptr<Material>& material) { return material.expired(); });
     return materials;
@@ -15,12 +15,12 @@ std::vector<std::weak_ptr<Material>>& Blended() {
 
 MaterialPtr NewMaterial(Material material) {
     MaterialPtr shared = std::make_shared<Material>(std::move(material));
-    if (!shared->solid()) Blended().push_back(shared);
+    Held().push_back(shared);
     return shared;
 }
 
-std::vector<MaterialPtr> BlendedMaterials() {
-    const std::vector<std::weak_ptr<Material>>& held = Blended();
+std::vector<MaterialPtr> HeldMaterials() {
+    const std::vector<std::weak_ptr<Material>>& held = Held();
     return std::vector<MaterialPtr>(held.begin(), held.end());
 }
 

@@ -61,7 +61,7 @@ inline constexpr std::string_view kSphereMapShader = "Lumaret/MetallicLookFix";
 MaterialPtr NewMaterial(Material material = {});
 /// A new material of one of the shaders named above. An unknown name logs an error and gives a lit one.
 MaterialPtr NewMaterialOfShader(std::string_view shader, std::string name = {});
-/// The blended materials that `NewMaterial` has made and that are still held.
-std::vector<MaterialPtr> BlendedMaterials();
+/// The materials that `NewMaterial` has made and that are still held.
+std::vector<MaterialPtr> HeldMaterials();
 
 }  // namespace zv

@@ -7,11 +7,20 @@
 
 namespace zv {
 
-/// While it runs, the renderer gets one of its textures ready in each frame. It belongs on a loading screen, for the
-/// pictures and photographs that would stall the screen that first shows them.
+/// While it runs, the renderer gets its textures ready ahead of the frame that first shows them. It belongs on a
+/// loading screen, for the pictures and photographs that would stall the screen that first shows them.
 class Preloader : public Behaviour<Preloader> {
 public:
     std::vector<TexturePtr> textures;
 };
+
+/// Painting a picture and handing it to the driver is slow on a software rasteriser, so a frame gets ready no more than
+/// two 256 x 256 pictures' worth, or one picture that is larger still.
+inline constexpr int kPreloadPixelsPerFrame = 2 * 256 * 256;
+
+/// What the renderer gets ready, first to last: the running preloaders' textures, then the pictures of every material
+/// still held, so that a rival's suit or a set piece out of sight does not stall the frame that it comes into view.
+/// Cameras' pictures are drawn, not painted, and are left out.
+std::vector<TexturePtr> TexturesToPreload();
 
 }  // namespace zv

@@ -82,7 +82,7 @@ public:
     gl::Device device;
 
 private:
-    void PreloadOne();
+    void Preload();
     void DevelopPhotos();
     void Develop(const Texture& texture);
     void DrawTargetCameras();
@@ -109,7 +109,7 @@ void Renderer::Frame::Draw(GLuint framebuffer, Size size) {
     device.statistics = {};
     device.uploads.DropUnused();
     layers_ = CollectFlatLayers();
-    PreloadOne();
+    Preload();
     DevelopPhotos();
     DrawTargetCameras();
     DrawScreenCameras(framebuffer, size);
@@ -118,12 +118,13 @@ void Renderer::Frame::Draw(GLuint framebuffer, Size size) {
     ++number_;
 }
 
-void Renderer::Frame::PreloadOne() {
-    for (const Ref<Preloader>& preloader : FindAll<Preloader>()) {
-        for (const TexturePtr& texture : preloader->textures) {
-            if (device.uploads.Has(*texture)) continue;
-            return texture->photo() ? Develop(*texture) : device.uploads.Bind(*texture);
-        }
+void Renderer::Frame::Preload() {
+    int pixels = 0;
+    for (const TexturePtr& texture : TexturesToPreload()) {
+        if (device.uploads.Has(*texture)) continue;
+        texture->photo() ? Develop(*texture) : device.uploads.Bind(*texture);
+        pixels += texture->size().x * texture->size().y;
+        if (pixels >= kPreloadPixelsPerFrame) return;
     }
 }
 

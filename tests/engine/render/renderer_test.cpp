@@ -177,17 +177,30 @@ TEST_F(RendererTest, TargetsAndPhotographsComeOutUpright) {
     EXPECT_TRUE(Shows({2, 2, 0}, kBlue));
 }
 
-TEST_F(RendererTest, APreloaderMakesOneTextureAFrameAndShowingItMakesItNoMore) {
+TEST_F(RendererTest, APreloaderSpreadsItsTexturesOverFramesAndShowingOneMakesItNoMore) {
     int made = 0;
     const std::vector<PhotoPiece> pieces = PiecesOf(AddBox(kRed, {0, 50, 0})->object());
-    const TexturePtr picture = Texture::Lazy({4, 4}, [&] { return ++made, Bitmap({4, 4}); });
+    const auto picture = [&] { return Texture::Lazy({256, 256}, [&] { return ++made, Bitmap({256, 256}); }); };
     const TexturePtr photo = Photograph([&] { return ++made, pieces; });
-    NewObject("Loading")->Add<Preloader>()->textures = {picture, photo};
-    for (const int expected : {1, 2, 2}) {
+    NewObject("Loading")->Add<Preloader>()->textures = {picture(), nullptr, picture(), photo};
+    for (const int expected : {2, 3, 3}) {
         renderer.Draw();
         EXPECT_EQ(made, expected);
     }
     AddFlat({{0, 0}, {kSide, kSide}}, photo);
+    EXPECT_TRUE(Shows({0, 0, 0}, kRed));
+    EXPECT_EQ(made, 3);
+}
+
+TEST_F(RendererTest, HeldMaterialsHaveTheirPicturesReadyBeforeTheyAreFirstSeen) {
+    int made = 0;
+    const auto red = [&] { return ++made, Bitmap({4, 4}, Color32(kRed)); };
+    const MaterialPtr suit = NewMaterial({.shading = Shading::Unlit, .texture = Texture::Lazy({4, 4}, red)});
+    const MaterialPtr chrome = NewMaterial({.shading = Shading::SphereMap, .sphereMap = Texture::Lazy({4, 4}, red)});
+    renderer.Draw();
+    EXPECT_EQ(made, 2);
+
+    AddModel({}, "Rival", BoxMesh({2, 2, 0.1f}), suit);
     EXPECT_TRUE(Shows({0, 0, 0}, kRed));
     EXPECT_EQ(made, 2);
 }

@@ -27,9 +27,9 @@ void Rehearsal::Submit(DrawList& list) {
         Rehearse(list, *suit_);
     }
     std::erase_if(done_, [](const std::weak_ptr<Material>& material) { return material.expired(); });
-    for (const MaterialPtr& material : BlendedMaterials()) {
+    for (const MaterialPtr& material : HeldMaterials()) {
         const bool photographed = material->texture && material->texture->photo();
-        if (done_.insert(material).second && !photographed) Rehearse(list, *material);
+        if (!material->solid() && done_.insert(material).second && !photographed) Rehearse(list, *material);
     }
 }
 
