@@ -10,8 +10,9 @@ constexpr std::size_t kClustersWorthCulling = 12;
 
 }  // namespace
 
-void DrawList::Reset(const View& view) {
+void DrawList::Reset(const View& view, bool forShadows) {
     view_ = view;
+    forShadows_ = forShadows;
     items_.clear();
     vertices_.clear();
     indices_.clear();

@@ -27,8 +27,10 @@ public:
         float distance = 0;
     };
 
-    void Reset(const View& view);
+    /// A list `forShadows` gathers the sun's casters, which leave out what only shows in colour, such as outlines.
+    void Reset(const View& view, bool forShadows = false);
     const View& view() const { return view_; }
+    bool forShadows() const { return forShadows_; }
 
     /// Leaves out the clusters of a large mesh that are out of view. A null material is plain lit.
     void AddMesh(const Mesh& mesh, const Material* material, const Mat4& toWorld, Color tint, float opacity = 1);
@@ -51,6 +53,7 @@ private:
     void AddVisibleClusters(Item item);
 
     View view_;
+    bool forShadows_ = false;
     std::vector<Item> items_;
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;

@@ -48,6 +48,12 @@ Mesh::Mesh(MeshData data) : data_(std::move(data)), serial_(NextSerial()) {
     PrepareSkin();
 }
 
+const std::vector<std::uint32_t>& Mesh::reversedIndices() const {
+    if (reversedIndices_.size() != data_.indices.size())
+        reversedIndices_.assign(data_.indices.rbegin(), data_.indices.rend());
+    return reversedIndices_;
+}
+
 void Mesh::MeasureClusters() {
     const auto total = static_cast<std::uint32_t>(data_.indices.size());
     for (std::uint32_t first = 0; first < total; first += kClusterIndices) {

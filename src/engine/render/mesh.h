@@ -69,6 +69,8 @@ public:
     const std::vector<float>& boneReach() const { return boneReach_; }
     /// Grows with each mesh made, giving an order that does not depend on addresses.
     std::uint64_t serial() const { return serial_; }
+    /// `indices` back to front, which turns every triangle round; made on first use.
+    const std::vector<std::uint32_t>& reversedIndices() const;
 
 private:
     void MeasureClusters();
@@ -79,6 +81,7 @@ private:
     std::vector<Cluster> clusters_;
     std::vector<float> boneReach_;
     std::uint64_t serial_;
+    mutable std::vector<std::uint32_t> reversedIndices_;
 };
 
 }  // namespace zv

@@ -53,7 +53,8 @@ void Model::Submit(DrawList& list) const {
     } else {
         list.AddMesh(*mesh, material.get(), object().matrix(), tint, opacity);
     }
-    if (outline.width > 0 && outline.color.a > 0 && opacity >= 1 &&
+    // An outline is far thinner than a texel of the sun's map, and would only widen the shadow.
+    if (outline.width > 0 && outline.color.a > 0 && opacity >= 1 && !list.forShadows() &&
         IsWideEnough(outline.width, bounds.centre(), list.view()))
         SubmitOutline(list);
 }
@@ -62,14 +63,21 @@ void Model::Submit(DrawList& list) const {
 void Model::SubmitOutline(DrawList& list) const {
     static const Material kInk{.shading = Shading::Unlit};
     const auto [vertices, toWorld] = surface();
-    std::vector<Vertex> hull(vertices.size());
-    for (std::size_t i = 0; i < hull.size(); ++i) {
-        const Vec3 outward = Normalized(glm::mat3(toWorld) * vertices[i].normal);
-        hull[i].position = Vec3(toWorld * Vec4(vertices[i].position, 1)) + outward * outline.width;
+    const std::uint64_t pose = poseSerial();
+    if (hull_.mesh != mesh->serial() || hull_.pose != pose || hull_.toWorld != toWorld ||
+        hull_.width != outline.width || hull_.vertices.size() != vertices.size()) {
+        hull_.mesh = mesh->serial();
+        hull_.pose = pose;
+        hull_.toWorld = toWorld;
+        hull_.width = outline.width;
+        hull_.vertices.assign(vertices.size(), {});
+        for (std::size_t i = 0; i < vertices.size(); ++i) {
+            const Vec3 outward = Normalized(glm::mat3(toWorld) * vertices[i].normal);
+            hull_.vertices[i].position = Vec3(toWorld * Vec4(vertices[i].position, 1)) + outward * outline.width;
+        }
     }
-    const std::vector<std::uint32_t> reversed(mesh->data().indices.rbegin(), mesh->data().indices.rend());
     list.Begin(&kInk, object().position(), outline.color);
-    list.AddTriangles(hull, reversed);
+    list.AddTriangles(hull_.vertices, mesh->reversedIndices());
 }
 
 Ref<Model> AddModel(Ref<Object> parent, std::string name, MeshPtr mesh, MaterialPtr material, Vec3 localPosition) {

@@ -52,7 +52,20 @@ public:
     bool takesPaint = true;
 
 private:
+    /// The swollen copy that draws an outline, kept while the model, its pose and the width stay as they were.
+    struct Hull {
+        std::uint64_t mesh = 0;
+        std::uint64_t pose = 0;
+        Mat4 toWorld{0};
+        float width = 0;
+        std::vector<Vertex> vertices;
+    };
+
+    /// Changes whenever the vertices of `surface` do; a model that does not deform keeps 0.
+    virtual std::uint64_t poseSerial() const { return 0; }
     void SubmitOutline(DrawList& list) const;
+
+    mutable Hull hull_;
 };
 
 /// A model bent by bones. It is where its bones are; its own object gives only the layer and the switch.
@@ -75,12 +88,14 @@ public:
 private:
     /// The last pose worked out, which shadows, cameras and paint all share.
     struct Pose {
+        std::uint64_t serial = 0;
         MeshPtr mesh;
         std::vector<Mat4> palette;
         std::vector<float> morphWeights;
         std::vector<Vertex> vertices;
     };
 
+    std::uint64_t poseSerial() const override { return pose_.serial; }
     Mat4 BoneToWorld(std::size_t bone) const;
     int MorphIndex(std::string_view name) const;
     void Deform() const;

@@ -64,6 +64,7 @@ Model::Surface SkinnedModel::surface() const {
 
 void SkinnedModel::Deform() const {
     const MeshData& data = mesh->data();
+    ++pose_.serial;
     pose_.vertices = data.vertices;
     for (std::size_t i = 0; i < std::min(morphWeights_.size(), data.morphs.size()); ++i) {
         if (morphWeights_[i] == 0) continue;

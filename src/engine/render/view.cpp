@@ -34,6 +34,17 @@ bool Frustum::Sees(const Bounds& bounds) const {
     });
 }
 
+// The swept box is out of view only if both of its ends are beyond the same plane.
+bool Frustum::SeesSwept(const Bounds& bounds, Vec3 along) const {
+    if (bounds.empty()) return false;
+    const Vec3 centre = bounds.centre();
+    const Vec3 half = bounds.max - centre;
+    return std::ranges::all_of(planes_, [&](const Vec4& plane) {
+        const float nearest = Dot(Vec3(plane), centre) + plane.w + Dot(glm::abs(Vec3(plane)), half);
+        return std::max(nearest, nearest + Dot(Vec3(plane), along)) >= 0;
+    });
+}
+
 bool Frustum::Sees(Vec3 centre, float radius) const {
     return std::ranges::all_of(planes_,
                                [&](const Vec4& plane) { return Dot(Vec3(plane), centre) + plane.w >= -radius; });

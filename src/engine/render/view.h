@@ -16,6 +16,8 @@ public:
     /// May say yes to a box just beyond a corner; never says no to one in view.
     bool Sees(const Bounds& bounds) const;
     bool Sees(Vec3 centre, float radius) const;
+    /// Whether any place the box passes through on its way along `along` may be in view, as for a shadow.
+    bool SeesSwept(const Bounds& bounds, Vec3 along) const;
     /// The same volume in the space of an object; good for boxes only, as its planes may be scaled.
     Frustum SeenFrom(const Mat4& toWorld) const;
 

@@ -99,6 +99,39 @@ TEST_F(ModelTest, WeightsAreSharedOutAndMorphsAddToTheSkin) {
     EXPECT_TRUE(IsNear(box->surface().vertices[0].position, data.vertices[0].position + Vec3(0.5f, 1, 0)));
 }
 
+/// The loose triangles that `Submit` adds for an outline: the widest reach of the swollen copy from the origin.
+float OutlineReach(const Model& model, const View& view, bool forShadows = false) {
+    DrawList list;
+    list.Reset(view, forShadows);
+    model.Submit(list);
+    float reach = 0;
+    for (const Vertex& vertex : list.vertices()) reach = std::max(reach, std::abs(vertex.position.y));
+    return reach;
+}
+
+// The swollen copy is kept from frame to frame, so it must follow every change to the model and its pose.
+TEST_F(ModelTest, AnOutlineFollowsItsModelAndIsLeftOutOfShadows) {
+    const View view = NewObject("Camera", {}, {0, 0, -6})->Add<Camera>()->view();
+    const Ref<SkinnedModel> box = NewJointedBox();
+    box->outline = {kBlack, 0.1f};
+    EXPECT_NEAR(OutlineReach(*box, view), 0.6f, 0.01f);
+
+    box->bones[1]->SetPosition({0, 4, 0});
+    EXPECT_NEAR(OutlineReach(*box, view), 4.6f, 0.01f);
+    box->outline.width = 0.3f;
+    EXPECT_NEAR(OutlineReach(*box, view), 4.8f, 0.01f);
+    box->mesh = BoxMesh();
+    EXPECT_NEAR(OutlineReach(*box, view), 0.8f, 0.01f);
+
+    const Ref<Model> still = AddModel({}, "Still", BoxMesh());
+    still->outline = {kBlack, 0.1f};
+    EXPECT_NEAR(OutlineReach(*still, view), 0.6f, 0.01f);
+    still->object().SetPosition({0, 1, 0});
+    EXPECT_NEAR(OutlineReach(*still, view), 1.6f, 0.01f);
+
+    EXPECT_EQ(OutlineReach(*still, view, true), 0);
+}
+
 TEST_F(ModelTest, MergedSceneryIsDrawnOnlyWhereItIsInView) {
     DrawList row;
     row.Begin(nullptr, {});

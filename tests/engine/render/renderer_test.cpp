@@ -159,6 +159,33 @@ TEST_F(RendererTest, AShadowKeepsUpWithItsCasterEvenAfterALongRest) {
     EXPECT_FALSE(shaded(-2));
 }
 
+// The sun shines past the camera's left shoulder, so a caster behind it may still throw a shadow ahead.
+TEST_F(RendererTest, OnlyCastersWhoseShadowCanFallInViewAreDrawnForTheSun) {
+    CurrentSky()->toSun = {1, 0, -1};
+    AddModel({}, "Wall", BoxMesh({12, 12, 0.1f}))->castsShadow = false;
+    const Ref<Model> caster = AddModel({}, "Caster", BoxMesh());
+    const auto shaded = [&](Vec3 point) { return Seen(point).r < Seen({3.5f, point.y, 0}).r - 0.1f; };
+
+    const struct {
+        Vec3 place;
+        bool drawn;
+        Vec3 shadow;
+    } cases[] = {
+        {{0, 0, -2}, true, {-2, 0, 0}},
+        {{8, 0, -8}, true, {0, 0, 0}},
+        {{-8, 0, -8}, false, {}},
+        {{0, 0, -30}, false, {}},
+    };
+    for (const auto& [place, drawn, shadow] : cases) {
+        caster->object().SetPosition(place);
+        renderer.Draw();
+        EXPECT_EQ(renderer.statistics().shadowTriangles > 0, drawn) << place.x << " " << place.y << " " << place.z;
+        if (drawn) {
+            EXPECT_TRUE(shaded(shadow)) << place.x << " " << place.z;
+        }
+    }
+}
+
 TEST_F(RendererTest, TargetsAndPhotographsComeOutUpright) {
     const Ref<Model> subject = AddBox(kRed, {-3, 3, 0}, 5);
     camera->layers = 0;

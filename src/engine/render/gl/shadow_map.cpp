@@ -12,6 +12,8 @@ constexpr float kHalfWidth = 0.86f;
 constexpr float kLead = 0.36f;
 /// The map moves in steps of this many texels, so shadows never shimmer and the still map lasts.
 constexpr float kStepTexels = 192;
+/// How deep the sun's view reaches, as a share of the map's width.
+constexpr float kMapDepth = 2.5f;
 constexpr float kFadeShare = 0.25f;
 constexpr float kNormalOffsetTexels = 1.7f;
 constexpr int kFramesToSettle = 30;
@@ -25,7 +27,7 @@ View SunView(const View& camera, float distance, Vec3 toSun) {
     const float step = width / kTexels * kStepTexels;
     const Vec3 centre = Inverse(rotation) * (camera.eye + camera.forward * (distance * kLead));
     const Vec3 stepped = glm::round(centre / step) * step;
-    const Lens lens{.parallelHeight = width, .nearPlane = -1.5f * width, .farPlane = width};
+    const Lens lens{.parallelHeight = width, .nearPlane = (1 - kMapDepth) * width, .farPlane = width};
     return View(rotation * stepped, rotation, lens, 1, camera.layers);
 }
 
@@ -61,6 +63,11 @@ void ShadowMap::Update(const View& camera, float distance, ViewUniforms& uniform
         DrawCasters(sun, still_);
         stale_ = {kWholeMap};
     }
+    // What moves is drawn afresh each frame, so a caster whose shadow cannot fall in the camera's view is left out.
+    // The still map serves every way the camera turns and keeps all of its casters.
+    const Vec3 shadowReach = sun.forward * (kMapDepth * 2 * kHalfWidth * distance);
+    std::erase_if(moving_,
+                  [&](const Model* model) { return !camera.frustum.SeesSwept(model->WorldBounds(), shadowReach); });
     EraseMovingShadows();
     DrawCasters(sun, moving_);
     NoteMovingShadows(sun);
@@ -104,7 +111,7 @@ bool ShadowMap::SortCasters(const View& sun, bool sunMoved) {
 }
 
 void ShadowMap::DrawCasters(const View& sun, const std::vector<const Model*>& models) {
-    list_.Reset(sun);
+    list_.Reset(sun, true);
     for (const Model* model : models) model->Submit(list_);
     surfaces_.PrepareDepth(list_);
 
