@@ -168,41 +168,55 @@ TEST_F(Figures, ARivalSmallOnScreenIsDrawnFromALighterBodyInTheLookOfItsParts) {
     for (const Ref<SkinnedModel>& part : far.parts) part->material = suit;
     for (const Ref<SkinnedModel>& part : rival->GetAllInTree<SkinnedModel>()) part->outline = {kBlack, 0.03f};
     // At 60 degrees a fighter stands 90 pixels tall 12.5 m off, and 100 pixels 11.2 m off; in between it keeps the
-    // body it has. Through a scope it is near again. Behind the camera only its shadow shows, and distance decides.
+    // body it has. Past 25 m it is under 45 pixels and drawn from the lightest body, back from under 22.5 m (50
+    // pixels). Through a scope it is near again. Behind the camera only its shadow shows, and distance decides.
     // Its shadow, which falls a few metres from its feet, is drawn only where the camera sees it within the shadow
     // distance of 36 m.
+    enum Sight { kNear, kFar, kFarthest };
     const struct {
         float distance, fieldOfView;
-        bool isFar, shadow;
-    } kSteps[] = {{5, 60, false, true},   {30, 60, true, true},    {12, 60, true, true},  {10, 60, false, true},
-                  {12, 60, false, true},  {30, 60, true, true},    {30, 15, false, true}, {-30, 60, true, false},
-                  {-5, 60, false, false}, {-30, 15, false, false}, {-1, 60, false, true}, {60, 60, true, false}};
+        Sight sight;
+        bool shadow;
+    } kSteps[] = {
+        {5, 60, kNear, true},   {30, 60, kFarthest, true}, {12, 60, kFar, true},      {10, 60, kNear, true},
+        {12, 60, kNear, true},  {30, 60, kFarthest, true}, {24, 60, kFarthest, true}, {22, 60, kFar, true},
+        {24, 60, kFar, true},   {26, 60, kFarthest, true}, {30, 15, kNear, true},     {-30, 60, kFarthest, false},
+        {-5, 60, kNear, false}, {-30, 15, kNear, false},   {-1, 60, kNear, true},     {60, 60, kFarthest, false}};
     for (const auto& step : kSteps) {
         rival->SetPosition({0, 0, step.distance});
         camera->fieldOfView = step.fieldOfView;
         Step();
         SCOPED_TRACE(step.distance);
-        EXPECT_EQ(far.isFar(), step.isFar);
-        EXPECT_EQ(drawn(far.body), step.isFar);
-        EXPECT_EQ(far.body->castsShadow, step.shadow);
+        EXPECT_EQ(far.isFar(), step.sight != kNear);
+        EXPECT_EQ(far.isFarthest(), step.sight == kFarthest);
+        EXPECT_EQ(drawn(far.body), step.sight == kFar);
+        EXPECT_EQ(drawn(far.farthest), step.sight == kFarthest);
+        for (const Ref<SkinnedModel>& body : {far.body, far.farthest}) EXPECT_EQ(body->castsShadow, step.shadow);
         for (const Ref<SkinnedModel>& part : far.parts) {
-            EXPECT_EQ(drawn(part), !step.isFar);
+            EXPECT_EQ(drawn(part), step.sight == kNear);
             EXPECT_EQ(part->castsShadow, step.shadow);
         }
-        EXPECT_EQ(gun->mesh == gunMesh, !step.isFar);
-        EXPECT_EQ(gun->castsShadow, !step.isFar && step.shadow);
+        EXPECT_EQ(gun->mesh == gunMesh, step.sight == kNear);
+        EXPECT_EQ(gun->castsShadow, step.sight == kNear && step.shadow);
     }
-    rival->SetPosition({0, 0, 30});
     camera->fieldOfView = 60;
+    rival->SetPosition({0, 0, 20});
     Step();
+    const int farTriangles = TrianglesOf(*rival);
     EXPECT_EQ(far.body->material, suit);
     EXPECT_EQ(far.body->outline.color, kBlack);
-    EXPECT_LT(TrianglesOf(*rival), nearTriangles / 2);
+    EXPECT_LT(farTriangles, nearTriangles / 2);
+    rival->SetPosition({0, 0, 30});
+    Step();
+    EXPECT_EQ(far.farthest->material, suit);
+    EXPECT_EQ(far.farthest->outline.color, kBlack);
+    EXPECT_LT(TrianglesOf(*rival), farTriangles * 3 / 4);
 
     // Paint that lands far away is there when it comes near.
     const Splat splat{NewMaterial({.shading = Shading::Paint, .blend = Blend::Alpha})};
     ASSERT_TRUE(Use<Paint>().Splash(splat, rival->position() + Vec3(0, 1.2f, -0.3f), kForward, 0.3f));
     EXPECT_EQ(Use<Paint>().CountOn(far.body->object()), 1);
+    EXPECT_EQ(Use<Paint>().CountOn(far.farthest->object()), 1);
     EXPECT_EQ(Use<Paint>().CountOn(far.parts[1]->object()), 1);
 }
 

@@ -47,34 +47,46 @@ void FarBody::OnStart() {
     // The lighter meshes are made on the first call, which had better be now than in the middle of a fight.
     if (lighterMesh)
         for (const Ref<Model>& model : object().GetAllInTree<Model>(Inactive::Include)) lighterMesh(model->mesh);
-    Show(isFar_, castsShadow_);
+    Show(sight_, castsShadow_);
 }
 
 void FarBody::OnLateUpdate() {
-    const float height = HeightOnScreen(object());
-    Show(isFar_ ? height < kNearAbove : height < kFarBelow, ShadowCanShow(object()));
+    Show(SightAt(HeightOnScreen(object())), ShadowCanShow(object()));
 }
 
-void FarBody::Show(bool far, bool shadow) {
+// Each change of body waits for the height to pass the threshold by a margin.
+FarBody::Sight FarBody::SightAt(float height) const {
+    const bool far = sight_ == Sight::Near ? height < kFarBelow : height < kNearAbove;
+    if (!far) return Sight::Near;
+    if (!farthest) return Sight::Far;
+    return (sight_ == Sight::Farthest ? height < kFarAbove : height < kFarthestBelow) ? Sight::Farthest : Sight::Far;
+}
+
+void FarBody::Show(Sight sight, bool shadow) {
     if (!body || parts.empty() || !parts.front()) return;
-    if (far != isFar_ || shadow != castsShadow_) Lighten(far, shadow);
-    isFar_ = far;
+    const bool far = sight != Sight::Near;
+    if (far != isFar() || shadow != castsShadow_) Lighten(far, shadow);
+    sight_ = sight;
     castsShadow_ = shadow;
     const SkinnedModel& look = *parts.front();
-    body->material = look.material;
-    body->tint = look.tint;
-    body->opacity = look.opacity;
-    body->outline = look.outline;
-    body->castsShadow = shadow;
-    body->takesPaint = look.takesPaint;
+    for (const Ref<SkinnedModel>& copy : {body, farthest}) {
+        if (!copy) continue;
+        copy->material = look.material;
+        copy->tint = look.tint;
+        copy->opacity = look.opacity;
+        copy->outline = look.outline;
+        copy->castsShadow = shadow;
+        copy->takesPaint = look.takesPaint;
+    }
     for (const Ref<SkinnedModel>& part : parts)
         if (part) part->castsShadow = shadow;
-    // Both bodies run, so that paint lands on the one that is out of sight too.
+    // Every body runs, so that paint lands on those that are out of sight too.
     const int shown = object().layer();
     const auto put = [](const Ref<SkinnedModel>& model, int layer) {
         if (model && model->object().layer() != layer) model->object().SetLayer(layer);
     };
-    put(body, far ? shown : kHiddenLayer);
+    put(body, sight == Sight::Far ? shown : kHiddenLayer);
+    put(farthest, sight == Sight::Farthest ? shown : kHiddenLayer);
     for (const Ref<SkinnedModel>& part : parts) put(part, far ? kHiddenLayer : shown);
 }
 

@@ -25,6 +25,9 @@ public:
     /// parts again, so that a fighter at the edge does not flicker.
     static constexpr float kFarBelow = 90;
     static constexpr float kNearAbove = 100;
+    /// Likewise for the lightest body, where there is one.
+    static constexpr float kFarthestBelow = 45;
+    static constexpr float kFarAbove = 50;
     /// Where the body that is not drawn is: no camera of play shows it, nor does it cast a shadow.
     static constexpr int kHiddenLayer = Kelvro::Layers::kScopeLayer;
     /// As tall as a fighter stands.
@@ -37,19 +40,25 @@ public:
     std::vector<Ref<SkinnedModel>> parts;
     /// Copies the look of the first part.
     Ref<SkinnedModel> body;
+    /// Lighter still, for a fighter smaller yet, in the same look; or empty. It takes paint like the others.
+    Ref<SkinnedModel> farthest;
     /// For a mesh of something that the fighter holds, a lighter one, or empty.
     MeshPtr (*lighterMesh)(const MeshPtr&) = nullptr;
 
-    bool isFar() const { return isFar_; }
+    bool isFar() const { return sight_ != Sight::Near; }
+    bool isFarthest() const { return sight_ == Sight::Farthest; }
 
 private:
-    void OnEnable() override { Show(isFar_, castsShadow_); }
+    enum class Sight { Near, Far, Farthest };
+
+    void OnEnable() override { Show(sight_, castsShadow_); }
     void OnStart() override;
     void OnLateUpdate() override;
-    void Show(bool far, bool shadow);
+    Sight SightAt(float height) const;
+    void Show(Sight sight, bool shadow);
     void Lighten(bool far, bool shadow);
 
-    bool isFar_ = false;
+    Sight sight_ = Sight::Near;
     bool castsShadow_ = true;
     /// A held model drawn from a lighter mesh or with no shadow, and what it had.
     struct Held {

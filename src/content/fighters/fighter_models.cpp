@@ -25,8 +25,9 @@ constexpr float kShadeStrength = 0.34f;
 /// Characters are seen close up in the shop; rivals never are.
 constexpr float kCharacterSharpness = 2;
 constexpr float kRivalSharpness = 1;
-/// A rival far away is drawn with its corners this close welded together, in metres.
+/// A rival far away is drawn with its corners this close welded together, in metres, and farther still this close.
 constexpr float kFarWeld = 0.08f;
+constexpr float kFarthestWeld = 0.14f;
 
 Shape OnHead(const Shape& head) {
     return On(Bone::Head, head.Scaled(kHeadScale).At(kHeadCentre));
@@ -207,12 +208,14 @@ void BuildRivalModel(Ref<Object> root) {
         for (std::size_t i = 1; i < parts.size(); ++i) meshes.push_back(Skinned(parts[i]));
         return meshes;
     }();
-    static const MeshPtr kFarMesh = [] {
+    static const Shape kWhole = [] {
         const CoarseDetail coarse;
         Shape whole;
         for (const Shape& part : RivalParts()) whole += part;
-        return Skinned(whole.Welded(kFarWeld));
+        return whole;
     }();
+    static const MeshPtr kFarMesh = Skinned(kWhole.Welded(kFarWeld));
+    static const MeshPtr kFarthestMesh = Skinned(kWhole.Welded(kFarthestWeld));
     const Rig rig = BuildRig(*root);
     const MaterialPtr material = SuitMaterial(RivalSuits().front());
     Vantor::FarBody& far = *root->Add<Vantor::FarBody>();
@@ -220,7 +223,9 @@ void BuildRivalModel(Ref<Object> root) {
     for (std::size_t i = 0; i < kMeshes.size(); ++i)
         far.parts.push_back(AddSkin(root, rig, "NPCBODY" + std::to_string(i + 1), kMeshes[i], material));
     far.body = AddSkin(root, rig, "NPCFAR", kFarMesh, material);
-    far.body->object().SetLayer(Vantor::FarBody::kHiddenLayer);
+    far.farthest = AddSkin(root, rig, "NPCFARTHEST", kFarthestMesh, material);
+    for (const Ref<SkinnedModel>& body : {far.body, far.farthest})
+        body->object().SetLayer(Vantor::FarBody::kHiddenLayer);
 }
 
 std::vector<TexturePtr> RivalSuits() {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/effects/splat_cutting.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
 #include "engine/render/model.h"
@@ -56,15 +57,31 @@ constexpr float kSmallestShown = 0.002f;
 struct Target {
     Ref<Model> model;
     std::vector<PaintableTriangle> triangles;
+    /// Whether a running camera draws its layer. One that none draws, such as a stand-in kept for another distance,
+    /// takes the paint but does not decide where it lands.
+    bool isDrawn = true;
 };
+
+LayerMask DrawnLayers() {
+    LayerMask drawn = 0;
+    bool anyCamera = false;
+    for (const Ref<Camera>& camera : FindAll<Camera>()) {
+        if (!camera->running()) continue;
+        drawn |= camera->layers;
+        anyCamera = true;
+    }
+    return anyCamera ? drawn : kAllLayers;
+}
 
 std::vector<Target> TargetsNear(Vec3 point, float reach, Ref<Object> spare) {
     std::vector<Target> targets;
     const Bounds around = Bounds::Around(point, Vec3(2 * reach));
+    const LayerMask drawn = DrawnLayers();
     for (const Ref<Model>& model : FindAll<Model>()) {
         if (!model->takesPaint || !model->IsSolid() || !model->WorldBounds().Overlaps(around)) continue;
         if (!spare || !model->object().IsWithin(*spare))
-            targets.push_back({model, TrianglesNear(*model, point, reach)});
+            targets.push_back(
+                {model, TrianglesNear(*model, point, reach), (drawn & MaskOf(model->object().layer())) != 0});
     }
     return targets;
 }
@@ -73,6 +90,7 @@ std::vector<Target> TargetsNear(Vec3 point, float reach, Ref<Object> spare) {
 std::optional<Ray> LandingSpot(const std::vector<Target>& targets, Vec3 point, Vec3 travel, float reach) {
     std::optional<Ray> spot;
     for (const Target& target : targets) {
+        if (!target.isDrawn) continue;
         for (const PaintableTriangle& triangle : target.triangles) {
             if (Dot(triangle.normal, travel) > 0.05f) continue;
             const Vec3 nearest = NearestPoint(triangle, point);

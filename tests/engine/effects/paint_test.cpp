@@ -1,5 +1,6 @@
 #include "engine/effects/paint.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
 #include "engine/render/model.h"
@@ -41,6 +42,41 @@ TEST_F(PaintTest, ASplatLiesOnTheNearFaceAndSpansNeighbours) {
     EXPECT_EQ(Use<Paint>().CountOn(*left), 1);
     EXPECT_EQ(Use<Paint>().CountOn(*right), 1);
     EXPECT_EQ(Use<Paint>().splatCount(), 1);
+}
+
+// A stand-in that no camera draws takes the paint that lands where it is, but paint does not land on it alone: a shot
+// that passes it by a hair and misses what is drawn leaves no paint.
+TEST_F(PaintTest, PaintLandsOnWhatTheCamerasDrawAndCoatsStandInsAsWell) {
+    constexpr int kStandInLayer = 7;
+    const struct {
+        bool camera;
+        LayerMask layers;
+        bool landsOnStandInAlone;
+    } kCases[] = {{false, kAllLayers, true}, {true, kAllLayers, true}, {true, ~MaskOf(kStandInLayer), false}};
+    for (const auto& with : kCases) {
+        SCOPED_TRACE(with.layers);
+        const Ref<Object> eye = NewObject("Eye", {}, {0, 0, -10});
+        if (with.camera) eye->Add<Camera>()->layers = with.layers;
+        const auto standIn = [](float z) {
+            const Ref<Object> model = AddModel({}, "Stand-in", BoxMesh({4, 4, 0.2f}), {}, {0, 0, z})->object();
+            model->SetLayer(kStandInLayer);
+            return model;
+        };
+
+        const Ref<Object> wall = NewWall();
+        const Ref<Object> inside = standIn(0.1f);
+        ASSERT_TRUE(Shoot({0, 0.5f, -0.2f}));
+        EXPECT_EQ(Use<Paint>().CountOn(*wall), 1);
+        EXPECT_EQ(Use<Paint>().CountOn(*inside), 1);
+        DestroyNow(wall);
+        DestroyNow(inside);
+
+        const Ref<Object> alone = standIn(-0.5f);
+        EXPECT_EQ(Shoot({0, 0.5f, -0.7f}), with.landsOnStandInAlone);
+        EXPECT_EQ(Use<Paint>().CountOn(*alone), with.landsOnStandInAlone ? 1 : 0);
+        DestroyNow(alone);
+        DestroyNow(eye);
+    }
 }
 
 TEST_F(PaintTest, PaintMovesBendsHidesAndGoesWithItsModel) {
