@@ -2,6 +2,8 @@
 
 #include <cxxabi.h>
 
+#include <atomic>
+
 #include "engine/core/lifecycle.h"
 #include "engine/core/scheduler.h"
 
@@ -67,6 +69,11 @@ SequenceId Component::CallEvery(float firstAfter, float interval, std::function<
 void Component::WatchMoves() {
     state_.watchesMoves = true;
     object_->watched_ = true;
+}
+
+detail::TypeFilter::TypeFilter(bool (*test)(const Component&)) : test_(test) {
+    static std::atomic<std::size_t> filterCount = 0;
+    id_ = filterCount++;
 }
 
 bool detail::TypeFilter::operator()(const Component& component) {

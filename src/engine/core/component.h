@@ -110,8 +110,8 @@ private:
         bool doomed = false;
         bool watchesMoves = false;
         bool listed[kTickCount] = {};
-        /// Place among the active components of its type; -1 while inactive.
-        int activeIndex = -1;
+        /// Among the active components of its type.
+        bool indexed = false;
     };
 
     virtual std::unique_ptr<Component> Clone() const = 0;
@@ -157,12 +157,19 @@ namespace detail {
 /// An is-a test that asks `dynamic_cast` once for each concrete class.
 class TypeFilter {
 public:
-    explicit TypeFilter(bool (*test)(const Component&)) : test_(test) {}
+    explicit TypeFilter(bool (*test)(const Component&));
     bool operator()(const Component& component);
+    /// Whether the concrete class of that index has been asked about.
+    bool Knows(std::size_t typeIndex) const { return typeIndex < answers_.size() && answers_[typeIndex] >= 0; }
+    /// The answer for a class it `Knows`.
+    bool Matches(std::size_t typeIndex) const { return answers_[typeIndex] > 0; }
+    /// Numbers the filters from 0, so that a lookup can keep what it learnt about each.
+    std::size_t id() const { return id_; }
 
 private:
     bool (*test_)(const Component&);
     std::vector<std::int8_t> answers_;
+    std::size_t id_;
 };
 
 template <class T>

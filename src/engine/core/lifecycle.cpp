@@ -1,5 +1,7 @@
 #include "engine/core/lifecycle.h"
 
+#include <algorithm>
+
 #include "engine/core/scheduler.h"
 #include "engine/core/ticker.h"
 
@@ -165,31 +167,53 @@ void Lifecycle::Reconcile(Component& component) {
     Guarded(&component, [&] { shouldRun ? component.OnEnable() : component.OnDisable(); });
 }
 
+// Each list is kept in creation order (the order of ids), which is the order a search reports.
 void Lifecycle::UpdateIndex(Component& component) {
-    int& index = component.state_.activeIndex;
     const bool belongs = component.object_->active_ && !component.doomed();
-    if (belongs == (index >= 0)) return;
+    if (std::exchange(component.state_.indexed, belongs) == belongs) return;
 
     const std::size_t type = component.type().index;
     if (type >= activeByType_.size()) activeByType_.resize(type + 1);
+    if (type >= typeInUse_.size()) typeInUse_.resize(type + 1, false);
+    if (belongs && !typeInUse_[type]) {
+        typeInUse_[type] = true;
+        typesInUse_.push_back(type);
+    }
     std::vector<Component*>& list = activeByType_[type];
+    const auto place = std::ranges::lower_bound(list, component.id(), {}, &Component::id);
     if (belongs) {
-        index = static_cast<int>(list.size());
-        list.push_back(&component);
+        list.insert(place, &component);
     } else {
-        list[index] = list.back();
-        list[index]->state_.activeIndex = index;
-        list.pop_back();
-        index = -1;
+        list.erase(place);
     }
 }
 
+// Finding is frequent (every frame, by many components), so each filter remembers which types it matches rather than
+// asking about every type each time. A type can only be asked about through one of its components.
 std::vector<Component*> Lifecycle::ActiveComponents(detail::TypeFilter& filter) const {
-    std::vector<Component*> found;
-    for (const std::vector<Component*>& list : activeByType_) {
-        if (!list.empty() && filter(*list.front())) found.insert(found.end(), list.begin(), list.end());
+    if (filter.id() >= memos_.size()) memos_.resize(filter.id() + 1);
+    FilterMemo& memo = memos_[filter.id()];
+    const auto learn = [&](std::size_t type) {
+        if (!filter.Knows(type)) {
+            const std::vector<Component*>& list = activeByType_[type];
+            if (list.empty()) return false;
+            filter(*list.front());
+        }
+        if (filter.Matches(type)) memo.matching.push_back(type);
+        return true;
+    };
+    std::erase_if(memo.unasked, learn);
+    for (; memo.typesSeen < typesInUse_.size(); ++memo.typesSeen) {
+        if (!learn(typesInUse_[memo.typesSeen])) memo.unasked.push_back(typesInUse_[memo.typesSeen]);
     }
-    std::ranges::sort(found, {}, &Component::id);
+
+    std::vector<Component*> found;
+    for (const std::size_t type : memo.matching) {
+        const std::vector<Component*>& list = activeByType_[type];
+        const std::ptrdiff_t before = std::ssize(found);
+        found.insert(found.end(), list.begin(), list.end());
+        std::ranges::inplace_merge(found, found.begin() + before, {}, &Component::id);
+    }
     return found;
 }
 

@@ -66,6 +66,16 @@ private:
     std::vector<Object*> roots_;
     /// The components on active objects, by the index of their type.
     std::vector<std::vector<Component*>> activeByType_;
+    /// The types that have had a component on an active object, in the order they first did.
+    std::vector<std::size_t> typesInUse_;
+    std::vector<bool> typeInUse_;
+    /// What each filter has learnt of `typesInUse_`: the types it matches, and those it could not ask about yet.
+    struct FilterMemo {
+        std::size_t typesSeen = 0;
+        std::vector<std::size_t> matching;
+        std::vector<std::size_t> unasked;
+    };
+    mutable std::vector<FilterMemo> memos_;
     std::vector<Ref<Entity>> doomed_;
     /// Removed, but a callback that is still running may be using their memory.
     std::vector<std::unique_ptr<Entity>> graveyard_;

@@ -73,15 +73,33 @@ LayerMask DrawnLayers() {
     return anyCamera ? drawn : kAllLayers;
 }
 
-std::vector<Target> TargetsNear(Vec3 point, float reach, Ref<Object> spare) {
-    std::vector<Target> targets;
+/// A model that a splash may reach.
+struct Candidate {
+    Ref<Model> model;
+    Bounds bounds;
+    bool isDrawn = true;
+};
+
+std::vector<Candidate> CandidatesNear(Vec3 point, float reach, Ref<Object> spare) {
+    std::vector<Candidate> candidates;
     const Bounds around = Bounds::Around(point, Vec3(2 * reach));
     const LayerMask drawn = DrawnLayers();
     for (const Ref<Model>& model : FindAll<Model>()) {
-        if (!model->takesPaint || !model->IsSolid() || !model->WorldBounds().Overlaps(around)) continue;
-        if (!spare || !model->object().IsWithin(*spare))
-            targets.push_back(
-                {model, TrianglesNear(*model, point, reach), (drawn & MaskOf(model->object().layer())) != 0});
+        if (!model->takesPaint || !model->IsSolid() || (spare && model->object().IsWithin(*spare))) continue;
+        if (const Bounds bounds = model->WorldBounds(); bounds.Overlaps(around))
+            candidates.push_back({model, bounds, (drawn & MaskOf(model->object().layer())) != 0});
+    }
+    return candidates;
+}
+
+enum class Which { Drawn, All };
+
+std::vector<Target> TargetsNear(const std::vector<Candidate>& candidates, Vec3 point, float reach, Which which) {
+    std::vector<Target> targets;
+    const Bounds around = Bounds::Around(point, Vec3(2 * reach));
+    for (const auto& [model, bounds, isDrawn] : candidates) {
+        if ((isDrawn || which == Which::All) && bounds.Overlaps(around))
+            targets.push_back({model, TrianglesNear(*model, point, reach), isDrawn});
     }
     return targets;
 }
@@ -170,13 +188,17 @@ bool Paint::Splash(const Splat& splat, Vec3 point, Vec3 travel, float size, Ref<
     if (!splat.material || !IsFinite(point) || !IsFinite(travel) || !std::isfinite(size) || size <= 0) return false;
     const float radius = size / 2;
     const float reach = std::max(radius, kLeastReach);
-    const std::vector<Target> targets = TargetsNear(point, reach + radius, spare);
-    const std::optional<Ray> spot = LandingSpot(targets, point, Normalized(travel), reach);
+    // Where it lands is looked for near the ball, among what is drawn; what it covers, round that spot. A fighter's
+    // every body is thick with small triangles, so neither search takes in more than it must.
+    const float cover = SplatReach(radius);
+    const std::vector<Candidate> candidates = CandidatesNear(point, reach + cover, spare);
+    const std::optional<Ray> spot =
+        LandingSpot(TargetsNear(candidates, point, reach, Which::Drawn), point, Normalized(travel), reach);
     if (!spot) return false;
 
     const Quat turn = LookRotation(-spot->direction) * AngleAxis(generator_.Range(0.0f, 360.0f), kForward);
     const SplatFrame frame{spot->origin, spot->direction, turn * kRight, turn * kUp, radius};
-    for (const Target& target : targets) {
+    for (const Target& target : TargetsNear(candidates, frame.centre, cover, Which::All)) {
         SplatPieces cut = Cut(target.triangles, frame);
         if (cut.pieces.empty()) continue;
         Coat& coat = CoatOf(*target.model);

@@ -46,13 +46,26 @@ void Clip(Polygon& polygon, Vec3 outward) {
 }
 
 // An octagon wastes a sixth fewer pixels than the picture's square.
+constexpr float kDiagonal = 0.70711f;
+constexpr Vec3 kSides[] = {
+    {1, 0, 0}, {0, 1, 0}, {kDiagonal, kDiagonal, 0}, {kDiagonal, -kDiagonal, 0}, {0, 0, 1 / kDepth}};
+
 void ClipToSplat(Polygon& polygon) {
-    constexpr float d = 0.70711f;
-    constexpr Vec3 kSides[] = {{1, 0, 0}, {0, 1, 0}, {d, d, 0}, {d, -d, 0}, {0, 0, 1 / kDepth}};
     for (const Vec3& side : kSides) {
         Clip(polygon, side);
         Clip(polygon, -side);
     }
+}
+
+/// One bit for each side of the splat that the point is beyond.
+unsigned Outside(Vec3 position) {
+    unsigned bits = 0;
+    for (int i = 0; i < std::ssize(kSides); ++i) {
+        const float along = Dot(position, kSides[i]);
+        if (along > 1) bits |= 1u << (2 * i);
+        if (along < -1) bits |= 2u << (2 * i);
+    }
+    return bits;
 }
 
 Vec3 NearestOnSegment(Vec3 a, Vec3 b, Vec3 point) {
@@ -116,6 +129,12 @@ std::vector<PaintableTriangle> TrianglesNear(const Model& model, Vec3 point, flo
     return near;
 }
 
+float SplatReach(float radius) {
+    // The octagon's corners, at the greatest depth.
+    constexpr float kCornerAcross = 1 / kDiagonal - 1;
+    return radius * std::sqrt(1 + kCornerAcross * kCornerAcross + kDepth * kDepth);
+}
+
 Vec3 NearestPoint(const PaintableTriangle& triangle, Vec3 point) {
     const auto& corners = triangle.corners;
     const Vec3 winding = Cross(corners[1] - corners[0], corners[2] - corners[0]);
@@ -139,7 +158,13 @@ SplatPieces Cut(const std::vector<PaintableTriangle>& triangles, const SplatFram
     for (const PaintableTriangle& triangle : triangles) {
         if (Dot(triangle.normal, frame.normal) < kLeastFacing) continue;
         Polygon polygon;
-        for (int c = 0; c < 3; ++c) polygon.Add({toFrame * (triangle.corners[c] - frame.centre), glm::mat3(1)[c]});
+        unsigned beyond = ~0u;
+        for (int c = 0; c < 3; ++c) {
+            polygon.Add({toFrame * (triangle.corners[c] - frame.centre), glm::mat3(1)[c]});
+            beyond &= Outside(polygon.corners[c].position);
+        }
+        // All of it beyond one side.
+        if (beyond != 0) continue;
         ClipToSplat(polygon);
         if (polygon.count < 3) continue;
 

@@ -52,7 +52,10 @@ struct SplatPieces {
 /// A triangle cut by the eight sides and two ends of a splat.
 inline constexpr int kMostPieceCorners = 13;
 
+/// Those with any part within `reach` of the point on each axis.
 std::vector<PaintableTriangle> TrianglesNear(const Model& model, Vec3 point, float reach);
+/// How far from its centre, on any axis, a splat of that radius can cover.
+float SplatReach(float radius);
 Vec3 NearestPoint(const PaintableTriangle& triangle, Vec3 point);
 SplatPieces Cut(const std::vector<PaintableTriangle>& triangles, const SplatFrame& frame);
 

@@ -122,6 +122,35 @@ TEST_F(LifeCycle, WhatIsDestroyedStaysReadableUntilTheFrameEnds) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Probe")));
 }
 
+class Door : public Behaviour<Door> {};
+class Gate : public Behaviour<Gate, Door> {};
+
+TEST_F(LifeCycle, SearchesByTypeReportCreationOrderAndLearnOfKindsThatComeLater) {
+    const auto names = [](const std::vector<Ref<Door>>& doors) {
+        std::vector<std::string> found;
+        for (const Ref<Door>& door : doors) found.push_back(door->object().name());
+        return found;
+    };
+    const Ref<Object> first = NewObject("first");
+    first->Add<Door>();
+    // A kind of door whose only one is switched off when the search is first made.
+    const Ref<Object> asleep = NewObject("asleep");
+    asleep->Add<Gate>();
+    asleep->SetActive(false);
+    EXPECT_THAT(names(FindAll<Door>()), ElementsAre("first"));
+
+    NewObject("third")->Add<Gate>();
+    asleep->SetActive(true);
+    first->SetActive(false);
+    first->SetActive(true);
+    NewObject("fourth")->Add<Door>();
+    EXPECT_THAT(names(FindAll<Door>()), ElementsAre("first", "asleep", "third", "fourth"));
+    EXPECT_EQ(FindAll<Gate>().size(), 2u);
+    Destroy(asleep);
+    Step();
+    EXPECT_THAT(names(FindAll<Door>()), ElementsAre("first", "third", "fourth"));
+}
+
 TEST_F(LifeCycle, AReplacedSceneIsGoneBeforeTheNextIsCreated) {
     Scenes::Define("first", [] {
         NewObject("a")->Add<Probe>();
