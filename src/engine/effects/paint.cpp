@@ -62,13 +62,14 @@ struct Target {
     bool isDrawn = true;
 };
 
-LayerMask DrawnLayers() {
+/// The layers drawn at that point: a camera, such as the menus', whose far plane is short of it draws nothing there.
+LayerMask DrawnLayers(Vec3 point) {
     LayerMask drawn = 0;
     bool anyCamera = false;
     for (const Ref<Camera>& camera : FindAll<Camera>()) {
         if (!camera->running()) continue;
-        drawn |= camera->layers;
         anyCamera = true;
+        if (Distance(camera->object().position(), point) <= camera->farPlane) drawn |= camera->layers;
     }
     return anyCamera ? drawn : kAllLayers;
 }
@@ -83,7 +84,7 @@ struct Candidate {
 std::vector<Candidate> CandidatesNear(Vec3 point, float reach, Ref<Object> spare) {
     std::vector<Candidate> candidates;
     const Bounds around = Bounds::Around(point, Vec3(2 * reach));
-    const LayerMask drawn = DrawnLayers();
+    const LayerMask drawn = DrawnLayers(point);
     for (const Ref<Model>& model : FindAll<Model>()) {
         if (!model->takesPaint || !model->IsSolid() || (spare && model->object().IsWithin(*spare))) continue;
         if (const Bounds bounds = model->WorldBounds(); bounds.Overlaps(around))

@@ -45,18 +45,24 @@ TEST_F(PaintTest, ASplatLiesOnTheNearFaceAndSpansNeighbours) {
 }
 
 // A stand-in that no camera draws takes the paint that lands where it is, but paint does not land on it alone: a shot
-// that passes it by a hair and misses what is drawn leaves no paint.
+// that passes it by a hair and misses what is drawn leaves no paint. A camera far off, as the menus' is, draws nothing
+// here whatever its layers.
 TEST_F(PaintTest, PaintLandsOnWhatTheCamerasDrawAndCoatsStandInsAsWell) {
     constexpr int kStandInLayer = 7;
     const struct {
         bool camera;
         LayerMask layers;
+        bool farCameraOfAllLayers;
         bool landsOnStandInAlone;
-    } kCases[] = {{false, kAllLayers, true}, {true, kAllLayers, true}, {true, ~MaskOf(kStandInLayer), false}};
+    } kCases[] = {{false, kAllLayers, false, true},
+                  {true, kAllLayers, false, true},
+                  {true, ~MaskOf(kStandInLayer), false, false},
+                  {true, ~MaskOf(kStandInLayer), true, false}};
     for (const auto& with : kCases) {
-        SCOPED_TRACE(with.layers);
+        SCOPED_TRACE(testing::Message() << with.layers << (with.farCameraOfAllLayers ? " and a far camera" : ""));
         const Ref<Object> eye = NewObject("Eye", {}, {0, 0, -10});
         if (with.camera) eye->Add<Camera>()->layers = with.layers;
+        if (with.farCameraOfAllLayers) NewObject("Far eye", eye, {0, 0, -50})->Add<Camera>()->farPlane = 30;
         const auto standIn = [](float z) {
             const Ref<Object> model = AddModel({}, "Stand-in", BoxMesh({4, 4, 0.2f}), {}, {0, 0, z})->object();
             model->SetLayer(kStandInLayer);
