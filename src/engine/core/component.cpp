@@ -76,11 +76,10 @@ detail::TypeFilter::TypeFilter(bool (*test)(const Component&)) : test_(test) {
     id_ = filterCount++;
 }
 
-bool detail::TypeFilter::operator()(const Component& component) {
-    constexpr std::int8_t kUnknown = -1;
+bool detail::TypeFilter::Learn(const Component& component) {
     const std::size_t index = component.type().index;
-    if (index >= answers_.size()) answers_.resize(typeCount, kUnknown);
-    if (answers_[index] == kUnknown) answers_[index] = test_(component);
+    if (index >= answers_.size()) answers_.resize(typeCount, -1);
+    answers_[index] = test_(component);
     return answers_[index];
 }
 

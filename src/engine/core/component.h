@@ -158,7 +158,10 @@ namespace detail {
 class TypeFilter {
 public:
     explicit TypeFilter(bool (*test)(const Component&));
-    bool operator()(const Component& component);
+    bool operator()(const Component& component) {
+        const std::size_t index = component.type().index;
+        return Knows(index) ? Matches(index) : Learn(component);
+    }
     /// Whether the concrete class of that index has been asked about.
     bool Knows(std::size_t typeIndex) const { return typeIndex < answers_.size() && answers_[typeIndex] >= 0; }
     /// The answer for a class it `Knows`.
@@ -167,7 +170,10 @@ public:
     std::size_t id() const { return id_; }
 
 private:
+    bool Learn(const Component& component);
+
     bool (*test_)(const Component&);
+    /// By the index of the class: 1 or 0, or -1 while not asked.
     std::vector<std::int8_t> answers_;
     std::size_t id_;
 };
