@@ -76,8 +76,8 @@ TEST_F(ShotsTest, AShotBarrelKnocksOutEveryRivalInReachAndSparesThePlayer) {
 
 /// Degrees between where the barrel's sign faces and the ground under the player.
 float SignOffPlayer(const Object& barrel, const Object& player) {
-    const Object& drum = *barrel.FindDescendant("Barrel");
-    return Angle(drum.forward(), Flat(player.position() - drum.position()));
+    const Object& sign = *barrel.FindDescendant("Sign");
+    return Angle(sign.forward(), Flat(player.position() - sign.position()));
 }
 
 class BarrelSigns : public ShotsTest, public testing::WithParamInterface<ModeKind> {};
@@ -86,16 +86,19 @@ TEST_P(BarrelSigns, TurnToThePlayerExceptInCoverLevels) {
     Begin(GetParam());
     const bool turns = GetParam() != ModeKind::Cover;
     const Ref<Object> barrel = Instantiate(content::BuildBarrel(), Ahead(6, 3), Quat());
+    const Object& drum = *barrel->FindDescendant("Barrel");
+    const Mat4 standing = drum.matrix();
     // It looks for the player at once, but turns only when it next looks up, five seconds on.
     RunFor(4.8f);
     EXPECT_GT(SignOffPlayer(*barrel, player()), 90);
     RunFor(0.4f);
     EXPECT_EQ(SignOffPlayer(*barrel, player()) < 1, turns);
-    EXPECT_NEAR(barrel->FindDescendant("Barrel")->forward().y, 0, 1e-4f) << "it stays upright";
+    EXPECT_NEAR(barrel->FindDescendant("Sign")->forward().y, 0, 1e-4f) << "it stays upright";
 
     player().SetPosition(Ahead(10, 10));
     RunFor(2.1f);
     EXPECT_EQ(SignOffPlayer(*barrel, player()) < 1, turns);
+    EXPECT_EQ(drum.matrix(), standing) << "the drum keeps still, and its shadow with the scenery's";
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, BarrelSigns,

@@ -59,6 +59,29 @@ TEST(Modelling, ACoarseWeldedCopyIsLighterAndStillClosedWithBonesAndSidesKeptApa
     }
 }
 
+/// How many of the shape's triangles show their front to `eye`.
+int FacingCount(const Shape& shape, Vec3 eye) {
+    int count = 0;
+    for (std::size_t i = 0; i < shape.indices.size(); i += 3) {
+        const auto point = [&](int corner) { return shape.vertices[shape.indices[i + corner]].position; };
+        count += Dot(Cross(point(1) - point(0), point(2) - point(0)), eye - point(0)) > 0;
+    }
+    return count;
+}
+
+TEST(Modelling, SceneryKeepsOnlyWhatFacesItsCameras) {
+    const Shape hill = Ball(4, 16).At({0, 0, 30}) + Box({6, 2, 1}).At({12, 1, -20});
+    const Bounds eyes{{-3, 0, -3}, {3, 5, 3}};
+    const Shape seen = hill.SeenFrom(eyes);
+    EXPECT_LT(seen.triangleCount(), hill.triangleCount() * 2 / 3);
+    for (const Vec3 eye : {eyes.min, eyes.max, eyes.centre(), Vec3(3, 0, -3), Vec3(-3, 5, 1.5f)}) {
+        EXPECT_EQ(FacingCount(seen, eye), FacingCount(hill, eye)) << "from " << eye.x << ", " << eye.y << ", " << eye.z;
+    }
+    std::vector<bool> used(seen.vertices.size());
+    for (const std::uint32_t index : seen.indices) used[index] = true;
+    EXPECT_EQ(std::ranges::count(used, false), 0) << "corners of dropped triangles go with them";
+}
+
 TEST(Modelling, SolidsAreClosedAndFaceOutward) {
     const std::vector<Vec2> ell{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
     const struct {

@@ -91,6 +91,9 @@ public:
     Shape TwoSided() const;
     /// Only what lies on the side of the plane through `point` that `direction` points to. The cut is left open.
     Shape Clipped(Vec3 point, Vec3 direction) const;
+    /// Only the triangles whose front some point of `eyes` sees: for scenery whose cameras all stay in `eyes`, and
+    /// which is drawn one-sided, what is left looks the same from there and costs less.
+    Shape SeenFrom(const Bounds& eyes) const;
 
     // Colouring. A vertex colour multiplies the material's colour and texture.
     Shape Painted(Color color) const;

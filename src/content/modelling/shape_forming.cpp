@@ -155,6 +155,34 @@ Shape Shape::Clipped(Vec3 point, Vec3 direction) const {
     return Beyond(*this, axis, Dot(point, axis), true);
 }
 
+// A triangle faces an eye when the eye is in front of its plane. That is linear in the eye, so the corners of the box
+// are the only eyes to try.
+Shape Shape::SeenFrom(const Bounds& eyes) const {
+    constexpr std::uint32_t kUnmade = ~0u;
+    Shape kept;
+    std::vector<std::uint32_t> copies(vertices.size(), kUnmade);
+    for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+        const std::uint32_t* corner = &indices[first];
+        const Vec3 a = vertices[corner[0]].position;
+        const Vec3 front = Cross(vertices[corner[1]].position - a, vertices[corner[2]].position - a);
+        bool seen = false;
+        for (int i = 0; i < 8 && !seen; ++i) {
+            const Vec3 eye{i & 1 ? eyes.max.x : eyes.min.x, i & 2 ? eyes.max.y : eyes.min.y,
+                           i & 4 ? eyes.max.z : eyes.min.z};
+            seen = Dot(front, eye - a) >= 0;
+        }
+        if (!seen) continue;
+        for (int i = 0; i < 3; ++i) {
+            if (copies[corner[i]] == kUnmade) {
+                copies[corner[i]] = static_cast<std::uint32_t>(kept.vertices.size());
+                kept.vertices.push_back(vertices[corner[i]]);
+            }
+            kept.indices.push_back(copies[corner[i]]);
+        }
+    }
+    return kept;
+}
+
 Shape Shape::Banded(Vec3 axis, float from, float to, Color color) const {
     axis = Normalized(axis);
     const Shape band = Beyond(Beyond(*this, axis, from, true), -axis, -to, true);

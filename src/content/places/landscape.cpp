@@ -155,7 +155,7 @@ std::vector<Shape> Ring(int count, float innerRadius, float outerRadius, const s
     return shapes;
 }
 
-std::vector<MeshPtr> MergeByBearing(const std::vector<Shape>& shapes) {
+std::vector<MeshPtr> MergeByBearing(const std::vector<Shape>& shapes, const Bounds& eyes) {
     constexpr int kSectors = 12;
     std::array<Shape, kSectors> sectors;
     for (const Shape& shape : shapes) {
@@ -163,7 +163,8 @@ std::vector<MeshPtr> MergeByBearing(const std::vector<Shape>& shapes) {
     }
     std::vector<MeshPtr> meshes;
     for (const Shape& sector : sectors) {
-        if (sector.triangleCount() > 0) meshes.push_back(ToMesh(sector));
+        const Shape seen = eyes.empty() ? sector : sector.SeenFrom(eyes);
+        if (seen.triangleCount() > 0) meshes.push_back(ToMesh(seen));
     }
     return meshes;
 }

@@ -35,7 +35,8 @@ Shape LandAround(Vec2 hole);
 std::vector<Shape> Ring(int count, float innerRadius, float outerRadius, const std::function<Shape(Generator&)>& make);
 
 /// Merges far scenery into a few meshes by its bearing from the origin, so that what is behind the camera is culled.
-std::vector<MeshPtr> MergeByBearing(const std::vector<Shape>& shapes);
+/// Given the room where every camera of the place stays, what faces away from all of it is left out.
+std::vector<MeshPtr> MergeByBearing(const std::vector<Shape>& shapes, const Bounds& eyes = {});
 /// Shows them under a new child, without shadows or paint.
 Ref<Object> AddBackdrop(Ref<Object> parent, const std::vector<MeshPtr>& meshes, MaterialPtr material = {});
 

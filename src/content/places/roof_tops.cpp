@@ -29,6 +29,8 @@ constexpr float kStreetLevel = -20;
 constexpr float kStorey = 4;
 constexpr float kBlockPitch = 35;
 constexpr int kBlocksEachWay = 3;
+/// Where the cameras of play and of the cutscenes stay, round the roof that is fought on.
+constexpr Bounds kCameras{{-45, -2, -45}, {45, 30, 45}};
 constexpr float kParapetHeight = 0.7f;
 
 TexturePtr Facade(Color wall, Color glass, Color trim, bool arched) {
@@ -235,7 +237,8 @@ void AddFloorAndParapet(Ref<Object> roof) {
 Ref<Object> AddCity() {
     static const auto kMeshes = [] {
         const Parts parts = BuildParts();
-        return std::array{MergeByBearing(parts.walls), MergeByBearing(parts.roofs), MergeByBearing(parts.plain)};
+        return std::array{MergeByBearing(parts.walls, kCameras), MergeByBearing(parts.roofs, kCameras),
+                          MergeByBearing(parts.plain, kCameras)};
     }();
     const Ref<Object> city = NewObject("City");
     auto& looks = *city->Add<Eviroement::BossEnviromentControl>();

@@ -25,6 +25,9 @@ constexpr float kWalkway = 4;
 constexpr float kBoardsV = 0.875f;
 /// The length that the stands' texture covers.
 constexpr float kPictureMetres = 18;
+/// How far past the fence, and how high, the cameras of play and of the cutscenes go.
+constexpr float kCamerasBeyondFence = 16;
+constexpr float kCamerasHighest = 36;
 
 /// The meshes of a stadium, by material.
 struct Parts {
@@ -172,8 +175,10 @@ void AddFloorAndFence(Ref<Object> stadium) {
 Ref<Object> AddStadium(Ref<Object> parent) {
     static const auto kMeshes = [] {
         const Parts parts = BuildParts();
-        std::array meshes{MergeByBearing(parts.pictured), MergeByBearing(parts.plain), MergeByBearing(parts.lamps),
-                          std::vector{ToMesh(parts.net)}};
+        const Vec3 reach{kFieldSize.x / 2 + kCamerasBeyondFence, 0, kFieldSize.y / 2 + kCamerasBeyondFence};
+        const Bounds eyes{-reach - kUp, reach + kUp * kCamerasHighest};
+        std::array meshes{MergeByBearing(parts.pictured, eyes), MergeByBearing(parts.plain, eyes),
+                          MergeByBearing(parts.lamps, eyes), std::vector{ToMesh(parts.net)}};
         meshes[1].push_back(ToMesh(LandAround(kFieldSize).Painted(0x9aa3a8)));
         return meshes;
     }();

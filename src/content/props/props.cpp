@@ -10,7 +10,7 @@ namespace zv::content {
 namespace {
 
 constexpr unsigned kWood = 0xd99a52, kDarkWood = 0x9c5f30, kSteel = 0x8794b3, kGold = 0xffc52b, kRed = 0xee3440;
-constexpr unsigned kChalk = 0xfafaff, kInk = 0x33364d;
+constexpr unsigned kChalk = 0xfafaff, kInk = 0x33364d, kRibs = 0xc3cce0;
 constexpr unsigned kPaints[] = {0xff2d95, 0x19d3ff, 0x9cf029, 0xff8a1e, 0xffd93d, 0x9a5cff, 0xff4d5e};
 
 /// An object showing what `model` makes, which is modelled only the first time.
@@ -34,13 +34,30 @@ Shape Crate() {
     return (Box(Vec3(0.9f)).Painted(0x6b3d22) + side.Around(4) + top).At({0, 0.5f, 0}).Grounded(0.5f, 0.2f);
 }
 
-/// One big blast sign, on the front: the barrel keeps it turned to the player.
-Shape BurstingBarrel() {
+Shape DrumShape(Color color) {
+    const Shape drum =
+        Lathe({{0.33f, 0}, {0.375f, 0.33f}, {0.375f, 0.77f}, {0.33f, 1.07f}, {0, 1.05f}}, 14).Painted(color);
+    const auto rib = [](float radius, float y) { return Torus(radius, 0.03f, 14, 4).At({0, y, 0}); };
+    const Shape ribs = rib(0.335f, 0.03f) + rib(0.37f, 0.3f) + rib(0.37f, 0.8f) + rib(0.335f, 1.07f);
+    return (drum + ribs.Painted(kRibs)).Grounded(0.5f, 0.2f);
+}
+
+Shape BungShape() {
+    return Cylinder(0.06f, 0.06f, 6).At({0.17f, 1.07f, 0}).Painted(kRibs).Grounded(0.5f, 0.2f);
+}
+
+/// The barrel without what turns with its sign, which leaves a drum that looks the same whichever way it stands.
+Shape BarrelDrum() {
+    return DrumShape(Rgb(kRed)).Banded(kUp, 0.39f, 0.71f, Rgb(kInk));
+}
+
+/// One big blast sign, on the front, and the bung: the barrel keeps them turned to the player.
+Shape BarrelSign() {
     constexpr float kDrum = 0.375f, kSunk = 0.025f;
     const Shape sign = Extrude(StarOutline(8, 0.23f, 0.135f), 0.08f).Painted(kGold) +
                        Extrude(StarOutline(8, 0.12f, 0.068f), 0.095f).Painted(kRed);
     const auto wrapped = [](Vec3 p) { return p + Vec3(0, 0.55f, std::sqrt(kDrum * kDrum - p.x * p.x) - kSunk); };
-    return BarrelShape(Rgb(kRed)).Banded(kUp, 0.39f, 0.71f, Rgb(kInk)) + sign.Warped(wrapped, 30);
+    return BungShape() + sign.Warped(wrapped, 30);
 }
 
 Shape Parachute() {
@@ -163,19 +180,16 @@ const Shape& CrateShape() {
 }
 
 Shape BarrelShape(Color color) {
-    const Shape drum =
-        Lathe({{0.33f, 0}, {0.375f, 0.33f}, {0.375f, 0.77f}, {0.33f, 1.07f}, {0, 1.05f}}, 14).Painted(color);
-    const auto rib = [](float radius, float y) { return Torus(radius, 0.03f, 14, 4).At({0, y, 0}); };
-    const Shape ribs = rib(0.335f, 0.03f) + rib(0.37f, 0.3f) + rib(0.37f, 0.8f) + rib(0.335f, 1.07f) +
-                       Cylinder(0.06f, 0.06f, 6).At({0.17f, 1.07f, 0});
-    return (drum + ribs.Painted(0xc3cce0)).Grounded(0.5f, 0.2f);
+    return DrumShape(color) + BungShape();
 }
 
 Ref<Object> BuildCrateModel(Ref<Object> parent) {
     return Show<Crate>(parent, "Crate", {}, Matte());
 }
 Ref<Object> BuildBarrelModel(Ref<Object> parent) {
-    return Show<BurstingBarrel>(parent, "Barrel");
+    const Ref<Object> drum = Show<BarrelDrum>(parent, "Barrel");
+    Show<BarrelSign>(drum, "Sign");
+    return drum;
 }
 Ref<Object> BuildParachuteModel(Ref<Object> parent) {
     return Show<Parachute>(parent, "Parachute");

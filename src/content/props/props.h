@@ -17,7 +17,7 @@ const Shape& CrateShape();
 Shape BarrelShape(Color color);
 
 Ref<Object> BuildCrateModel(Ref<Object> parent);
-/// The red one that bursts.
+/// The red one that bursts: the drum, with its blast sign and bung in a child "Sign", which may turn on its own.
 Ref<Object> BuildBarrelModel(Ref<Object> parent);
 /// Its lines meet at the origin; the canopy is 3.6 across and 4 above.
 Ref<Object> BuildParachuteModel(Ref<Object> parent);

@@ -128,8 +128,9 @@ Ref<Object> BuildAdvertPickup() {
 Ref<Object> BuildBarrel() {
     const Ref<Object> barrel = NewTemplate("Barrel");
     barrel->SetTag(std::string(kExplosiveTag));
-    // The drum stands on the floor, so turning it to the ground under the player only turns it about its axis.
-    BuildBarrelModel(barrel)->Add<Vantor::BlastLookAt>();
+    // Only the sign turns to the ground under the player, about the drum's axis. The drum, the same from every side,
+    // stays still, so that its shadow is drawn once with the scenery's and not again each time the sign turns.
+    BuildBarrelModel(barrel)->FindChild("Sign")->Add<Vantor::BlastLookAt>();
     barrel->Add<BoxCollider>(kBarrelSize, kUp * (kBarrelSize.y / 2));
     AddPaintImpacts(*barrel);
     ExplosiveBarrel& explosive = *barrel->Add<ExplosiveBarrel>();
