@@ -249,6 +249,42 @@ TEST_F(RendererTest, ACamerasCanvasSitsAmongTheModelsAndKeepsItsEdges) {
     EXPECT_TRUE(IsNear(PixelAt(9, kSide - 11), kBlue));
 }
 
+// The game takes its next step while a frame's pixels are still being shaded, so that step must not show in the frame.
+TEST_F(RendererTest, TheWorldMovesOnOnceWhileAFrameIsFinishedAndTheFrameShowsItAsItWas) {
+    const Ref<Model> box = AddBox(kRed, {0, 0, 0});
+    FlatLayer& banner = AddFlat({{0, 0}, {kSide, kSide / 4}}, nullptr, kBlue);
+    const auto windowPixel = [](int x, int y) {
+        Color32 pixel;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(x, kSide - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+        return pixel.ToColor();
+    };
+    const struct {
+        const char* name;
+        int quality;
+        bool withCamera;
+    } cases[] = {{"smoothed", kStandardQuality, true},
+                 {"low end", kLowEndQuality, true},
+                 {"no camera", kStandardQuality, false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        SetQualityLevel(each.quality);
+        camera->SetEnabled(each.withCamera);
+        box->object().SetPosition({0, 0, 0});
+        for (FlatVertex& vertex : banner.vertices) vertex.color = kBlue;
+        int steps = 0;
+        renderer.Draw([&] {
+            ++steps;
+            box->object().SetPosition({20, 0, 0});
+            for (FlatVertex& vertex : banner.vertices) vertex.color = kGreen;
+        });
+        EXPECT_EQ(steps, 1);
+        EXPECT_TRUE(IsNear(windowPixel(kSide / 2, kSide / 2), each.withCamera ? kRed : kBlack));
+        EXPECT_TRUE(IsNear(windowPixel(2, kSide - 2), kBlue));
+        EXPECT_TRUE(IsNear(PixelAt(2, kSide - 2), kGreen));
+    }
+}
+
 TEST_F(RendererTest, AnOverlayNeedsNoCameraAndShowsLateGlyphsWithinItsSoftClip) {
     camera->SetEnabled(false);
     const TexturePtr atlas = Texture::Blank({3, 4});
