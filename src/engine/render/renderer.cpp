@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <future>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/camera.h"
@@ -19,6 +21,9 @@ namespace zv {
 namespace {
 
 using Space = FlatLayer::Space;
+
+/// How many pictures are painted on other threads at once.
+constexpr std::size_t kPaintersAtOnce = 4;
 
 /// The cameras that show on the screen: one with a background hides all those under it.
 std::vector<Ref<Camera>> ScreenCameras() {
@@ -99,6 +104,12 @@ private:
     gl::ShadowMap shadows_{device, surfaces_};
     gl::EdgeSmoother smoother_{device};
     gl::Rehearsal rehearsal_;
+    struct Painting {
+        TexturePtr texture;
+        std::future<Bitmap> pixels;
+    };
+    /// Pictures being painted on other threads.
+    std::vector<Painting> paintings_;
     std::optional<gl::RenderTarget> cameraTarget_;
     DrawList list_;
     std::vector<FlatLayer> layers_;
@@ -118,13 +129,29 @@ void Renderer::Frame::Draw(GLuint framebuffer, Size size, const std::function<vo
     ++number_;
 }
 
+// Pictures are painted on other threads, a few at a time, and handed to the driver once done, so that a loading screen
+// keeps its pace; photographs are drawn here, a frame's share at a time.
 void Renderer::Frame::Preload() {
+    std::erase_if(paintings_, [this](Painting& painting) {
+        if (painting.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        device.uploads.Adopt(*painting.texture, painting.pixels.get());
+        return true;
+    });
     int pixels = 0;
     for (const TexturePtr& texture : TexturesToPreload()) {
         if (device.uploads.Has(*texture)) continue;
-        texture->photo() ? Develop(*texture) : device.uploads.Bind(*texture);
-        pixels += texture->size().x * texture->size().y;
-        if (pixels >= kPreloadPixelsPerFrame) return;
+        if (texture->photo()) {
+            if (pixels >= kPreloadPixelsPerFrame) continue;
+            Develop(*texture);
+            pixels += texture->size().x * texture->size().y;
+        } else if (texture->kind() == Texture::Kind::Alpha) {
+            device.uploads.Bind(*texture);
+        } else if (paintings_.size() < kPaintersAtOnce &&
+                   std::ranges::none_of(paintings_,
+                                        [&](const Painting& painting) { return painting.texture == texture; })) {
+            paintings_.push_back(
+                {texture, std::async(std::launch::async, [texture] { return gl::Uploads::Paint(*texture); })});
+        }
     }
 }
 
