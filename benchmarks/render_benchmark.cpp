@@ -20,10 +20,12 @@ void BusiestFrame(benchmark::State& state) {
     World world;
     SetQualityLevel(state.range(0));
     Object& camera = BuildPaintYard()->object();
+    // As in the game, the world takes its next step while the rasteriser finishes a frame.
     const auto frame = [&] {
-        world.Step(kFrameSeconds);
-        camera.SetRotation(Euler(8, 12 * std::sin(Time::now() * 2), 0));
-        renderer.Draw();
+        renderer.Draw([&] {
+            world.Step(kFrameSeconds);
+            camera.SetRotation(Euler(8, 12 * std::sin(Time::now() * 2), 0));
+        });
         renderer.Finish();
     };
     for (int i = 0; i < kWarmUpFrames; ++i) frame();

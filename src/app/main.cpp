@@ -27,13 +27,18 @@ void Play(const Options& options) {
     OpenAudioDevice();
     content::StartGame(options.scene);
 
-    for (Stopwatch::time_point last = Stopwatch::now(); !world.quitRequested();) {
+    Stopwatch::time_point last = Stopwatch::now();
+    const auto step = [&] {
         std::this_thread::sleep_until(last + kShortestFrame);
         const Stopwatch::time_point now = Stopwatch::now();
         PumpEvents(window);
         world.Step(std::chrono::duration<float>(now - last).count());
         last = now;
-        renderer.Draw();
+    };
+    step();
+    // The next step is taken while the rasteriser shades this frame, which is shown before that step is drawn.
+    while (!world.quitRequested()) {
+        renderer.Draw(step);
         window.Present();
     }
 }

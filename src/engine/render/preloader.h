@@ -14,8 +14,8 @@ public:
     std::vector<TexturePtr> textures;
 };
 
-/// Painting a picture and handing it to the driver is slow on a software rasteriser, so a frame gets ready no more than
-/// two 256 x 256 pictures' worth, or one picture that is larger still.
+/// Drawing a photograph is slow on a software rasteriser, so a frame draws no more than two 256 x 256 photographs'
+/// worth, or one that is larger still. Pictures are painted on other threads.
 inline constexpr int kPreloadPixelsPerFrame = 2 * 256 * 256;
 
 /// What the renderer gets ready, first to last: the running preloaders' textures, then the pictures of every material

@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <future>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/camera.h"
@@ -19,6 +21,9 @@ namespace zv {
 namespace {
 
 using Space = FlatLayer::Space;
+
+/// How many pictures are painted on other threads at once.
+constexpr std::size_t kPaintersAtOnce = 4;
 
 /// The cameras that show on the screen: one with a background hides all those under it.
 std::vector<Ref<Camera>> ScreenCameras() {
@@ -77,7 +82,7 @@ void Aim(GLuint framebuffer, Size size) {
 /// The steps of a frame, and the passes that they use.
 class Renderer::Frame {
 public:
-    void Draw(GLuint framebuffer, Size size);
+    void Draw(GLuint framebuffer, Size size, const std::function<void()>& meanwhile = {});
 
     gl::Device device;
 
@@ -86,10 +91,10 @@ private:
     void DevelopPhotos();
     void Develop(const Texture& texture);
     void DrawTargetCameras();
-    void DrawScreenCameras(GLuint framebuffer, Size size);
+    void DrawScreenCameras(GLuint framebuffer, Size size, const std::function<void()>& meanwhile);
     void DrawCamera(const Camera& camera, GLuint framebuffer, bool bottom);
-    /// Returns the shadow features of the view.
-    unsigned CastShadows(const Camera& camera, const View& view, gl::ViewUniforms& uniforms);
+    /// Readies the shadow map for `shadows_.DrawMoving`, and returns the shadow features of the view.
+    unsigned BeginShadows(const Camera& camera, const View& view, gl::ViewUniforms& uniforms);
     void DrawSeeThrough(const Camera& camera, const View& view);
     void DrawOverlay(Size size);
 
@@ -99,32 +104,54 @@ private:
     gl::ShadowMap shadows_{device, surfaces_};
     gl::EdgeSmoother smoother_{device};
     gl::Rehearsal rehearsal_;
+    struct Painting {
+        TexturePtr texture;
+        std::future<Bitmap> pixels;
+    };
+    /// Pictures being painted on other threads.
+    std::vector<Painting> paintings_;
     std::optional<gl::RenderTarget> cameraTarget_;
     DrawList list_;
     std::vector<FlatLayer> layers_;
     std::uint64_t number_ = 0;
 };
 
-void Renderer::Frame::Draw(GLuint framebuffer, Size size) {
+void Renderer::Frame::Draw(GLuint framebuffer, Size size, const std::function<void()>& meanwhile) {
     device.statistics = {};
     device.uploads.DropUnused();
     layers_ = CollectFlatLayers();
     Preload();
     DevelopPhotos();
     DrawTargetCameras();
-    DrawScreenCameras(framebuffer, size);
+    DrawScreenCameras(framebuffer, size, meanwhile);
     DrawOverlay(size);
     layers_.clear();
     ++number_;
 }
 
+// Pictures are painted on other threads, a few at a time, and handed to the driver once done, so that a loading screen
+// keeps its pace; photographs are drawn here, a frame's share at a time.
 void Renderer::Frame::Preload() {
+    std::erase_if(paintings_, [this](Painting& painting) {
+        if (painting.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        device.uploads.Adopt(*painting.texture, painting.pixels.get());
+        return true;
+    });
     int pixels = 0;
     for (const TexturePtr& texture : TexturesToPreload()) {
         if (device.uploads.Has(*texture)) continue;
-        texture->photo() ? Develop(*texture) : device.uploads.Bind(*texture);
-        pixels += texture->size().x * texture->size().y;
-        if (pixels >= kPreloadPixelsPerFrame) return;
+        if (texture->photo()) {
+            if (pixels >= kPreloadPixelsPerFrame) continue;
+            Develop(*texture);
+            pixels += texture->size().x * texture->size().y;
+        } else if (texture->kind() == Texture::Kind::Alpha) {
+            device.uploads.Bind(*texture);
+        } else if (paintings_.size() < kPaintersAtOnce &&
+                   std::ranges::none_of(paintings_,
+                                        [&](const Painting& painting) { return painting.texture == texture; })) {
+            paintings_.push_back(
+                {texture, std::async(std::launch::async, [texture] { return gl::Uploads::Paint(*texture); })});
+        }
     }
 }
 
@@ -172,15 +199,22 @@ void Renderer::Frame::DrawTargetCameras() {
     }
 }
 
-void Renderer::Frame::DrawScreenCameras(GLuint framebuffer, Size size) {
+void Renderer::Frame::DrawScreenCameras(GLuint framebuffer, Size size, const std::function<void()>& meanwhile) {
     const std::vector<Ref<Camera>> cameras = ScreenCameras();
     if (cameras.empty()) {
         Aim(framebuffer, size);
-        return Clear(GL_COLOR_BUFFER_BIT, kBlack);
+        Clear(GL_COLOR_BUFFER_BIT, kBlack);
+        if (meanwhile) meanwhile();
+        return;
     }
     const bool smooth = QualityLevel() != kLowEndQuality;
     const GLuint canvas = smooth ? smoother_.Begin(size) : framebuffer;
     for (const Ref<Camera>& camera : cameras) DrawCamera(*camera, canvas, camera == cameras.front());
+    // What is left to draw was gathered before, so the world may move on while the scene's pixels are shaded.
+    if (meanwhile) {
+        glFlush();
+        meanwhile();
+    }
     if (smooth) smoother_.End(framebuffer);
 }
 
@@ -189,22 +223,30 @@ void Renderer::Frame::DrawCamera(const Camera& camera, GLuint framebuffer, bool 
     gl::ViewUniforms uniforms(view);
     Light(camera, view, uniforms);
     const bool outdoors = bottom && !camera.target && !camera.studioLighting;
-    const unsigned shadows = outdoors ? CastShadows(camera, view, uniforms) : 0;
-    device.SetView(uniforms, camera.target != nullptr);
-    Aim(framebuffer, camera.pixelSize());
+    const unsigned shadows = outdoors ? BeginShadows(camera, view, uniforms) : 0;
+    const auto aim = [&] {
+        device.SetView(uniforms, camera.target != nullptr);
+        Aim(framebuffer, camera.pixelSize());
+    };
+    aim();
 
     // A parallel view has no horizon, and gets just the sky's colour.
     const bool sky = camera.background == Camera::Background::Sky;
     const Color background = sky ? gl::Exposed(*CurrentSky(), CurrentSky()->haze) : camera.backgroundColor;
     Clear(bottom ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT, background);
 
-    // Drawn last, the sky is only shaded where nothing hides it. A software rasteriser had better have it first: its
-    // threads then shade it while this one transforms the scene, where drawn last it would hold up the frame's end.
+    // Drawn last, the sky is only shaded where nothing hides it. A software rasteriser had better have it first, even
+    // before the shadows: its threads then shade it while this one transforms the casters and the scene, where drawn
+    // last it would hold up the frame's end.
     const bool skyFirst = device.software;
     const bool drawsSky = sky && camera.parallelHeight <= 0;
     if (drawsSky && skyFirst) {
         sky_.Draw(*CurrentSky());
         glFlush();
+    }
+    if (shadows) {
+        shadows_.DrawMoving(view);
+        aim();
     }
     Gather(list_, view);
     if (outdoors && sky) rehearsal_.Submit(list_);
@@ -214,9 +256,9 @@ void Renderer::Frame::DrawCamera(const Camera& camera, GLuint framebuffer, bool 
     DrawSeeThrough(camera, view);
 }
 
-unsigned Renderer::Frame::CastShadows(const Camera& camera, const View& view, gl::ViewUniforms& uniforms) {
+unsigned Renderer::Frame::BeginShadows(const Camera& camera, const View& view, gl::ViewUniforms& uniforms) {
     if (camera.shadowDistance <= 0 || QualityLevel() == kLowEndQuality) return 0;
-    shadows_.Update(view, camera.shadowDistance, uniforms);
+    shadows_.Begin(view, camera.shadowDistance, uniforms);
     return device.software ? gl::kShadows : gl::kShadows | gl::kSoftShadows;
 }
 
@@ -255,8 +297,8 @@ Renderer::Renderer() : frame_(std::make_unique<Frame>()) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::Draw() {
-    frame_->Draw(0, glm::max(ScreenSize(), 1));
+void Renderer::Draw(const std::function<void()>& meanwhile) {
+    frame_->Draw(0, glm::max(ScreenSize(), 1), meanwhile);
 }
 
 Bitmap Renderer::Capture() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/render/bitmap.h"
@@ -21,8 +22,9 @@ public:
     Renderer();
     ~Renderer();
 
-    /// Draws a frame of `ScreenSize()` into the window.
-    void Draw();
+    /// Draws a frame of `ScreenSize()` into the window. `meanwhile` runs once the world's part of the frame is sent,
+    /// while the rasteriser is still shading it; it may step the world, which the rest of the frame no longer reads.
+    void Draw(const std::function<void()>& meanwhile = {});
     /// Draws the same frame, at any screen size, and returns it.
     Bitmap Capture();
     /// Waits until what was drawn is complete, for timing.

@@ -31,7 +31,8 @@ public:
     /// The picture baked from content/pictures/NAME.svg; shared while anyone holds it. Throws when there is none.
     static TexturePtr Load(std::string_view name, Wrap wrap = Wrap::Clamp);
     static TexturePtr FromPixels(Bitmap bitmap, Wrap wrap = Wrap::Repeat);
-    /// `paint` runs only if the texture is ever drawn, so it must not touch the world.
+    /// `paint` runs only if the texture is ever drawn, perhaps on another thread, so it must not touch the world or
+    /// change anything shared.
     static TexturePtr Lazy(Size size, std::function<Bitmap()> paint, Wrap wrap = Wrap::Repeat,
                            Kind kind = Kind::Picture);
     /// A `Kind::Alpha` texture of zeros.

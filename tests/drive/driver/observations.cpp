@@ -74,27 +74,35 @@ void Shot(Game& game, const std::string& pngPath) {
 
 BenchResult Bench(Game& game, int frames, const std::function<void()>& beforeFrame) {
     using Stopwatch = std::chrono::steady_clock;
+    const auto msSince = [](Stopwatch::time_point start) {
+        return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
+    };
     if (frames < 1) throw Failure("There must be at least one frame");
     Renderer& renderer = game.renderer();
     // A player's game has been drawing all along; the driver's first frame would upload the whole scene.
     renderer.Draw();
     renderer.Finish();
 
+    // As in the game, each frame is drawn while the world takes its next step, and a frame lasts from the end of one
+    // to the end of the next.
     BenchResult result;
     std::vector<double> simulation, whole, mainThread;
     for (int frame = 0; frame < frames; ++frame) {
-        if (beforeFrame) beforeFrame();
         const Stopwatch::time_point start = Stopwatch::now();
         const double cpuStart = ThreadCpuMs();
-        const auto elapsedMs = [&] {
-            return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
-        };
-        game.Step();
-        simulation.push_back(elapsedMs());
-        renderer.Draw();
+        double untimedMs = 0, untimedCpuMs = 0;
+        renderer.Draw([&] {
+            const Stopwatch::time_point before = Stopwatch::now();
+            const double cpuBefore = ThreadCpuMs();
+            if (beforeFrame) beforeFrame();
+            untimedMs = msSince(before);
+            untimedCpuMs = ThreadCpuMs() - cpuBefore;
+            game.Step();
+            simulation.push_back(msSince(before) - untimedMs);
+        });
         renderer.Finish();
-        whole.push_back(elapsedMs());
-        mainThread.push_back(ThreadCpuMs() - cpuStart);
+        whole.push_back(msSince(start) - untimedMs);
+        mainThread.push_back(ThreadCpuMs() - cpuStart - untimedCpuMs);
         result.triangles = std::max(result.triangles, renderer.statistics().triangles);
         result.drawCalls = std::max(result.drawCalls, renderer.statistics().drawCalls);
     }

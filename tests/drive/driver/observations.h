@@ -38,7 +38,8 @@ struct Timings {
 
 struct BenchResult {
     Timings simulationMs;
-    /// Simulation and drawing, the drawing finished.
+    /// From the end of one frame to the end of the next: drawing, with the next step taken while the rasteriser
+    /// finishes, as in the game.
     Timings frameMs;
     /// The processor time of the game's own thread over a whole frame; the rasteriser's threads are not in it.
     Timings mainThreadMs;
@@ -48,7 +49,7 @@ struct BenchResult {
     int rssMb = 0;
 };
 
-/// Runs and draws that many frames. `beforeFrame` is not timed.
+/// Runs and draws that many frames. `beforeFrame` runs just before each step, and is not timed.
 BenchResult Bench(Game& game, int frames, const std::function<void()>& beforeFrame = {});
 
 }  // namespace zv::drive

@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <atomic>
+#include <thread>
+
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/flat.h"
@@ -54,6 +57,17 @@ protected:
         layer.indices = {0, 1, 2, 0, 2, 3};
         layer.batches = {{.texture = texture, .indexCount = 6}};
         return layer;
+    }
+
+    /// Draws until that many pictures have been painted on other threads, and once more to hand them over.
+    void DrawUntilPainted(const std::atomic<int>& painted, int count) {
+        for (int frame = 0; frame < 200 && painted < count; ++frame) {
+            renderer.Draw();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        renderer.Draw();
+        EXPECT_EQ(painted, count);
     }
 
     Vec3 PixelAt(int x, int y) { return renderer.Capture().at(x, y).ToColor(); }
@@ -204,28 +218,35 @@ TEST_F(RendererTest, TargetsAndPhotographsComeOutUpright) {
     EXPECT_TRUE(Shows({2, 2, 0}, kBlue));
 }
 
+// Pictures are painted on other threads, photographs a frame's share at a time; none is made twice.
 TEST_F(RendererTest, APreloaderSpreadsItsTexturesOverFramesAndShowingOneMakesItNoMore) {
-    int made = 0;
+    std::atomic<int> painted = 0;
+    int photographed = 0;
     const std::vector<PhotoPiece> pieces = PiecesOf(AddBox(kRed, {0, 50, 0})->object());
-    const auto picture = [&] { return Texture::Lazy({256, 256}, [&] { return ++made, Bitmap({256, 256}); }); };
-    const TexturePtr photo = Photograph([&] { return ++made, pieces; });
-    NewObject("Loading")->Add<Preloader>()->textures = {picture(), nullptr, picture(), photo};
+    const auto picture = [&](Color color) {
+        return Texture::Lazy({256, 256}, [&painted, color] { return ++painted, Bitmap({256, 256}, Color32(color)); });
+    };
+    const auto photo = [&] { return Photograph([&] { return ++photographed, pieces; }); };
+    const TexturePtr green = picture(kGreen);
+    NewObject("Loading")->Add<Preloader>()->textures = {photo(), picture(kBlue), nullptr, green, photo(), photo()};
     for (const int expected : {2, 3, 3}) {
         renderer.Draw();
-        EXPECT_EQ(made, expected);
+        EXPECT_EQ(photographed, expected);
     }
-    AddFlat({{0, 0}, {kSide, kSide}}, photo);
-    EXPECT_TRUE(Shows({0, 0, 0}, kRed));
-    EXPECT_EQ(made, 3);
+    DrawUntilPainted(painted, 2);
+
+    AddFlat({{0, 0}, {kSide, kSide}}, green);
+    EXPECT_TRUE(Shows({0, 0, 0}, kGreen));
+    EXPECT_EQ(painted, 2);
+    EXPECT_EQ(photographed, 3);
 }
 
 TEST_F(RendererTest, HeldMaterialsHaveTheirPicturesReadyBeforeTheyAreFirstSeen) {
-    int made = 0;
+    std::atomic<int> made = 0;
     const auto red = [&] { return ++made, Bitmap({4, 4}, Color32(kRed)); };
     const MaterialPtr suit = NewMaterial({.shading = Shading::Unlit, .texture = Texture::Lazy({4, 4}, red)});
     const MaterialPtr chrome = NewMaterial({.shading = Shading::SphereMap, .sphereMap = Texture::Lazy({4, 4}, red)});
-    renderer.Draw();
-    EXPECT_EQ(made, 2);
+    DrawUntilPainted(made, 2);
 
     AddModel({}, "Rival", BoxMesh({2, 2, 0.1f}), suit);
     EXPECT_TRUE(Shows({0, 0, 0}, kRed));
@@ -247,6 +268,42 @@ TEST_F(RendererTest, ACamerasCanvasSitsAmongTheModelsAndKeepsItsEdges) {
     EXPECT_TRUE(Shows({2, 0, 1}, kBlue));
     EXPECT_TRUE(IsNear(PixelAt(10, kSide - 11), kWhite));
     EXPECT_TRUE(IsNear(PixelAt(9, kSide - 11), kBlue));
+}
+
+// The game takes its next step while a frame's pixels are still being shaded, so that step must not show in the frame.
+TEST_F(RendererTest, TheWorldMovesOnOnceWhileAFrameIsFinishedAndTheFrameShowsItAsItWas) {
+    const Ref<Model> box = AddBox(kRed, {0, 0, 0});
+    FlatLayer& banner = AddFlat({{0, 0}, {kSide, kSide / 4}}, nullptr, kBlue);
+    const auto windowPixel = [](int x, int y) {
+        Color32 pixel;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(x, kSide - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+        return pixel.ToColor();
+    };
+    const struct {
+        const char* name;
+        int quality;
+        bool withCamera;
+    } cases[] = {{"smoothed", kStandardQuality, true},
+                 {"low end", kLowEndQuality, true},
+                 {"no camera", kStandardQuality, false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        SetQualityLevel(each.quality);
+        camera->SetEnabled(each.withCamera);
+        box->object().SetPosition({0, 0, 0});
+        for (FlatVertex& vertex : banner.vertices) vertex.color = kBlue;
+        int steps = 0;
+        renderer.Draw([&] {
+            ++steps;
+            box->object().SetPosition({20, 0, 0});
+            for (FlatVertex& vertex : banner.vertices) vertex.color = kGreen;
+        });
+        EXPECT_EQ(steps, 1);
+        EXPECT_TRUE(IsNear(windowPixel(kSide / 2, kSide / 2), each.withCamera ? kRed : kBlack));
+        EXPECT_TRUE(IsNear(windowPixel(2, kSide - 2), kBlue));
+        EXPECT_TRUE(IsNear(PixelAt(2, kSide - 2), kGreen));
+    }
 }
 
 TEST_F(RendererTest, AnOverlayNeedsNoCameraAndShowsLateGlyphsWithinItsSoftClip) {

@@ -30,6 +30,8 @@ void EdgeSmoother::End(GLuint framebuffer) {
     glBindVertexArray(noAttributes_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++device_.statistics.drawCalls;
+    // Its pixels are shaded while the overlay is sent.
+    if (device_.software) glFlush();
 }
 
 }  // namespace zv::gl

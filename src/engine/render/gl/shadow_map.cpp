@@ -50,31 +50,38 @@ ShadowMap::Map::Map() {
 // The second map stays bound to the shadow unit for good.
 ShadowMap::ShadowMap(Device& device, SurfacePass& surfaces) : device_(device), surfaces_(surfaces) {}
 
-void ShadowMap::Update(const View& camera, float distance, ViewUniforms& uniforms) {
-    const View sun = SunView(camera, distance, uniforms.toSun);
+void ShadowMap::Begin(const View& camera, float distance, ViewUniforms& uniforms) {
+    const View& sun = sun_.emplace(SunView(camera, distance, uniforms.toSun));
+    distance_ = distance;
     const bool sunMoved = std::exchange(worldToClip_, sun.worldToClip) != sun.worldToClip;
-    device_.SetView(ViewUniforms(sun));
-    glViewport(0, 0, kTexels, kTexels);
-
     if (SortCasters(sun, sunMoved)) {
+        device_.SetView(ViewUniforms(sun));
+        glViewport(0, 0, kTexels, kTexels);
         glBindFramebuffer(GL_FRAMEBUFFER, stillMap_.framebuffer);
         device_.SetDepth(true, true);
         glClear(GL_DEPTH_BUFFER_BIT);
         DrawCasters(sun, still_);
         stale_ = {kWholeMap};
     }
-    // What moves is drawn afresh each frame, so a caster whose shadow cannot fall in the camera's view is left out.
-    // The still map serves every way the camera turns and keeps all of its casters.
-    const Vec3 shadowReach = sun.forward * (kMapDepth * 2 * kHalfWidth * distance);
-    std::erase_if(moving_,
-                  [&](const Model* model) { return !camera.frustum.SeesSwept(model->WorldBounds(), shadowReach); });
     EraseMovingShadows();
-    DrawCasters(sun, moving_);
-    NoteMovingShadows(sun);
 
     const float texel = 2 * kHalfWidth * distance / kTexels;
     uniforms.worldToShadow = ClipToUnit() * sun.worldToClip;
     uniforms.shadowShape = {texel * kNormalOffsetTexels, distance, 1 / (distance * kFadeShare), 1.0f / kTexels};
+}
+
+void ShadowMap::DrawMoving(const View& camera) {
+    const View& sun = *sun_;
+    device_.SetView(ViewUniforms(sun));
+    glViewport(0, 0, kTexels, kTexels);
+    glBindFramebuffer(GL_FRAMEBUFFER, map_.framebuffer);
+    // What moves is drawn afresh each frame, so a caster whose shadow cannot fall in the camera's view is left out.
+    // The still map serves every way the camera turns and keeps all of its casters.
+    const Vec3 shadowReach = sun.forward * (kMapDepth * 2 * kHalfWidth * distance_);
+    std::erase_if(moving_,
+                  [&](const Model* model) { return !camera.frustum.SeesSwept(model->WorldBounds(), shadowReach); });
+    DrawCasters(sun, moving_);
+    NoteMovingShadows(sun);
 }
 
 bool ShadowMap::SortCasters(const View& sun, bool sunMoved) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -18,8 +19,12 @@ class ShadowMap {
 public:
     ShadowMap(Device& device, SurfacePass& surfaces);
 
-    /// Brings the map up to date, binds it and fills in the shadow uniforms. Changes the framebuffer and viewport.
-    void Update(const View& camera, float distance, ViewUniforms& uniforms);
+    /// Readies the map for `DrawMoving` and fills in the shadow uniforms: redraws the still map when it must, and
+    /// copies it over where moving shadows were. The copy waits for all that was drawn before it, so this had better
+    /// come first in a frame. Changes the framebuffer and viewport.
+    void Begin(const View& camera, float distance, ViewUniforms& uniforms);
+    /// Draws the moving casters that `Begin` found. Changes the framebuffer, viewport and view.
+    void DrawMoving(const View& camera);
 
 private:
     struct Map {
@@ -51,6 +56,8 @@ private:
     std::unordered_map<EntityId, Caster> casters_;
     std::vector<const Model*> still_;
     std::vector<const Model*> moving_;
+    std::optional<View> sun_;
+    float distance_ = 0;
     /// Where `map_` differs from `stillMap_`, in texels.
     std::vector<Rect> stale_;
     DrawList list_;

@@ -36,6 +36,12 @@ bool HasExtension(const char* name) {
 
 }  // namespace
 
+Bitmap Uploads::Paint(const Texture& texture) {
+    Bitmap bitmap = texture.Pixels();
+    if (texture.kind() == Texture::Kind::Picture) Premultiply(bitmap);
+    return bitmap;
+}
+
 void Uploads::Bind(const Mesh& mesh) {
     auto found = meshes_.find(&mesh);
     if (found == meshes_.end()) {
@@ -62,7 +68,17 @@ void Uploads::Bind(const Texture& texture, TextureUnit unit) {
     }
 }
 
-void Uploads::Upload(const Texture& texture) const {
+void Uploads::Adopt(const Texture& texture, Bitmap painted) {
+    const auto [entry, added] = textures_.try_emplace(&texture);
+    if (!added) return;
+    entry->second.original = texture.weak_from_this();
+    entry->second.updatesApplied = texture.updatedRows().size();
+    glActiveTexture(GL_TEXTURE0 + kPictureUnit);
+    glBindTexture(GL_TEXTURE_2D, entry->second.name);
+    Upload(texture, std::move(painted));
+}
+
+void Uploads::Upload(const Texture& texture, std::optional<Bitmap> painted) const {
     const GLenum wrap = texture.wrap() == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     const GLenum mipmapped = fineFiltering_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
     SetSampling(HasMipmaps(texture) ? mipmapped : GL_LINEAR, wrap);
@@ -74,8 +90,7 @@ void Uploads::Upload(const Texture& texture) const {
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, texture.size().x, texture.size().y);
         return UploadRows(texture, 0, texture.size().y);
     }
-    Bitmap bitmap = texture.Pixels();
-    if (texture.kind() == Texture::Kind::Picture) Premultiply(bitmap);
+    const Bitmap bitmap = painted ? std::move(*painted) : Paint(texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.pixels.data());
     if (HasMipmaps(texture)) glGenerateMipmap(GL_TEXTURE_2D);
