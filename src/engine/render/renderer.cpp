@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <malloc.h>
+
 #include <future>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -24,6 +26,11 @@ using Space = FlatLayer::Space;
 
 /// How many pictures are painted on other threads at once.
 constexpr std::size_t kPaintersAtOnce = 4;
+
+// Each thread that paints pictures would get a heap of its own and keep there what it had used, some 11 MB in all; one
+// heap for every thread keeps the game as small as when pictures were painted on its own thread. The limit counts only
+// if it is set before any other thread starts, so it is set as the program starts.
+[[maybe_unused]] const int kOneHeap = mallopt(M_ARENA_MAX, 1);
 
 /// The cameras that show on the screen: one with a background hides all those under it.
 std::vector<Ref<Camera>> ScreenCameras() {
