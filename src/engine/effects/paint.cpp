@@ -62,14 +62,16 @@ struct Target {
     bool isDrawn = true;
 };
 
-/// The layers drawn at that point: a camera, such as the menus', whose far plane is short of it draws nothing there.
+/// The layers drawn at that point, however the cameras turn: a camera, such as the menus', whose far plane does not
+/// reach it, even at a corner, draws nothing there.
 LayerMask DrawnLayers(Vec3 point) {
     LayerMask drawn = 0;
     bool anyCamera = false;
     for (const Ref<Camera>& camera : FindAll<Camera>()) {
         if (!camera->running()) continue;
         anyCamera = true;
-        if (Distance(camera->object().position(), point) <= camera->farPlane) drawn |= camera->layers;
+        const float reach = Length(Vec3(camera->HalfExtentAt(camera->farPlane, camera->aspect()), camera->farPlane));
+        if (Distance(camera->object().position(), point) <= reach) drawn |= camera->layers;
     }
     return anyCamera ? drawn : kAllLayers;
 }

@@ -6,6 +6,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/render/gl/edge_smoother.h"
@@ -117,6 +118,8 @@ private:
     };
     /// Pictures being painted on other threads.
     std::vector<Painting> paintings_;
+    /// Those whose painting failed.
+    std::vector<TexturePtr> unpaintable_;
     std::optional<gl::RenderTarget> cameraTarget_;
     DrawList list_;
     std::vector<FlatLayer> layers_;
@@ -141,7 +144,13 @@ void Renderer::Frame::Draw(GLuint framebuffer, Size size, const std::function<vo
 void Renderer::Frame::Preload() {
     std::erase_if(paintings_, [this](Painting& painting) {
         if (painting.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-        device.uploads.Adopt(*painting.texture, painting.pixels.get());
+        try {
+            device.uploads.Adopt(*painting.texture, painting.pixels.get());
+        } catch (const std::exception& error) {
+            // It is not tried here again: where it is first drawn, it fails as any picture that cannot be painted does.
+            Log::Error("A picture could not be painted ahead: {}", error.what());
+            unpaintable_.push_back(painting.texture);
+        }
         return true;
     });
     int pixels = 0;
@@ -154,6 +163,7 @@ void Renderer::Frame::Preload() {
         } else if (texture->kind() == Texture::Kind::Alpha) {
             device.uploads.Bind(*texture);
         } else if (paintings_.size() < kPaintersAtOnce &&
+                   std::ranges::find(unpaintable_, texture) == unpaintable_.end() &&
                    std::ranges::none_of(paintings_,
                                         [&](const Painting& painting) { return painting.texture == texture; })) {
             paintings_.push_back(

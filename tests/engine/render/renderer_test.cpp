@@ -241,6 +241,19 @@ TEST_F(RendererTest, APreloaderSpreadsItsTexturesOverFramesAndShowingOneMakesItN
     EXPECT_EQ(photographed, 3);
 }
 
+TEST_F(RendererTest, APictureThatCannotBePaintedAheadIsReportedOnceAndNotTriedAgain) {
+    std::atomic<int> tries = 0;
+    const TexturePtr broken = Texture::Lazy({8, 8}, [&tries]() -> Bitmap {
+        ++tries;
+        throw std::runtime_error("no such picture");
+    });
+    NewObject("Loading")->Add<Preloader>()->textures = {broken};
+    DrawUntilPainted(tries, 1);
+    for (int frame = 0; frame < 5; ++frame) renderer.Draw();
+    EXPECT_EQ(tries, 1);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no such picture")));
+}
+
 TEST_F(RendererTest, HeldMaterialsHaveTheirPicturesReadyBeforeTheyAreFirstSeen) {
     std::atomic<int> made = 0;
     const auto red = [&] { return ++made, Bitmap({4, 4}, Color32(kRed)); };
