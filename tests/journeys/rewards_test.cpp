@@ -277,6 +277,28 @@ TEST_F(RunningDry, EveryModeWithAGunSellsPalletsAndPlaysOn) {
     }
 }
 
+// Entered dry, a level opens the shop over the power-up choice: buying must not let the rivals fire while the player
+// is still choosing.
+TEST_F(RunningDry, PalletsBoughtBeforeThePowerUpIsChosenLeavePlayStopped) {
+    Launch({.scene = "STORY", .saved = Save().AtLevel(1, 1).With("TotalCoins", 1000)});
+    // Past the pallets that the launch gives.
+    game().WaitUntil([] { return !!DataHolder::instance; }, "the hub");
+    Pallets::SetCurrentPalletsCount(0);
+    UntilPopup("PowerUpsPopup");
+    UntilPopup("BuyPallets");
+    Look("buy_pallets_over_power_ups");
+    Tap("OnBuyPallets", "#1");
+    EXPECT_THAT(OpenPopups(), ElementsAre("PowerUpsPopup"));
+    const float gameTime = Time::now();
+    Wait(3);
+    EXPECT_EQ(Time::scale(), 0);
+    EXPECT_EQ(Time::now(), gameTime);
+    Tap("OnContinue");
+    UntilStep("GAMEPLAY");
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_EQ(RoundsInGun(), 1000);
+}
+
 TEST_F(RunningDry, OnTheRoofTheCurtainIsWaitedOut) {
     Launch({.scene = "BOSS", .saved = Save()});
     AwaitFight();
