@@ -119,7 +119,7 @@ Sequence MultiPlayerManager::Ready() {
     co_await Seconds(kSettleSeconds);
     coverScreen->SetActive(false);
     co_await OfferPowerUp();
-    doChangeState(GAMEPLAY);
+    if (!isInSummary()) doChangeState(GAMEPLAY);
 }
 
 Sequence MultiPlayerManager::Revive() {
