@@ -1,5 +1,6 @@
 #include "services/phone_requests.h"
 
+#include "engine/core/scenes.h"
 #include "engine/platform/device.h"
 #include "engine/platform/outside/local_records.h"
 #include "foundation/settings/ad_constants.h"
@@ -25,6 +26,10 @@ void GreatNotifactions::OnStart() {
 
 void GreatNotifactions::ScheduleInvitation() {
     Use<DeviceRequests>().Schedule({gameName, "Let's shoot some paint", kInvitationDelay, "Opened from notification"});
+}
+
+void RateDialog::Open() {
+    Instantiate(LoadTemplate("NativeAndroidRateDialogMenu"));
 }
 
 void RateDialog::btnRateOnClick() {

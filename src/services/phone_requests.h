@@ -26,11 +26,16 @@ private:
     void ScheduleInvitation();
 };
 
-/// The dialog "NativeAndroidRateDialogMenu", which `AdController::PromptRateMenu` opens.
+/// The dialog "NativeAndroidRateDialogMenu", which `AdController::PromptRateMenu` opens. Play stops while it is open.
 class RateDialog : public Behaviour<RateDialog> {
 public:
+    static void Open();
     void btnRateOnClick();
     void btnLaterOnClick() { Destroy(object()); }
+
+private:
+    void OnEnable() override { Time::Stop(*this); }
+    void OnDisable() override { Time::Resume(*this); }
 };
 
 }  // namespace zv

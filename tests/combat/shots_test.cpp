@@ -21,6 +21,9 @@ namespace {
 using namespace Kelvro;
 using namespace Pickables;
 
+/// Stands for a screen that stops play, such as the pause menu.
+class StoppingScreen : public Behaviour<StoppingScreen> {};
+
 class ShotsTest : public CombatTest {
 protected:
     void Begin(ModeKind kind = ModeKind::Story) {
@@ -194,6 +197,31 @@ TEST_F(ShotsTest, LeavingTheLevelInMidFlightRestoresTime) {
     ASSERT_LT(Time::scale(), 1);
     Destroy(Vantor::Slowmo::SlowmoBulletFollowerManager::instance->slowmoBulletHolder);
     Step();
+    EXPECT_EQ(Time::scale(), 1);
+}
+
+TEST_F(ShotsTest, AScreenThatStopsPlayInTheSlowMotionNeitherEndsItNorIsEndedByIt) {
+    Begin();
+    SlowMotion::current->shouldDoSlowmoBullet = true;
+    const Object& rival = AddDummy(Ahead(15));
+    ShootOnceAt(rival.position() + kUp);
+    RunFor(0.5f);
+    const float slowed = Time::scale();
+    ASSERT_GT(slowed, 0);
+    ASSERT_LT(slowed, 1);
+
+    const Ref<StoppingScreen> pause = NewObject("pause")->Add<StoppingScreen>();
+    Time::Stop(*pause);
+    RunFor(1);
+    EXPECT_EQ(Time::scale(), 0);
+    Time::Resume(*pause);
+    EXPECT_EQ(Time::scale(), slowed) << "The slow motion goes on where it was";
+
+    EXPECT_TRUE(RunUntil([&] { return !MotorOf(rival).IsAlive; }, 6));
+    Time::Stop(*pause);
+    RunFor(2.5f);
+    EXPECT_EQ(Time::scale(), 0) << "Its end does not unpause the screen";
+    Time::Resume(*pause);
     EXPECT_EQ(Time::scale(), 1);
 }
 

@@ -215,6 +215,16 @@ protected:
         const auto gun = RunningMode()->player()->GetInTree<Kelvro::Gun>();
         return gun->LoadedBullets + gun->BulletInventory;
     }
+
+    /// A story level entered dry opens the shop over the power-up choice.
+    void EnterDryUnderThePowerUpChoice() {
+        Launch({.scene = "STORY", .saved = Save().AtLevel(1, 1).With("TotalCoins", 1000)});
+        // Past the pallets that the launch gives.
+        game().WaitUntil([] { return !!DataHolder::instance; }, "the hub");
+        Pallets::SetCurrentPalletsCount(0);
+        UntilPopup("PowerUpsPopup");
+        UntilPopup("BuyPallets");
+    }
 };
 
 TEST_F(RunningDry, CoinsOrAnAdvertReloadTheGun) {
@@ -275,6 +285,36 @@ TEST_F(RunningDry, EveryModeWithAGunSellsPalletsAndPlaysOn) {
         EXPECT_EQ(RoundsInGun(), 1000);
         EXPECT_TRUE(CanTap("Fire"));
     }
+}
+
+// Entered dry, a level opens the shop over the power-up choice: buying must not let the rivals fire while the player
+// is still choosing.
+TEST_F(RunningDry, PalletsBoughtBeforeThePowerUpIsChosenLeavePlayStopped) {
+    EnterDryUnderThePowerUpChoice();
+    Look("buy_pallets_over_power_ups");
+    Tap("OnBuyPallets", "#1");
+    EXPECT_THAT(OpenPopups(), ElementsAre("PowerUpsPopup"));
+    const float gameTime = Time::now();
+    Wait(3);
+    EXPECT_EQ(Time::scale(), 0);
+    EXPECT_EQ(Time::now(), gameTime);
+    Tap("OnContinue");
+    UntilStep("GAMEPLAY");
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_EQ(RoundsInGun(), 1000);
+}
+
+// Declined, the shop ends the level, and the choice under it must neither hold the ending still nor start play.
+TEST_F(RunningDry, ShopDeclinedBeforeThePowerUpIsChosenEndsTheLevel) {
+    EnterDryUnderThePowerUpChoice();
+    Wait(2.5f);
+    Tap("OnCloseBtn");
+    Wait(0.5f);
+    EXPECT_THAT(OpenPopups(), IsEmpty());
+    EXPECT_GT(Time::scale(), 0);
+    UntilMenu("Story_Defeat");
+    Look("declined_under_power_ups");
+    EXPECT_EQ(ModeStep(), "SUMMARY");
 }
 
 TEST_F(RunningDry, OnTheRoofTheCurtainIsWaitedOut) {

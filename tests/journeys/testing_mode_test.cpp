@@ -13,6 +13,7 @@
 #include "foundation/campaign/activities_manager.h"
 #include "foundation/campaign/level_inventory.h"
 #include "foundation/modes/mode_manager.h"
+#include "foundation/screens/scene_and_menu_manager.h"
 #include "foundation/settings/pallets_constants.h"
 #include "journeys/shop_journey.h"
 #include "kit/actors/actor.h"
@@ -357,6 +358,18 @@ TEST_F(LoggedErrors, OnlyTheFirstErrorPausesAndOpensTheWindow) {
     EXPECT_FALSE(viewer.logWindow->active());
     Press("ToggleLogs");
     Press("resumeApp");
+    EXPECT_EQ(Time::scale(), 1);
+}
+
+// The loading screen sets the speed of play back to 1, which must not end the pause.
+TEST_F(LoggedErrors, TheErrorPauseHoldsThroughAChangeOfSceneUntilResumed) {
+    Press("AddBrakePoint");
+    VantorUI::SceneAndMenuManager::OpenSceneAfterLoadingScreen(VantorUI::GameScene::STORY);
+    game.Wait(5);
+    EXPECT_EQ(Time::scale(), 0);
+    EXPECT_TRUE(Holds(Condition::Menu, "UI_LoadingScreen"));
+    Press("resumeApp");
+    Until(game, Condition::Scene, "STORY");
     EXPECT_EQ(Time::scale(), 1);
 }
 

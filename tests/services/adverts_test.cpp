@@ -14,6 +14,7 @@
 #include "services/adverts/reward_receivers.h"
 #include "services/adverts/rewarded_ad_counter.h"
 #include "services/adverts/toast.h"
+#include "services/phone_requests.h"
 #include "support/game/hub_test.h"
 
 namespace zv {
@@ -147,6 +148,21 @@ TEST_F(Advertising, OfflineThereIsOnlyTheToast) {
     DataHolder::RequestReward(AdsRewards::TryThisGun, OpenMenu(AdsRewards::TryThisGun)->object());
     EXPECT_FALSE(Find<AdLoadingMenuController>());
     EXPECT_EQ(Find<Toast>()->label->text, "INTERNET NOT AVAILABLE.");
+}
+
+// Without the dispatcher there is still a dialog to close, so play is never left stopped for good.
+TEST_F(Advertising, TheRateDialogStopsPlayUntilItIsAnsweredWithOrWithoutTheDispatcher) {
+    for (const bool hasDispatcher : {true, false}) {
+        SCOPED_TRACE(hasDispatcher);
+        PluginCallBackManager::instance->SetEnabled(hasDispatcher);
+        AdController::instance->PromptRateMenu(true);
+        ASSERT_TRUE(Find<RateDialog>());
+        EXPECT_EQ(Time::scale(), 0);
+        Find<RateDialog>()->btnLaterOnClick();
+        Step();
+        EXPECT_FALSE(Find<RateDialog>());
+        EXPECT_EQ(Time::scale(), 1);
+    }
 }
 
 TEST_F(Advertising, ADisplayFailureTellsTheRequesterAndBringsTheBannerBackButNotAHiddenOne) {

@@ -111,7 +111,7 @@ void SlowmoBulletFollower::OnDisable() {
 
 void SlowmoBulletFollower::OnUpdate() {
     if (!shouldMoveBullet) return;
-    Time::SetScale(std::min(Time::scale() + timeScaleSpeed * Time::delta(), 1.0f));
+    Time::SetScale(std::min(Time::playScale() + timeScaleSpeed * Time::delta(), 1.0f));
     object().SetPose(MoveTowards(object().position(), targetPos, bulletSpeed * Time::delta()),
                      object().rotation() * AngleAxis(kSpinPerFrame, kForward));
     if (Distance(object().position(), targetPos) < kArrivalDistance) Arrive();

@@ -52,7 +52,7 @@ void HudManager::EnableCrossHair(bool enabled) {
 void HudManager::onPauseBtn() {
     SoundManager::SetListening(true);
     if (!uiLink && !uiLinkMutiplayer) return Scenes::Load(Scenes::lastReplacingName());
-    Time::SetScale(0);
+    // The pause menu stops play itself, for as long as it is open.
     if (hudPanel) hudPanel->SetActive(false);
     uiLink ? uiLink->btnPauseOnClick() : uiLinkMutiplayer();
     const Ref<ModeManager> mode = RunningMode();

@@ -104,7 +104,7 @@ void LogViewer::List(const zv::LogEntry& message) const {
 
 void LogViewer::PauseForError() {
     if (std::exchange(isErrorPaused, true)) return;
-    Time::SetScale(0);
+    Time::Stop(*this);
     ShowWindow();
 }
 
@@ -126,7 +126,7 @@ void LogViewer::ClearLog() const {
 }
 
 void LogViewer::resumeApp() {
-    if (std::exchange(isErrorPaused, false)) Time::SetScale(1);
+    if (std::exchange(isErrorPaused, false)) Time::Resume(*this);
 }
 
 }  // namespace zv::Testing

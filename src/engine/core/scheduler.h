@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <vector>
 
 #include "engine/core/world.h"
 
@@ -15,7 +16,9 @@ struct Clock : System {
     double physicsBacklog = 0;
     float delta = 0;
     float realDelta = 0;
+    /// The play scale; `stoppedBy` overrules it while any of them lives.
     float scale = 1;
+    std::vector<Ref<const Component>> stoppedBy;
     bool held = false;
     std::uint64_t frame = 0;
     bool inPhysicsStep = false;

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "engine/core/component.h"
 #include "engine/core/global.h"
 #include "engine/core/lifecycle.h"
 #include "engine/core/log.h"
@@ -22,10 +23,16 @@ std::vector<std::function<void()>>& GlobalResets() {
     return resets;
 }
 
+/// A holder that was destroyed without resuming no longer stops play.
+bool AnyStopHolds(Clock& clock) {
+    std::erase_if(clock.stoppedBy, [](const Ref<const Component>& holder) { return !holder; });
+    return !clock.stoppedBy.empty();
+}
+
 void AdvanceClock(float realSeconds) {
     Clock& clock = Use<Clock>();
     clock.realDelta = std::isfinite(realSeconds) ? std::max(realSeconds, 0.0f) : 0;
-    clock.delta = clock.held ? 0 : std::min(clock.realDelta, kLongestGameFrame) * clock.scale;
+    clock.delta = clock.held ? 0 : std::min(clock.realDelta, kLongestGameFrame) * Time::scale();
     clock.realNow += clock.realDelta;
     clock.now += clock.delta;
     clock.physicsBacklog += clock.delta;
@@ -157,6 +164,10 @@ float Time::stepFraction() {
     return Clamp01(static_cast<float>(Use<Clock>().physicsBacklog) / kPhysicsStep);
 }
 float Time::scale() {
+    Clock& clock = Use<Clock>();
+    return AnyStopHolds(clock) ? 0 : clock.scale;
+}
+float Time::playScale() {
     return Use<Clock>().scale;
 }
 
@@ -167,6 +178,19 @@ void Time::SetHeld(bool held) {
 void Time::SetScale(float scale) {
     if (!std::isfinite(scale) || scale < 0) return Log::Error("The time scale cannot be {}", scale);
     Use<Clock>().scale = scale;
+}
+
+void Time::Stop(const Component& holder) {
+    std::vector<Ref<const Component>>& holders = Use<Clock>().stoppedBy;
+    if (std::ranges::find(holders, Ref<const Component>(holder)) == holders.end()) holders.emplace_back(holder);
+}
+
+void Time::Resume(const Component& holder) {
+    std::erase(Use<Clock>().stoppedBy, Ref<const Component>(holder));
+}
+
+bool Time::IsStopped() {
+    return AnyStopHolds(Use<Clock>());
 }
 
 Time::WallTime Time::wallClock() {

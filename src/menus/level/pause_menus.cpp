@@ -44,7 +44,7 @@ void PlayLevelMusic() {
 }
 
 void PausingMenu::Pause() {
-    Time::SetScale(0);
+    Time::Stop(*this);
     const Ref<ModeManager> mode = RunningMode();
     if (!mode) return;
     if (mode->crosshair) mode->crosshair->SetEnabled(false);
@@ -52,7 +52,7 @@ void PausingMenu::Pause() {
 }
 
 bool PausingMenu::Leave() {
-    Time::SetScale(1);
+    Time::Resume(*this);
     return Commit();
 }
 

@@ -18,11 +18,13 @@ public:
 
 protected:
     void Pause();
-    /// Lets time run again for the way out. False when the menu has already been left.
+    /// Lets time run again for the way out, unless another screen still stops play. False when the menu has already
+    /// been left.
     bool Leave();
 
 private:
     void OnBackKey() override { btnResumeOnClick(); }
+    void OnClosed() override { Time::Resume(*this); }
 };
 
 class PauseMenuController : public Behaviour<PauseMenuController, PausingMenu> {

@@ -43,7 +43,7 @@ void FlagCaptureHudController::OnChangeTrack(int index) {
         (tutorialLeftFinger->activeSelf() && index != -1) || (tutorialRightFinger->activeSelf() && index != 1);
     if (isWrongSide || !isButtonClickable) return;
     if (isTutorialBeingPlayed) {
-        Time::SetScale(1);
+        Time::Resume(*this);
         HideFingers();
         OfferButtons(false);
     }
@@ -51,7 +51,7 @@ void FlagCaptureHudController::OnChangeTrack(int index) {
 }
 
 void FlagCaptureHudController::TurnOnTutorialFinger(bool isLeftFinger) {
-    Time::SetScale(0);
+    Time::Stop(*this);
     isButtonClickable = true;
     (isLeftFinger ? tutorialLeftFinger : tutorialRightFinger)->SetActive(true);
     (isLeftFinger ? btnLeft : btnRight)->SetActive(true);
@@ -78,7 +78,7 @@ Sequence FlagCaptureHudController::CloseTutorial() {
 
 void FlagCaptureHudController::OnResume() {
     if (!lblCountDown || !btnLeft || !btnRight) return;
-    Time::SetScale(0);
+    Time::Stop(*this);
     StartTask(StartResumeCountDown(kEachNumber, kResumeFrom));
 }
 
@@ -94,7 +94,7 @@ Sequence FlagCaptureHudController::StartResumeCountDown(float wait, int counterS
         label.SetActive(false);
     }
     OfferButtons(true);
-    Time::SetScale(1);
+    Time::Resume(*this);
     co_await RealSeconds(kBeforePauseButton);
     ShowPauseButton(true);
 }

@@ -86,7 +86,7 @@ Sequence MazeManager::Ready() {
     state = MAZESTATES::READY;
     if (!isTutorialPlayed) co_return;
     co_await OfferPowerUp();
-    doChangeState(MAZESTATES::GAMEPLAY);
+    if (!isInSummary()) doChangeState(MAZESTATES::GAMEPLAY);
 }
 
 void MazeManager::StartHunt() {

@@ -119,13 +119,13 @@ Sequence MultiPlayerManager::Ready() {
     co_await Seconds(kSettleSeconds);
     coverScreen->SetActive(false);
     co_await OfferPowerUp();
-    doChangeState(GAMEPLAY);
+    if (!isInSummary()) doChangeState(GAMEPLAY);
 }
 
 Sequence MultiPlayerManager::Revive() {
     co_await Seconds(kSecondsBeforeRespawn);
     if (IsOver()) co_return;
-    Time::SetScale(0);
+    Time::Stop(*this);
     StopRadio();
     state = REVIVE;
     ShowCrosshair(false);
@@ -177,7 +177,7 @@ void MultiPlayerManager::onPlayerKill() {
 }
 
 void MultiPlayerManager::revivePlayer() {
-    Time::SetScale(1);
+    Time::Resume(*this);
     playerGenerator->setupPlayer();
     playerManager->enablePlayer();
     player()->Get<WeaponChanger>()->SetSelectedWeapon();

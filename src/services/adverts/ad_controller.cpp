@@ -120,10 +120,12 @@ void AdController::UpdateGameSound(bool status) {
 void AdController::PromptRateMenu(bool ratePopUp) {
     if (!AdConstants::shouldDisplayRateMenu()) return;
     HideMRec();
+    // Without the dispatcher the dialog is opened here: stopping play with nothing on screen to close would freeze
+    // the game for good.
     if (!reviewDialogMethod->handlers().empty()) {
         (*reviewDialogMethod)();
     } else if (ratePopUp) {
-        Time::SetScale(0);
+        RateDialog::Open();
     }
 }
 

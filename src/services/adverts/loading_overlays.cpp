@@ -6,14 +6,13 @@
 namespace zv {
 
 void AdLoadingMenuController::OnEnable() {
-    oldTimeScale_ = Time::scale();
     AdController::PreloadRewardedAd();
     StartSequence(DisableAfter(disableDuration));
-    Time::SetScale(0);
+    Time::Stop(*this);
 }
 
 void AdLoadingMenuController::OnDisable() {
-    Time::SetScale(oldTimeScale_);
+    Time::Resume(*this);
     Destroy(object());
 }
 

@@ -12,11 +12,8 @@ public:
 
 private:
     void OnEnable() override;
-    void OnUpdate() override { Time::SetScale(0); }
     void OnDisable() override;
     Sequence DisableAfter(float wait);
-
-    float oldTimeScale_ = 1;
 };
 
 /// Covers the moment between asking for an advert and its opening. Its template calls `destroyMe`.

@@ -1,6 +1,5 @@
 #include "services/adverts/plugin_call_back_manager.h"
 
-#include "engine/core/scenes.h"
 #include "foundation/data_holder.h"
 #include "foundation/screens/scene_and_menu_manager.h"
 #include "foundation/settings/ad_constants.h"
@@ -125,7 +124,7 @@ void PluginCallBackManager::ShowNativeRateUsPopup() {
 }
 
 void PluginCallBackManager::DisplayNativeRateUsPopup() {
-    Instantiate(LoadTemplate("NativeAndroidRateDialogMenu"));
+    RateDialog::Open();
 }
 
 }  // namespace zv

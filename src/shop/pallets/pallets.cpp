@@ -75,7 +75,7 @@ void PalletsSetup::ShowPalletsPopup() {
 }
 
 void CanvasBuyPalletsPopupMenuController::OnEnable() {
-    Time::SetScale(0);
+    Time::Stop(*this);
     Analytics::SendInsufficientPalletsPopupAnalytics(InsufficientPalletsPopupState::OPEN);
     Analytics::SendOutOfPalletsAnalytics();
     btnClose->SetActive(false);
@@ -105,8 +105,8 @@ void CanvasBuyPalletsPopupMenuController::OnCloseBtn() {
     if (const Ref<ModeManager> mode = RunningMode()) mode->RequestSummary();
 }
 
-void CanvasBuyPalletsPopupMenuController::DestroyPopup() {
-    Time::SetScale(1);
+void CanvasBuyPalletsPopupMenuController::DestroyPopup() const {
+    Time::Resume(*this);
     SetupGame(false);
     UpdatePlayerBulletsAndHud();
 }
@@ -151,7 +151,6 @@ void PalletsBuyingManager::BuyPalletsWithCoins() {
 }
 
 void PalletsBuyingManager::BuyPalletsWithAds() {
-    Time::SetScale(0);
     Analytics::SendRewardAdAwardedAnalytics(ToText(AdsRewards::BuyPallets));
     PalletsConstants::SetWatchedAdsForPalletsBuying(PalletsConstants::GetWatchedAdsForPalletsBuying() + 1);
     ShowCost();

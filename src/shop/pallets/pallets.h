@@ -40,7 +40,7 @@ private:
 
     static void SetupGame(bool isBeingPaused);
     Sequence EnableCloseBtn(float wait);
-    static void DestroyPopup();
+    void DestroyPopup() const;
     static void UpdatePlayerBulletsAndHud();
 };
 

@@ -138,15 +138,14 @@ void TrailShopCue::OnUpdate() {
 
 void TrailWeaponShopButton::OnTrialWeaponShopClicked() {
     object().SetActive(false);
-    timeScaleBeforeTrailShop = Time::scale();
-    Time::SetScale(0);
+    Time::Stop(*this);
     OpenShop(PopupStates::WeaponTrailShop, HANDLER(self(), OnShopClosed));
     HudManager::EnableCrossHair(false);
 }
 
 void TrailWeaponShopButton::OnShopClosed() {
     PopupsManager::DestroyPopup(PopupStates::WeaponTrailShop);
-    Time::SetScale(timeScaleBeforeTrailShop);
+    Time::Resume(*this);
     HudManager::EnableCrossHair(true);
     object().SetActive(true);
 }

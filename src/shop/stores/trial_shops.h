@@ -100,8 +100,6 @@ private:
 /// The HUD's button that pauses the level for the weapon trial shop.
 class TrailWeaponShopButton : public Behaviour<TrailWeaponShopButton> {
 public:
-    float timeScaleBeforeTrailShop = 1;
-
     void OnTrialWeaponShopClicked();
 
 private:

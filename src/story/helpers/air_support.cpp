@@ -44,9 +44,12 @@ void AirSupportButton::UnSubFunctions() {
     PluginCallBackManager::ClearRewardCallbacks();
 }
 
-void AirSupportButton::StopTimeScale() {
-    initialTimeScale = Time::scale();
-    Time::SetScale(0);
+void AirSupportButton::StopTimeScale() const {
+    Time::Stop(*this);
+}
+
+void AirSupportButton::RevertTimeScale() const {
+    Time::Resume(*this);
 }
 
 void AirStrikeManager::OnEnable() {

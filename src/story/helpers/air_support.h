@@ -16,11 +16,11 @@ namespace zv::Vantor {
 /// A button of the HUD whose aid costs an advert. Its component sits outside the HUD's panel.
 class AirSupportButton : public Component {
 public:
-    float initialTimeScale = 1;
-
     void UnSubFunctions();
-    void StopTimeScale();
-    void RevertTimeScale() const { Time::SetScale(initialTimeScale); }
+    /// Stop play and let it run again, for a screen wired to the button. The strike and the drop themselves play on
+    /// in running time, so the game calls neither.
+    void StopTimeScale() const;
+    void RevertTimeScale() const;
 
 protected:
     void AskForAdvert(AdsRewards reward, Handler<> aid);

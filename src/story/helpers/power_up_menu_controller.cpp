@@ -17,9 +17,8 @@ constexpr int kNameChild = 3;
 }  // namespace
 
 void PowerUpMenuController::OnStart() {
-    initialTimeScale = Time::scale();
     HudManager::EnableCrossHair(false);
-    Time::SetScale(0);
+    Time::Stop(*this);
     powerUpCards = HelperMethods::Shuffle(std::move(powerUpCards));
     for (std::size_t i = 0; i < std::min(cards.size(), powerUpCards.size()); ++i) Deal(powerUpCards[i], *cards[i]);
 }
@@ -58,7 +57,7 @@ void PowerUpMenuController::OnContinue() {
 }
 
 void PowerUpMenuController::DestoryMe() const {
-    Time::SetScale(initialTimeScale);
+    Time::Resume(*this);
     HudManager::EnableCrossHair(true);
 }
 

@@ -21,7 +21,6 @@ public:
     /// Buttons, whose child 1 is the icon and child 3 the name.
     std::vector<Ref<Object>> cards;
     std::vector<PowerUpCard> powerUpCards;
-    float initialTimeScale = 1;
     HelperButtonState registeredPowerUpType = HelperButtonState::NONE;
 
     /// Asks for the advert.

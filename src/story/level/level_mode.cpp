@@ -149,7 +149,8 @@ Sequence LevelMode::OfferPowerUp() {
     using VantorUI::PopupStates;
     DataHolder::instance->powerUpMenuClosed = false;
     PopupsManager::DisplayPopup(PopupStates::PowerUpsPopup);
-    while (!DataHolder::instance->powerUpMenuClosed) co_await NextFrame();
+    // The popup stops play, so it must not outlive the level's end.
+    while (!DataHolder::instance->powerUpMenuClosed && !isInSummary()) co_await NextFrame();
     PopupsManager::DestroyPopup(PopupStates::PowerUpsPopup);
 }
 

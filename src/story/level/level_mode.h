@@ -103,8 +103,9 @@ protected:
     /// The first batch of enemies, and the countdown.
     void StartWavesAndClock();
     void BeginTutorial();
-    /// Ends when the player has closed the power-up popup.
-    static Sequence OfferPowerUp();
+    /// Ends when the player has closed the power-up popup, or when the level has ended under it (its pallets shop
+    /// declined), which takes the popup away.
+    Sequence OfferPowerUp();
     /// The radio chatter and the count of play time.
     void StartPlay();
 

@@ -119,7 +119,7 @@ Sequence StoryManager::Ready() {
     state = STORYSTATES::READY;
     if (isTutorial) co_return;
     co_await OfferPowerUp();
-    doChangeState(STORYSTATES::GAMEPLAY);
+    if (!isInSummary()) doChangeState(STORYSTATES::GAMEPLAY);
 }
 
 void StoryManager::ShowResult() {
