@@ -1,5 +1,6 @@
 #include "foundation/settings/shooting_constants.h"
 
+#include "foundation/settings/saved_count.h"
 #include "foundation/settings/saved_flag.h"
 
 namespace zv::ShootingConstants {
@@ -9,6 +10,9 @@ constexpr SavedFlag kAutoFire{"AUTOFIRE", true};
 constexpr SavedFlag kTutorialToDo{"STORYTUTORIAL", true};
 constexpr std::string_view kSensitivityKey = "SENSATIVITY";
 constexpr float kDefaultSensitivity = 0.2f;
+/// The swipe pad's smoothing, from none to its strongest.
+constexpr float kLeastSensitivity = 0;
+constexpr float kMostSensitivity = 1;
 
 }  // namespace
 
@@ -33,7 +37,7 @@ void havePlayedStoryTutorial() {
 }
 
 float getSensativity() {
-    return Preferences::GetFloat(kSensitivityKey, kDefaultSensitivity);
+    return SavedSetting(kSensitivityKey, kDefaultSensitivity, kLeastSensitivity, kMostSensitivity);
 }
 void setSensativity(float sensitivity) {
     Preferences::SetFloat(kSensitivityKey, sensitivity);

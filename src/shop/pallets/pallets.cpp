@@ -7,6 +7,7 @@
 #include "foundation/screens/popups_manager.h"
 #include "foundation/settings/game_constants.h"
 #include "foundation/settings/pallets_constants.h"
+#include "foundation/settings/saved_count.h"
 #include "foundation/util/helper_methods.h"
 #include "kit/common/hud.h"
 #include "kit/weapons/character_inventory.h"
@@ -153,7 +154,7 @@ void PalletsBuyingManager::BuyPalletsWithCoins() {
 void PalletsBuyingManager::BuyPalletsWithAds() {
     Time::SetScale(0);
     Analytics::SendRewardAdAwardedAnalytics(ToText(AdsRewards::BuyPallets));
-    PalletsConstants::SetWatchedAdsForPalletsBuying(PalletsConstants::GetWatchedAdsForPalletsBuying() + 1);
+    PalletsConstants::SetWatchedAdsForPalletsBuying(CountPlus(PalletsConstants::GetWatchedAdsForPalletsBuying(), 1));
     ShowCost();
     if (PalletsConstants::GetWatchedAdsForPalletsBuying() < adsAmount) return;
     PalletsConstants::SetWatchedAdsForPalletsBuying(0);
