@@ -7,7 +7,6 @@
 
 #include <csignal>
 #include <filesystem>
-#include <functional>
 #include <limits>
 
 #include "engine/core/files.h"
@@ -24,15 +23,6 @@ protected:
     Saves() { Relaunch(); }
     void Relaunch() { Restart({.dataDirectory = path()}); }
     std::string file() const { return path() + "/save.db"; }
-
-    /// Runs that in a process of its own, which inherits none of this one's open save, and tells whether it held.
-    static bool InOtherProcess(const std::function<bool()>& body) {
-        const pid_t child = fork();
-        if (child == 0) _exit(body() ? 0 : 1);
-        int status = 0;
-        waitpid(child, &status, 0);
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
 };
 
 /// One end of a pipe that a process waits on until the other process has got so far.
@@ -166,20 +156,26 @@ TEST_F(Saves, AFolderThatCannotBeWrittenStillShowsItsSave) {
     // Readable by all, and written by none but a superuser.
     fs::permissions(file(), fs::perms(0444));
     fs::permissions(path(), fs::perms(0555));
-    const bool shown = InOtherProcess([this] {
-        // Whoever owns the folder could still write it.
+    constexpr int kShown = 0, kUnreachable = 77;
+    const pid_t reader = fork();
+    if (reader == 0) {
+        // A superuser could still write there, so the copy that reads plays as nobody.
         constexpr uid_t kNobody = 65534;
-        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) return false;
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(kUnreachable);
+        if (access(file().c_str(), R_OK) != 0) _exit(kUnreachable);
         Relaunch();
         const bool isShown = GetInt("coins") == 7;
         SetInt("coins", 8);
         RunFor(6);
         const std::vector<std::string> errors = TakeErrors();
-        return isShown && errors.size() == 1 && errors[0].find("cannot be saved") != std::string::npos;
-    });
+        _exit(isShown && errors.size() == 1 && errors[0].find("cannot be saved") != std::string::npos ? kShown : 1);
+    }
+    int status = 0;
+    waitpid(reader, &status, 0);
     fs::permissions(path(), fs::perms(0700));
     fs::permissions(file(), fs::perms(0600));
-    EXPECT_TRUE(shown);
+    if (WEXITSTATUS(status) == kUnreachable) GTEST_SKIP() << "no ordinary user can reach " << path();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kShown);
     Relaunch();
     EXPECT_EQ(GetInt("coins"), 7);
 }
