@@ -23,11 +23,9 @@ inline int SavedCount(std::string_view key) {
     return std::clamp(Preferences::GetInt(key), 0, kLargestCount);
 }
 
-/// Adds to a saved balance or tally within its bounds, and gives the new value.
-inline int AddToSavedCount(std::string_view key, int amount) {
-    const int count = CountPlus(SavedCount(key), amount);
-    Preferences::SetInt(key, count);
-    return count;
+/// Adds to a saved balance or tally within its bounds.
+inline void AddToSavedCount(std::string_view key, int amount) {
+    Preferences::SetInt(key, CountPlus(SavedCount(key), amount));
 }
 
 /// Reads a saved setting that play needs from `least` to `most`. Anything else, an infinity too, is refused for the
