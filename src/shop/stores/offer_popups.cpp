@@ -120,7 +120,8 @@ void OfferPopupMenuController::OnGetOffer() {
 void OfferPopupMenuController::UnlockOffer() {
     Analytics::SendRewardAdAwardedAnalytics(advertName());
     DataHolder::instance->shouldShowAdOnLoadingScreen = false;
-    if (++currentWatchedAds >= adsCount) {
+    currentWatchedAds = CountPlus(currentWatchedAds, 1);
+    if (currentWatchedAds >= adsCount) {
         Analytics::SendOfferMenuAnalytics(OfferMenuStates::OFFER_UNLOCKED, offerType);
         currentWatchedAds = 0;
         GiveItems();

@@ -1,7 +1,9 @@
 #include "engine/platform/preferences.h"
 
+#include <linux/capability.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +26,13 @@ protected:
     void Relaunch() { Restart({.dataDirectory = path()}); }
     std::string file() const { return path() + "/save.db"; }
 };
+
+/// Takes every privilege from this process, so that even a superuser meets the permissions of a file as its owner does.
+bool DropPrivileges() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3] = {};
+    return syscall(SYS_capset, &header, none) == 0;
+}
 
 /// One end of a pipe that a process waits on until the other process has got so far.
 struct Signal {
@@ -153,29 +162,24 @@ TEST_F(Saves, AFolderThatCannotBeWrittenStillShowsItsSave) {
     namespace fs = std::filesystem;
     SetInt("coins", 7);
     Restart();
-    // Readable by all, and written by none but a superuser.
+    // Its owner may read it but not write it, and nobody may add a file beside it.
     fs::permissions(file(), fs::perms(0444));
     fs::permissions(path(), fs::perms(0555));
-    constexpr int kShown = 0, kUnreachable = 77;
     const pid_t reader = fork();
     if (reader == 0) {
-        // A superuser could still write there, so the copy that reads plays as nobody.
-        constexpr uid_t kNobody = 65534;
-        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(kUnreachable);
-        if (access(file().c_str(), R_OK) != 0) _exit(kUnreachable);
+        if (!DropPrivileges()) _exit(2);
         Relaunch();
         const bool isShown = GetInt("coins") == 7;
         SetInt("coins", 8);
         RunFor(6);
         const std::vector<std::string> errors = TakeErrors();
-        _exit(isShown && errors.size() == 1 && errors[0].find("cannot be saved") != std::string::npos ? kShown : 1);
+        _exit(isShown && errors.size() == 1 && errors[0].find("cannot be saved") != std::string::npos ? 0 : 1);
     }
     int status = 0;
     waitpid(reader, &status, 0);
     fs::permissions(path(), fs::perms(0700));
     fs::permissions(file(), fs::perms(0600));
-    if (WEXITSTATUS(status) == kUnreachable) GTEST_SKIP() << "no ordinary user can reach " << path();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kShown);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     Relaunch();
     EXPECT_EQ(GetInt("coins"), 7);
 }
