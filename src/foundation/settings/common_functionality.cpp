@@ -4,7 +4,7 @@
 
 #include "engine/platform/preferences.h"
 #include "foundation/data_holder.h"
-#include "foundation/settings/saved_count.h"
+#include "foundation/settings/saved_setting.h"
 #include "foundation/util/helper_methods.h"
 
 namespace zv::VantorUI::CommonFunctionality {

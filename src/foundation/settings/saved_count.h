@@ -1,11 +1,9 @@
 #pragma once
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <string_view>
 
-#include "engine/core/log.h"
 #include "engine/platform/preferences.h"
 
 namespace zv {
@@ -26,16 +24,6 @@ inline int SavedCount(std::string_view key) {
 /// Adds to a saved balance or tally within its bounds.
 inline void AddToSavedCount(std::string_view key, int amount) {
     Preferences::SetInt(key, CountPlus(SavedCount(key), amount));
-}
-
-/// Reads a saved setting that play needs from `least` to `most`. Anything else, an infinity too, is refused for the
-/// shipped value with a warning, and the shipped value is saved over it, so the player is never stuck with it.
-inline float SavedSetting(std::string_view key, float shipped, float least, float most) {
-    const float saved = Preferences::GetFloat(key, shipped);
-    if (std::isfinite(saved) && saved >= least && saved <= most) return saved;
-    Log::Warning("The saved {} of {} is refused for {}", key, saved, shipped);
-    Preferences::SetFloat(key, shipped);
-    return shipped;
 }
 
 }  // namespace zv

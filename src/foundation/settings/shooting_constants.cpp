@@ -1,7 +1,7 @@
 #include "foundation/settings/shooting_constants.h"
 
-#include "foundation/settings/saved_count.h"
 #include "foundation/settings/saved_flag.h"
+#include "foundation/settings/saved_setting.h"
 
 namespace zv::ShootingConstants {
 namespace {
