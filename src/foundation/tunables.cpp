@@ -1,5 +1,6 @@
 #include "foundation/tunables.h"
 
+#include "foundation/settings/level_constants.h"
 #include "foundation/util/checked_values.h"
 
 namespace zv {
@@ -19,6 +20,11 @@ void ReadTunable(const Json& json, std::vector<EpisodeDifficultyData>& value) {
     if (!json.isRecord()) json.Fail("a record");
     value = JsonUtilityOverride::FromJson(json.Dump());
 }
+
+/// Adverts to watch for an unlock: a goal of none would hand everything over at the first look.
+constexpr std::string_view kAdvertGoalKeys[] = {"adsCountForUnlockingEverything", "adsCountForUnlockingAllLevels",
+                                                "adsCountForUnlockingAllArenas", "adsCountForUnlockingAllCharacters",
+                                                "adsCountForUnlockingAllWeapons"};
 
 }  // namespace
 
@@ -54,6 +60,10 @@ void Tunables::ReadRemoteFile(const Json& file) {
         std::visit([&](auto field) { ReadTunable(file[tunable.key], this->*field); }, tunable.field);
     }
     ReadAtLeast(file["levelsWinCountForGift"], 1);
+    for (const std::string_view key : kAdvertGoalKeys) ReadAtLeast(file[key], 1);
+    if (ReadAtLeast(file["multiplayerInitialWinKillCount"], 1) > LevelSystem::LevelConstants::kMostWinKillCount)
+        file["multiplayerInitialWinKillCount"].Fail(
+            fmt::format("a number of at most {}", LevelSystem::LevelConstants::kMostWinKillCount));
 }
 
 void Tunables::ReadHubFile(const Json& file) {

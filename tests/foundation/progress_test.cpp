@@ -116,7 +116,7 @@ TEST_F(Progress, EachModeGetsItsLevelAndOnlyStoryLevelsGetRemoteDifficulty) {
     EXPECT_EQ(levels->getCurrentLevel(), nullptr);
     const auto mode = NewObject("Mode")->Add<FakeMode>();
     hub().episodeDifficultyDatas = JsonUtilityOverride::FromJson(JsonUtilityOverride::ToJson(
-        {{"MazeEpisode", {{"", 1, 1}, {"", 1, 1}}}, {"BubbleEpisode", {{}, {"", 3, 777}}}}, true));
+        {{"MazeEpisode", {{"", 1, 1}, {"", 1, 1}}}, {"BubbleEpisode", {{"", 0, 1}, {"", 3, 777}}}}, true));
 
     StandAt(1, 1, 5);
     EXPECT_EQ(levels->getCurrentLevel()->enemyHealth, 777);

@@ -4,11 +4,14 @@
 #include "foundation/catalogue/character_inventory.h"
 #include "foundation/catalogue/weapon_inventory.h"
 #include "foundation/settings/activity_constants.h"
+#include "foundation/settings/ad_constants.h"
 #include "foundation/settings/common_functionality.h"
 #include "foundation/settings/daily_reward_constants.h"
 #include "foundation/settings/game_constants.h"
 #include "foundation/settings/level_constants.h"
 #include "foundation/settings/pallets_constants.h"
+#include "foundation/settings/saved_count.h"
+#include "foundation/settings/shooting_constants.h"
 #include "foundation/util/helper_methods.h"
 #include "support/engine/temporary_folder.h"
 #include "support/game/hub_test.h"
@@ -89,6 +92,79 @@ TEST_F(SavedTables, TheDailyRewardIsDueJustOverADayAfterTheLastUntilTheWeekEnds)
     ResetDailyRewards();
     Preferences::SetText("LastRewardClaimTime", "yesterday");
     EXPECT_FALSE(DataHolder::ShouldDisplayDailyRewardPopup());
+}
+
+TEST_F(SavedTables, EveryCounterStopsAtItsLimitWhenAddedTo) {
+    using namespace LevelSystem::LevelConstants;
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const int firstKillTarget = hub().multiplayerInitialWinKillCount;
+    const struct {
+        const char* key;
+        std::function<void()> add;
+        int limit, afterIntMax;
+    } counters[] = {
+        {"TotalCoins", [] { GameConstants::AddCoins(kMost); }, kLargestCount, kLargestCount},
+        {"CurrentPalletsCount", [] { AddPallets(kMost); }, kLargestCount, kLargestCount},
+        {"UserNoOfTimesGamePlayed", GameConstants::IncreaseUserNoOfTimesGamePlayed, kLargestCount, kLargestCount},
+        {"GameSession", AdConstants::CountGameSession, kLargestCount, kLargestCount},
+        {"LevelWonCountForAdsButtonDisplay", IncreaseLevelWonCountForAdsButtonDisplay, kLargestCount, kLargestCount},
+        {"WatchedAdsForUnlockingEverything", GameConstants::IncrementWatchedAdsForUnlockingEverything, kLargestCount,
+         kLargestCount},
+        {"WatchedAdsForAllLevelsUnlocking", IncrementWatchedAdsForAllLevelsUnlocking, kLargestCount, kLargestCount},
+        // A target that no match could reach starts again from the first.
+        {"MultiplayerWinKillCount", IncreaseMultiplayerWinKillCount, kMostWinKillCount, firstKillTarget + 1},
+    };
+    for (const auto& counter : counters) {
+        Preferences::SetInt(counter.key, counter.limit);
+        counter.add();
+        EXPECT_EQ(Preferences::GetInt(counter.key), counter.limit) << counter.key;
+        Preferences::SetInt(counter.key, kMost);
+        counter.add();
+        EXPECT_EQ(Preferences::GetInt(counter.key), counter.afterIntMax) << counter.key;
+    }
+    Preferences::SetInt("TotalCoins", 5);
+    GameConstants::AddCoins(std::numeric_limits<int>::min());
+    EXPECT_EQ(GameConstants::GetTotalCoins(), 0);
+}
+
+TEST_F(SavedTables, ASensitivityThatPlayCannotUseGivesWayToTheShippedOne) {
+    const struct {
+        const char* key;
+        std::function<float()> read;
+        float shipped, good;
+    } settings[] = {{"SENSATIVITY", ShootingConstants::getSensativity, 0.2f, 0.6f},
+                    {"TouchSensitivity", GetTouchSensitivity, 1, 3}};
+    for (const auto& setting : settings) {
+        for (const float saved : {1e18f, std::numeric_limits<float>::infinity(), -0.5f, std::nanf("")}) {
+            Preferences::SetFloat(setting.key, saved);
+            EXPECT_EQ(setting.read(), setting.shipped) << setting.key << " of " << saved;
+            EXPECT_EQ(Preferences::GetFloat(setting.key), setting.shipped) << setting.key << " stays refused";
+        }
+        Preferences::SetFloat(setting.key, setting.good);
+        EXPECT_EQ(setting.read(), setting.good) << setting.key;
+    }
+    EXPECT_TRUE(Logged("The saved SENSATIVITY of inf is refused for 0.2"));
+}
+
+TEST_F(SavedTables, ASavedDayNameThatTheGameNeverWroteGivesWayToTheCalendar) {
+    UnlockDayReward(4);
+    const struct {
+        int day;
+        const char* saved;
+        const char* name;
+        int amount;
+    } cases[] = {
+        {1, "LOTS OF COINS", "LASERRIFLE", 0},         {1, "-5000 COINS", "LASERRIFLE", 0},
+        {2, "2147483647 COINS", "1000 PALLETS", 1000}, {2, "COINS", "1000 PALLETS", 1000},
+        {4, "9000 COINS", "3000 COINS", 3000},         {5, "", "4000 COINS", 4000},
+        {7, "7000 COINS", "7000 COINS", 7000},
+    };
+    for (const auto& [day, saved, name, amount] : cases) {
+        Preferences::SetText(fmt::format("Reward{}Name", day), saved);
+        UpdateRewardsIfNeeded();
+        EXPECT_EQ(GetReward(day).Name(), name) << saved;
+        EXPECT_EQ(GetRewardAmount(GetReward(day)), amount) << saved;
+    }
 }
 
 TEST_F(SavedTables, ADayWhoseWeaponIsOwnedBecomesCoinsForGoodUnlessItWasClaimed) {

@@ -57,6 +57,31 @@ TEST_F(Calendar, SevenDaysPayOnceEachAndOwnedGunsTurnIntoCoins) {
     EXPECT_FALSE(IsOffered());
 }
 
+TEST_F(Calendar, ANameThatTheGameNeverSavedPaysWhatTheCalendarSays) {
+    const struct {
+        int index;
+        const char* saved;
+        const char* prize;
+        int coins, pallets;
+    } kCases[] = {{0, "LOTS OF COINS", "LASERRIFLE", 0, 0},
+                  {1, "2147483647 COINS", "1000 PALLETS", 0, 1000},
+                  {3, "-5000 COINS", "3000 COINS", 3000, 0}};
+    for (const auto& day : kCases) {
+        SCOPED_TRACE(day.saved);
+        Launch({.saved = Save()
+                             .With("RewardToClaim", day.index)
+                             .With("RIFLE_P90", 0)
+                             .With(fmt::format("Reward{}Name", day.index + 1), day.saved)});
+        ASSERT_TRUE(IsOffered());
+        EXPECT_TRUE(Shows(day.prize));
+        const int coins = Coins(), pallets = Pallets::GetCurrentPalletsCount();
+        Tap("btnClaimOnClick");
+        UntilText(fmt::format("YOU HAVE RECEIVED {}", day.prize));
+        EXPECT_EQ(Coins() - coins, day.coins);
+        EXPECT_EQ(Pallets::GetCurrentPalletsCount() - pallets, day.pallets);
+    }
+}
+
 TEST_F(Calendar, ASkippedDayIsLostAndTheNextClaimWaitsAWholeDay) {
     Launch({.saved = Save().With("RewardToClaim", 0)});
     Tap("btnMissOnClick");

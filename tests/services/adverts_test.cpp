@@ -1,9 +1,12 @@
+#include <limits>
+
 #include "engine/core/json.h"
 #include "engine/platform/device.h"
 #include "engine/platform/outside/house_adverts.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "foundation/settings/ad_constants.h"
+#include "foundation/settings/saved_count.h"
 #include "services/adverts/ad_controller.h"
 #include "services/adverts/ads_caller.h"
 #include "services/adverts/app_open_ads.h"
@@ -109,7 +112,7 @@ TEST_F(Advertising, TheRewardGoesToTheOpenShopElseItsFallbackAndToTheOptionThatA
     EXPECT_EQ(std::pair(small->paid, large->paid), std::pair(0, 1));
 }
 
-TEST_F(Advertising, ACounterCountsOnlyWatchedAdverts) {
+TEST_F(Advertising, ACounterCountsOnlyWatchedAdvertsAndStopsAtItsLimit) {
     const auto till = OpenMenu(AdsRewards::None);
     const auto counter = till->object().Add<RewardedAdCounter>();
     counter->maxAds = 2;
@@ -123,6 +126,10 @@ TEST_F(Advertising, ACounterCountsOnlyWatchedAdverts) {
     }
     EXPECT_EQ(till->paid, 1);
     EXPECT_FALSE(PluginCallBackManager::instance->OnRewardedAdWatchedSuccess);
+
+    Preferences::SetInt(counter->PefName, std::numeric_limits<int>::max());
+    counter->RW_AdSuccess();
+    EXPECT_EQ(Preferences::GetInt(counter->PefName), kLargestCount);
 }
 
 TEST_F(Advertising, WithNothingToShowTheOverlayAndTheToastTakeTurns) {

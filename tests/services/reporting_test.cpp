@@ -33,7 +33,7 @@ protected:
 
 TEST_F(Remote, AServedValueChangesTheGameAndTheRestStayAsShipped) {
     const LoopbackServer server(R"({"multiplayerInitialWinKillCount":12.7,"enableAds":false,"unheardOf":1,
-        "LevelDifficultyData":"{\"Items\":[{\"episodeName\":\"BubbleEpisode\",\"levelDifficultyDatas\":[{\"NPC_No\":9}]}]}",
+        "LevelDifficultyData":"{\"Items\":[{\"episodeName\":\"BubbleEpisode\",\"levelDifficultyDatas\":[{\"NPC_No\":9,\"enemyHealth\":80}]}]}",
         "my_crosspromotionsquence":{"sequence":[2,1]}})");
     FetchFrom(server.url());
     EXPECT_EQ(LevelSystem::LevelConstants::GetMultiplayerWinKillCount(), 12);
@@ -59,6 +59,9 @@ TEST_F(Remote, ABrokenAnswerChangesNothing) {
         {good + R"(,"LevelDifficultyData":{"Items":5}})", 200},
         {good + R"(,"adsCountForUnlockingAllWeapons":-1})", 200},
         {R"({"levelsWinCountForGift":0})", 200},
+        {good + R"(,"adsCountForUnlockingEverything":0})", 200},
+        {good + R"(,"multiplayerInitialWinKillCount":101})", 200},
+        {good + R"(,"LevelDifficultyData":{"Items":[{"levelDifficultyDatas":[{"enemyHealth":-5}]}]}})", 200},
         {good + R"(,"padding":")" + std::string(5000, 'x') + "\"}", 200},
     };
     for (const auto& [body, status] : answers) {
@@ -68,6 +71,24 @@ TEST_F(Remote, ABrokenAnswerChangesNothing) {
         EXPECT_THAT(Reported(), Contains("REMOTE_CONFIG FETCHING_STATS_REMOTE_CONFIG=FETCH_ERROR"));
     }
     EXPECT_TRUE(Logged("larger than 4096 bytes"));
+}
+
+TEST_F(Remote, AnAnswerOutsideWhatTheGameCanPlayIsRefusedByAllWhoFetchedAndEachRefusalIsNamed) {
+    const LoopbackServer server(R"({"levelsWinCountForGift":2,"adsCountForUnlockingAllLevels":0,
+        "multiplayerInitialWinKillCount":2147483647,
+        "LevelDifficultyData":{"Items":[{"episodeName":"BubbleEpisode","levelDifficultyDatas":[{"NPC_No":9}]}]},
+        "Device_Settings":{"platform":"Android","allDevicesSettings":{"AdDelay":7}}})");
+    FetchFrom(server.url());
+    EXPECT_EQ(hub().levelsWinCountForGift, 5);
+    EXPECT_EQ(*AdConstants::adDelay, 45);
+    EXPECT_THAT(Reported(), Contains("REMOTE_CONFIG FETCHING_STATS_REMOTE_CONFIG=FETCH_ERROR"));
+    EXPECT_THAT(Reported(), Not(Contains("REMOTE_CONFIG FETCHING_STATS_REMOTE_CONFIG=FETCH_COMPLETED")));
+    EXPECT_FALSE(Logged("Fetch completed successfully!"));
+    EXPECT_TRUE(Logged("Fetch encountered an error."));
+    EXPECT_TRUE(Logged("adsCountForUnlockingAllLevels: expected a number of at least 1"));
+    EXPECT_TRUE(Logged("multiplayerInitialWinKillCount: expected a number of at most 100"));
+    EXPECT_TRUE(Logged("a level whose enemyHealth is at least 1"));
+    EXPECT_TRUE(Logged("3 served values are refused"));
 }
 
 TEST_F(Remote, ServedDeviceRulesDecideTheAdvertsAndBrokenOnesLeaveTheShippedRules) {

@@ -7,6 +7,7 @@
 #include "engine/core/scenes.h"
 #include "engine/core/world.h"
 #include "engine/platform/save_file.h"
+#include "engine/platform/save_lock.h"
 
 namespace zv::Preferences {
 namespace {
@@ -50,6 +51,13 @@ private:
     void Open() {
         std::error_code ignored;
         fs::create_directories(fs::path(path_).parent_path(), ignored);
+        lock_.emplace(path_ + ".lock");
+        if (lock_->isHeldElsewhere()) {
+            values = ReadWhatCanBeRead();
+            failureReported_ = true;
+            return Log::Error("Another copy of the game is using {}, so progress made in this one is not saved.",
+                              path_);
+        }
         try {
             Load();
         } catch (const SaveError& error) {
@@ -59,11 +67,28 @@ private:
         }
     }
 
-    /// A file that could not be read is never written, since the cache knows nothing of what it holds.
+    /// A file that could not be read is never written, since the cache knows nothing of what it holds. One that can be
+    /// read but not written is still shown.
     void Load() {
-        SaveFile file(path_);
-        values = file.ReadAll();
+        std::optional<SaveFile> file;
+        try {
+            file.emplace(path_);
+            values = file->ReadAll();
+        } catch (const SaveError& error) {
+            if (error.damaged) throw;
+            values = ReadWhatCanBeRead();
+            throw;
+        }
+        file->PrepareToWrite();
         file_ = std::move(file);
+    }
+
+    SaveFile::Values ReadWhatCanBeRead() const {
+        try {
+            return SaveFile::ForReading(path_).ReadAll();
+        } catch (const SaveError&) {
+            return {};
+        }
     }
 
     void Flush(bool sync) {
@@ -92,6 +117,8 @@ private:
     }
 
     std::string path_;
+    // Let go of only once the file is closed.
+    std::optional<SaveLock> lock_;
     std::optional<SaveFile> file_;
     int scene_ = -1;
     bool focused_ = true;

@@ -2,8 +2,32 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <limits>
+
+#include <fmt/format.h>
+
 namespace zv {
 namespace {
+
+/// The value of `Number` nearest to a wider one; a not-a-number stays one.
+template <class Number, class Wide>
+Number Nearest(Wide value) {
+    using Limits = std::numeric_limits<Number>;
+    return static_cast<Number>(std::clamp<Wide>(value, Limits::lowest(), Limits::max()));
+}
+
+/// A file's name as a database address, with the options given.
+std::string AddressOf(const std::string& path, const char* options) {
+    std::string address = "file:";
+    for (const char letter : path) {
+        const bool isPlain = std::isalnum(static_cast<unsigned char>(letter)) || std::strchr("-._~/", letter);
+        address += isPlain ? std::string(1, letter) : fmt::format("%{:02X}", static_cast<unsigned char>(letter));
+    }
+    return address + options;
+}
 
 void Check(sqlite3* database, int code) {
     if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return;
@@ -48,8 +72,8 @@ public:
 
     std::optional<Preferences::Value> Value(int column) const {
         switch (sqlite3_column_type(statement_, column)) {
-            case SQLITE_INTEGER: return sqlite3_column_int(statement_, column);
-            case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement_, column));
+            case SQLITE_INTEGER: return Nearest<int>(sqlite3_column_int64(statement_, column));
+            case SQLITE_FLOAT: return Nearest<float>(sqlite3_column_double(statement_, column));
             case SQLITE_TEXT: return Text(column);
             default: return std::nullopt;
         }
@@ -77,22 +101,40 @@ private:
 
 }  // namespace
 
-SaveFile::SaveFile(const std::string& path) : database_(nullptr, sqlite3_close) {
+SaveFile::SaveFile(const std::string& path) : SaveFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {}
+
+SaveFile::SaveFile(const std::string& name, int flags) : database_(nullptr, sqlite3_close) {
     sqlite3* database = nullptr;
-    const int code = sqlite3_open(path.c_str(), &database);
+    const int code = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
     database_.reset(database);
     Check(database, code);
-    // Commits go to the write-ahead log without waiting for the disk; only `Sync` waits, outside play.
-    Execute(database,
-            "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0;"
-            "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
-
     Statement check(database, "PRAGMA quick_check(1)");
     if (check.NextRow() && check.Text(0) != "ok") throw SaveError(check.Text(0), true);
 }
 
+// Reading a file that keeps a write-ahead log needs a shared index beside it, which a folder that cannot be written may
+// not hold; the file alone, as an unchanging one, is read in that case.
+SaveFile SaveFile::ForReading(const std::string& path) {
+    constexpr int kFlags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    try {
+        return SaveFile(AddressOf(path, "?mode=ro"), kFlags);
+    } catch (const SaveError& error) {
+        if (error.damaged) throw;
+        return SaveFile(AddressOf(path, "?immutable=1"), kFlags);
+    }
+}
+
+void SaveFile::PrepareToWrite() {
+    // Commits go to the write-ahead log without waiting for the disk; only `Sync` waits, outside play.
+    Execute(database_.get(),
+            "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0;"
+            "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+}
+
 SaveFile::Values SaveFile::ReadAll() {
     Values values;
+    Statement table(database_.get(), "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'preferences'");
+    if (!table.NextRow()) return values;
     for (Statement rows(database_.get(), "SELECT key, value FROM preferences"); rows.NextRow();) {
         if (auto value = rows.Value(1)) values.emplace(rows.Text(0), std::move(*value));
     }

@@ -13,6 +13,9 @@ static void Read(const Json& json, LevelDifficultyData& level) {
     json["enemyDamage"].ReadIfPresent(level.enemyDamage);
     json["normalThreshold"].ReadIfPresent(level.normalThreshold);
     json["mediumRange"].ReadIfPresent(level.mediumRange);
+    // Rivals without health could never be shot down, and the level never won.
+    if (!(level.enemyHealth >= 1)) json.Fail("a level whose enemyHealth is at least 1");
+    if (!(level.enemyDamage >= 0)) json.Fail("a level whose enemyDamage is not negative");
 }
 
 static void Read(const Json& json, EpisodeDifficultyData& episode) {

@@ -26,7 +26,8 @@ struct EpisodeDifficultyData {
 /// The JSON form of the remote key "LevelDifficultyData": the episodes as the list "Items" of one object.
 namespace JsonUtilityOverride {
 
-/// Absent members read as 0 or empty; anything unreadable throws `DataError`.
+/// Absent members read as 0 or empty; anything unreadable throws `DataError`, and so does a level whose rivals
+/// would have less than 1 health (an absent `enemyHealth` too) or negative damage.
 std::vector<EpisodeDifficultyData> FromJson(std::string_view text);
 std::string ToJson(const std::vector<EpisodeDifficultyData>& episodes, bool prettyPrint = false);
 

@@ -50,7 +50,7 @@ bool shouldDisplayCPMenu() {
 }
 
 void CountGameSession() {
-    Preferences::SetInt(kLaunchesKey, SavedCount(kLaunchesKey) + 1);
+    AddToSavedCount(kLaunchesKey, 1);
 }
 
 bool CanShowFirstAppOpen() {

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/settings/saved_count.h"
+
 namespace zv {
 
 struct Tunables;
@@ -16,7 +18,7 @@ struct AdvertGoal {
 
     int Watched() const;
     void SetWatched(int count) const;
-    void Increment() const { SetWatched(Watched() + 1); }
+    void Increment() const { SetWatched(CountPlus(Watched(), 1)); }
     /// The hub's number whenever there is a hub.
     int Max(bool resetLimit = false) const;
     /// Exactly at the number: ask after each `Increment`.

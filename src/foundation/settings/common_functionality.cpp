@@ -4,6 +4,7 @@
 
 #include "engine/platform/preferences.h"
 #include "foundation/data_holder.h"
+#include "foundation/settings/saved_setting.h"
 #include "foundation/util/helper_methods.h"
 
 namespace zv::VantorUI::CommonFunctionality {
@@ -11,6 +12,10 @@ namespace {
 
 constexpr std::string_view kTipKey = "TipToDisplay";
 constexpr std::string_view kSensitivityKey = "TouchSensitivity";
+/// A factor on how far a swipe turns the view.
+constexpr float kShippedTouchSensitivity = 1;
+constexpr float kLeastTouchSensitivity = 0.1f;
+constexpr float kMostTouchSensitivity = 10;
 constexpr std::string_view kMessagesKey = "NotificationMessage";
 constexpr std::string_view kNextMessageKey = "NotificationMessageIndex";
 constexpr std::string_view kLastMessageKey = "LastNotificationMessageIndex";
@@ -50,7 +55,7 @@ void SetTipToDisplayToNext() {
 }
 
 float GetTouchSensitivity() {
-    return Preferences::GetFloat(kSensitivityKey, 1);
+    return SavedSetting(kSensitivityKey, kShippedTouchSensitivity, kLeastTouchSensitivity, kMostTouchSensitivity);
 }
 void SetTouchSensitivity(float sensitivity) {
     Preferences::SetFloat(kSensitivityKey, sensitivity);

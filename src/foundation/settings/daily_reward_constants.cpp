@@ -1,5 +1,6 @@
 #include "foundation/settings/daily_reward_constants.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -14,22 +15,37 @@ struct CalendarDay {
     std::string_view name;
     std::string_view code;
     std::optional<WeaponPrefName> weapon;
-    /// What the day becomes when its gift is not needed; empty for a gift that always is.
-    std::string_view coinsName;
+    /// What the day becomes when its gift is not needed, in coins; 0 for a gift that always is.
+    int coins = 0;
+    int pallets = 0;
 };
 
 constexpr std::array<CalendarDay, 7> kCalendar{{
-    {"LASERRIFLE", "Reward1", WeaponPrefName::RIFLE_LASERRIFLE, "500 COINS"},
-    {"1000 PALLETS", "Reward2", std::nullopt, ""},
-    {"BIZON", "Reward3", WeaponPrefName::RIFLE_BIZON, "2000 COINS"},
-    {"P_90", "Reward4", WeaponPrefName::RIFLE_P90, "3000 COINS"},
-    {"NO ADS", "Reward5", std::nullopt, "4000 COINS"},
-    {"RUGER-10", "Reward6", WeaponPrefName::RIFLE_RUGER10, "5000 COINS"},
-    {"FLAMETHROWER", "Reward7", WeaponPrefName::RIFLE_FLAMETHROWER, "7000 COINS"},
+    {"LASERRIFLE", "Reward1", WeaponPrefName::RIFLE_LASERRIFLE, 500},
+    {"1000 PALLETS", "Reward2", std::nullopt, 0, 1000},
+    {"BIZON", "Reward3", WeaponPrefName::RIFLE_BIZON, 2000},
+    {"P_90", "Reward4", WeaponPrefName::RIFLE_P90, 3000},
+    {"NO ADS", "Reward5", std::nullopt, 4000},
+    {"RUGER-10", "Reward6", WeaponPrefName::RIFLE_RUGER10, 5000},
+    {"FLAMETHROWER", "Reward7", WeaponPrefName::RIFLE_FLAMETHROWER, 7000},
 }};
 
 constexpr std::string_view kPointerKey = "RewardToClaim";
 constexpr std::string_view kClaimTimeKey = "LastRewardClaimTime";
+
+std::string CoinsName(const CalendarDay& entry) {
+    return fmt::format("{} COINS", entry.coins);
+}
+
+const CalendarDay* EntryOf(const Reward& reward) {
+    const auto found = std::ranges::find(kCalendar, reward.code, &CalendarDay::code);
+    return found == kCalendar.end() ? nullptr : &*found;
+}
+
+/// Whether the game itself could have saved that name for the day: its first name or its coins.
+bool IsNameOfDay(const CalendarDay& entry, std::string_view name) {
+    return name == entry.name || (entry.coins > 0 && name == CoinsName(entry));
+}
 
 Reward RewardAt(int index) {
     const CalendarDay& entry = kCalendar.at(index);
@@ -46,8 +62,11 @@ void SettlePointedDay(bool isClaimed) {
 
 }  // namespace
 
+// A name that the game never wrote, from a damaged or edited save, gives way to the calendar's.
 std::string Reward::Name() const {
-    return Preferences::GetText(code + "Name", name);
+    std::string saved = Preferences::GetText(code + "Name", name);
+    const CalendarDay* entry = EntryOf(*this);
+    return !entry || IsNameOfDay(*entry, saved) ? saved : std::string(entry->name);
 }
 bool Reward::IsClaimed() const {
     return Preferences::GetInt(code) != 0;
@@ -112,11 +131,21 @@ void UpdateRewardsIfNeeded() {
 
 Reward GetUpdatedReward(int rewardIndex) {
     const Reward reward = RewardAt(rewardIndex);
-    const std::string_view coinsName = kCalendar[rewardIndex].coinsName;
-    const bool isSettled = reward.IsClaimed() || reward.name.find("COINS") != std::string::npos;
-    if (isSettled || coinsName.empty() || IsDayRewardNeeded(reward.day)) return reward;
-    SetRewardName(rewardIndex, coinsName);
+    const CalendarDay& entry = kCalendar[rewardIndex];
+    const bool isSettled = reward.IsClaimed() || IsCoinsReward(reward);
+    if (isSettled || entry.coins == 0 || IsDayRewardNeeded(reward.day)) return reward;
+    SetRewardName(rewardIndex, CoinsName(entry));
     return RewardAt(rewardIndex);
+}
+
+bool IsCoinsReward(const Reward& reward) {
+    return reward.Name().find("COINS") != std::string::npos;
+}
+
+int GetRewardAmount(const Reward& reward) {
+    const CalendarDay* entry = EntryOf(reward);
+    if (!entry) return 0;
+    return IsCoinsReward(reward) ? entry->coins : entry->pallets;
 }
 
 std::optional<WeaponPrefName> GetDayWeapon(int day) {

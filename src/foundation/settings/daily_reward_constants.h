@@ -64,6 +64,10 @@ Reward GetCurrentClaimedReward();
 /// Turns each unclaimed day whose gift the player has no use for into coins, for good.
 void UpdateRewardsIfNeeded();
 Reward GetUpdatedReward(int rewardIndex);
+/// Whether the day pays coins rather than a weapon, pallets or no adverts.
+bool IsCoinsReward(const Reward& reward);
+/// The coins or pallets that the day pays, by the calendar whatever its saved name says; 0 for any other gift.
+int GetRewardAmount(const Reward& reward);
 
 /// Empty for a day that gives no weapon.
 std::optional<WeaponPrefName> GetDayWeapon(int day);

@@ -43,7 +43,7 @@ int GetTotalCoins() {
 }
 
 void AddCoins(int coins) {
-    Preferences::SetInt(kCoinsKey, GetTotalCoins() + coins);
+    AddToSavedCount(kCoinsKey, coins);
     (*onChangingCoins)();
 }
 
@@ -78,7 +78,7 @@ int GetUserNoOfTimesGamePlayed() {
 }
 
 void IncreaseUserNoOfTimesGamePlayed() {
-    Preferences::SetInt(kPlayCountKey, SavedCount(kPlayCountKey) + 1);
+    AddToSavedCount(kPlayCountKey, 1);
 }
 
 int GetLastOpenedScene() {

@@ -150,7 +150,9 @@ MissionStats GetMissionStats();
 void SetMultiplayerMissionStats(int team1Scores, int team2Scores);
 MultiplayerMissionStats GetMultiplayerMissionStats();
 
-/// The kills that win a team match.
+/// The most kills that a team match asks for: each win raises the target by one, up to here.
+constexpr int kMostWinKillCount = 100;
+/// The kills that win a team match. A saved target outside 1 to the most gives way to the first one.
 int GetMultiplayerWinKillCount();
 void SetMultiplayerWinKillCount(int val);
 void IncreaseMultiplayerWinKillCount();

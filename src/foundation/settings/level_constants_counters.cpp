@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "foundation/data_holder.h"
 #include "foundation/settings/level_constants.h"
 #include "foundation/settings/saved_count.h"
@@ -75,7 +76,7 @@ bool ShouldDisableUnlockAllArenasButton(bool shouldCheckLevelOnTrialUnlocked) {
 }
 
 void IncreaseLevelWonCountForAdsButtonDisplay() {
-    Preferences::SetInt(kLevelsWonKey, GetLevelWonCountForAdsButtonDisplay() + 1);
+    AddToSavedCount(kLevelsWonKey, 1);
 }
 
 int GetLevelWonCountForAdsButtonDisplay() {
@@ -126,7 +127,9 @@ MultiplayerMissionStats GetMultiplayerMissionStats() {
 }
 
 int GetMultiplayerWinKillCount() {
-    if (SavedCount(kKillTargetKey) <= 0) {
+    const int saved = Preferences::GetInt(kKillTargetKey);
+    if (saved > kMostWinKillCount) Log::Warning("The saved kill target {} is refused for the first one", saved);
+    if (saved <= 0 || saved > kMostWinKillCount) {
         SetMultiplayerWinKillCount(
             DataHolder::TunableOr(&Tunables::multiplayerInitialWinKillCount, kKillTargetWithoutHub));
     }
@@ -137,7 +140,7 @@ void SetMultiplayerWinKillCount(int val) {
     Preferences::SetInt(kKillTargetKey, val);
 }
 void IncreaseMultiplayerWinKillCount() {
-    SetMultiplayerWinKillCount(GetMultiplayerWinKillCount() + 1);
+    SetMultiplayerWinKillCount(std::min(GetMultiplayerWinKillCount() + 1, kMostWinKillCount));
 }
 
 }  // namespace zv::LevelSystem::LevelConstants

@@ -29,12 +29,12 @@ void SetCurrentPalletsCount(int palletsCount) {
 
 void AddPallets(int palletsAmount) {
     if (DataHolder::instance) DataHolder::instance->palletsAmountToGiveOnPopup = palletsAmount;
-    SetCurrentPalletsCount(GetCurrentPalletsCount() + palletsAmount);
+    SetCurrentPalletsCount(CountPlus(GetCurrentPalletsCount(), palletsAmount));
     (*onPalletsChanged)();
 }
 
 void ConsumePallet() {
-    const int left = GetCurrentPalletsCount() - 1;
+    const int left = CountPlus(GetCurrentPalletsCount(), -1);
     SetCurrentPalletsCount(left);
     if (DataHolder::instance) DataHolder::instance->currentPalletsCount = left;
     (*onPalletsChanged)();

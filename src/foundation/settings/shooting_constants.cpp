@@ -1,6 +1,7 @@
 #include "foundation/settings/shooting_constants.h"
 
 #include "foundation/settings/saved_flag.h"
+#include "foundation/settings/saved_setting.h"
 
 namespace zv::ShootingConstants {
 namespace {
@@ -9,6 +10,9 @@ constexpr SavedFlag kAutoFire{"AUTOFIRE", true};
 constexpr SavedFlag kTutorialToDo{"STORYTUTORIAL", true};
 constexpr std::string_view kSensitivityKey = "SENSATIVITY";
 constexpr float kDefaultSensitivity = 0.2f;
+/// The swipe pad's smoothing, from none to its strongest.
+constexpr float kLeastSensitivity = 0;
+constexpr float kMostSensitivity = 1;
 
 }  // namespace
 
@@ -33,7 +37,7 @@ void havePlayedStoryTutorial() {
 }
 
 float getSensativity() {
-    return Preferences::GetFloat(kSensitivityKey, kDefaultSensitivity);
+    return SavedSetting(kSensitivityKey, kDefaultSensitivity, kLeastSensitivity, kMostSensitivity);
 }
 void setSensativity(float sensitivity) {
     Preferences::SetFloat(kSensitivityKey, sensitivity);

@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "foundation/data_holder.h"
 #include "foundation/modes/mode_manager.h"
+#include "foundation/settings/saved_count.h"
 #include "services/adverts/plugin_call_back_manager.h"
 
 namespace zv {
@@ -15,7 +16,7 @@ void RewardedAdCounter::OnEnable() {
 }
 
 int RewardedAdCounter::TotalWatchedAds() const {
-    return savePrefAsWell ? Preferences::GetInt(PefName) : totalWatchedAds_;
+    return savePrefAsWell ? SavedCount(PefName) : totalWatchedAds_;
 }
 
 void RewardedAdCounter::SetTotalWatchedAds(int count) {
@@ -37,7 +38,7 @@ void RewardedAdCounter::Listener_OnWachAnAd() {
 }
 
 void RewardedAdCounter::RW_AdSuccess() {
-    SetTotalWatchedAds(TotalWatchedAds() + 1);
+    SetTotalWatchedAds(CountPlus(TotalWatchedAds(), 1));
     RemoveAllListeners();
 }
 

@@ -46,15 +46,33 @@ Json RecordOf(const std::vector<RemoteConfigVariable>& variables) {
     return Json::Parse(fmt::format("{{{}}}", fmt::join(members, ",")), "remote configuration");
 }
 
+/// The variables with the values that they name, or `DataError` when the game could not play with them.
+std::vector<RemoteConfigVariable> Taken(std::vector<RemoteConfigVariable> variables, const RemoteValues& values,
+                                        const RemoteDataFetcher::Check& check) {
+    for (const auto& [key, value] : values) {
+        const auto variable = std::ranges::find(variables, key, &RemoteConfigVariable::variableName);
+        if (variable == variables.end()) continue;
+        Store(value, *variable);
+        variable->isSynced = true;
+    }
+    if (check) check(RecordOf(variables));
+    return variables;
+}
+
 }  // namespace
 
 void RemoteDataFetcher::SetShippedValues(const Json& record, Check check) {
     check_ = std::move(check);
-    Use<RemoteConfig>().SetDefaults(record);
     for (const auto& [key, value] : record.members()) {
         remoteConfigVariables.push_back({key, TypeOf(value)});
         Store(value, remoteConfigVariables.back());
     }
+    // Checked where the answer arrives, so that nobody who fetched takes an answer that the game refuses.
+    RemoteConfig& remote = Use<RemoteConfig>();
+    remote.SetDefaults(record);
+    remote.SetCheck([shipped = remoteConfigVariables, check = check_](const RemoteValues& values) {
+        Taken(shipped, values, check);
+    });
 }
 
 const RemoteConfigVariable& RemoteDataFetcher::Variable(std::string_view key) const {
@@ -96,20 +114,12 @@ void RemoteDataFetcher::FetchKeysFromRemote(const RemoteValues& values) {
 
 // Half an answer would leave the game in a state that nobody chose: a valid count beside one that can never be reached.
 bool RemoteDataFetcher::Take(const RemoteValues& values) {
-    std::vector<RemoteConfigVariable> taken = remoteConfigVariables;
     try {
-        for (const auto& [key, value] : values) {
-            const auto variable = std::ranges::find(taken, key, &RemoteConfigVariable::variableName);
-            if (variable == taken.end()) continue;
-            Store(value, *variable);
-            variable->isSynced = true;
-        }
-        if (check_) check_(RecordOf(taken));
+        remoteConfigVariables = Taken(remoteConfigVariables, values, check_);
     } catch (const DataError& error) {
         Log::Warning("{}", error.what());
         return false;
     }
-    remoteConfigVariables = std::move(taken);
     return true;
 }
 

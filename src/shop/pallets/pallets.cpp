@@ -7,6 +7,7 @@
 #include "foundation/screens/popups_manager.h"
 #include "foundation/settings/game_constants.h"
 #include "foundation/settings/pallets_constants.h"
+#include "foundation/settings/saved_count.h"
 #include "foundation/util/helper_methods.h"
 #include "kit/common/hud.h"
 #include "kit/weapons/character_inventory.h"
@@ -152,7 +153,7 @@ void PalletsBuyingManager::BuyPalletsWithCoins() {
 
 void PalletsBuyingManager::BuyPalletsWithAds() {
     Analytics::SendRewardAdAwardedAnalytics(ToText(AdsRewards::BuyPallets));
-    PalletsConstants::SetWatchedAdsForPalletsBuying(PalletsConstants::GetWatchedAdsForPalletsBuying() + 1);
+    PalletsConstants::SetWatchedAdsForPalletsBuying(CountPlus(PalletsConstants::GetWatchedAdsForPalletsBuying(), 1));
     ShowCost();
     if (PalletsConstants::GetWatchedAdsForPalletsBuying() < adsAmount) return;
     PalletsConstants::SetWatchedAdsForPalletsBuying(0);

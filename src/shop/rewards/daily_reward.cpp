@@ -27,15 +27,6 @@ constexpr float kClaimedMarkSize = 145;
 constexpr Color kClaimedGreen{0, 1, 0, 1};
 constexpr Color kMarkShade{0, 0, 0, 0.5f};
 
-bool IsCoins(const Reward& reward) {
-    return reward.Name().find("COINS") != std::string::npos;
-}
-
-/// The number that a name such as "500 COINS" starts with.
-int AmountOf(const Reward& reward) {
-    return std::stoi(reward.Name());
-}
-
 }  // namespace
 
 const ui::Sprite& DailyRewardCommonSprites::CoinsPicture(int amount) const {
@@ -54,10 +45,10 @@ void DailyRewardPopupMenuController::ShowDay(Object& tile, const Reward& reward,
     if (reward.IsClaimed()) AddClaimedMark(tile);
     tile.FindChild("lblDay")->Get<ui::Text>()->text = fmt::format("DAY {}", reward.day);
     tile.FindChild("lblReward")->Get<ui::Text>()->text = reward.Name();
-    if (IsCoins(reward)) {
+    if (Calendar::IsCoinsReward(reward)) {
         tile.FindChild("imgReward")->SetActive(false);
         const Ref<Object> coins = tile.FindChild("imgRewardCoins");
-        coins->Get<ui::Image>()->sprite = CommonSprites.CoinsPicture(AmountOf(reward));
+        coins->Get<ui::Image>()->sprite = CommonSprites.CoinsPicture(Calendar::GetRewardAmount(reward));
         coins->SetActive(true);
     }
     if (reward.IsClaimed() || isDue) tile.FindChild("imgLocked")->SetActive(false);
@@ -100,8 +91,8 @@ void DailyRewardPopupMenuController::ShowCalendar(bool shown) const {
 void DailyRewardClaimedPopupMenuController::OnEnable() {
     const Reward reward = Calendar::GetCurrentClaimedReward();
     for (const Ref<Object>& picture : Rewards) picture->SetActive(false);
-    if (IsCoins(reward)) {
-        PayCoins(AmountOf(reward));
+    if (Calendar::IsCoinsReward(reward)) {
+        PayCoins(Calendar::GetRewardAmount(reward));
     } else {
         PayItem(reward);
     }
@@ -117,7 +108,7 @@ void DailyRewardClaimedPopupMenuController::PayCoins(int amount) const {
 void DailyRewardClaimedPopupMenuController::PayItem(const Reward& reward) const {
     Rewards.at(reward.day - 1)->SetActive(true);
     if (reward.day == kPalletsDay) {
-        Vantor::PalletsSystem::PalletsConstants::AddPallets(AmountOf(reward));
+        Vantor::PalletsSystem::PalletsConstants::AddPallets(Calendar::GetRewardAmount(reward));
     } else {
         Calendar::UnlockDayReward(reward.day);
     }

@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/data_holder.h"
+#include "foundation/settings/saved_count.h"
 #include "foundation/util/helper_methods.h"
 #include "services/adverts/reward_receivers.h"
 #include "services/analytics/rurevuroz_evadiziza.h"
@@ -42,7 +43,7 @@ void OfferPopupMenuController::OnEnable() {
     }
     RewardReceivers::Register(AdsRewards::OfferPopupMenu, HANDLER(self(), UnlockOffer));
     Analytics::SendOfferMenuAnalytics(OfferMenuStates::OPEN, offerType);
-    currentWatchedAds = Preferences::GetInt(kWatchedKey);
+    currentWatchedAds = SavedCount(kWatchedKey);
     PickItems();
     ShowItems();
     ShowProgress();
@@ -119,7 +120,8 @@ void OfferPopupMenuController::OnGetOffer() {
 void OfferPopupMenuController::UnlockOffer() {
     Analytics::SendRewardAdAwardedAnalytics(advertName());
     DataHolder::instance->shouldShowAdOnLoadingScreen = false;
-    if (++currentWatchedAds >= adsCount) {
+    currentWatchedAds = CountPlus(currentWatchedAds, 1);
+    if (currentWatchedAds >= adsCount) {
         Analytics::SendOfferMenuAnalytics(OfferMenuStates::OFFER_UNLOCKED, offerType);
         currentWatchedAds = 0;
         GiveItems();

@@ -1,11 +1,15 @@
 #include "engine/platform/preferences.h"
 
+#include <linux/capability.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <limits>
 
 #include "engine/core/files.h"
 #include "support/engine/engine_test.h"
@@ -21,6 +25,29 @@ protected:
     Saves() { Relaunch(); }
     void Relaunch() { Restart({.dataDirectory = path()}); }
     std::string file() const { return path() + "/save.db"; }
+};
+
+/// Takes every privilege from this process, so that even a superuser meets the permissions of a file as its owner does.
+bool DropPrivileges() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3] = {};
+    return syscall(SYS_capset, &header, none) == 0;
+}
+
+/// One end of a pipe that a process waits on until the other process has got so far.
+struct Signal {
+    Signal() {
+        if (pipe(ends) != 0) ends[0] = ends[1] = -1;
+    }
+    void Give() const {
+        const char sent = 1;
+        if (write(ends[1], &sent, 1) != 1) _exit(2);
+    }
+    void Await() const {
+        char received = 0;
+        if (read(ends[0], &received, 1) != 1) _exit(2);
+    }
+    int ends[2];
 };
 
 TEST_F(Saves, ValuesKeepTheirTypesAcrossARestart) {
@@ -111,6 +138,85 @@ TEST_F(Saves, AFullDiskIsReportedOnceAndKeepsTheLastGoodSave) {
 
     EXPECT_EQ(TakeErrors().size(), 1u);
     EXPECT_EQ(GetInt("coins"), 1);
+}
+
+TEST_F(Saves, NumbersBeyondWhatTheGameHoldsReadAsTheNearestOnes) {
+    SetInt("made", 1);
+    Relaunch();
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database,
+                           "INSERT INTO preferences VALUES ('low', -1000000000000000000), ('high', 4294967796), "
+                           "('far', 1e308), ('near', -1e308)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+    Relaunch();
+    EXPECT_EQ(GetInt("low"), std::numeric_limits<int>::min());
+    EXPECT_EQ(GetInt("high"), std::numeric_limits<int>::max());
+    EXPECT_EQ(GetFloat("far"), std::numeric_limits<float>::max());
+    EXPECT_EQ(GetFloat("near"), std::numeric_limits<float>::lowest());
+}
+
+TEST_F(Saves, AFolderThatCannotBeWrittenStillShowsItsSave) {
+    namespace fs = std::filesystem;
+    SetInt("coins", 7);
+    Restart();
+    // Its owner may read it but not write it, and nobody may add a file beside it.
+    fs::permissions(file(), fs::perms(0444));
+    fs::permissions(path(), fs::perms(0555));
+    const pid_t reader = fork();
+    if (reader == 0) {
+        if (!DropPrivileges()) _exit(2);
+        Relaunch();
+        const bool isShown = GetInt("coins") == 7;
+        SetInt("coins", 8);
+        RunFor(6);
+        const std::vector<std::string> errors = TakeErrors();
+        _exit(isShown && errors.size() == 1 && errors[0].find("cannot be saved") != std::string::npos ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(reader, &status, 0);
+    fs::permissions(path(), fs::perms(0700));
+    fs::permissions(file(), fs::perms(0600));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    Relaunch();
+    EXPECT_EQ(GetInt("coins"), 7);
+}
+
+TEST_F(Saves, ASecondCopyOnTheSameFolderSaysSoAndWritesNothing) {
+    Restart();
+    const Signal firstHasSaved, secondHasRead, firstHasSavedAgain;
+    const pid_t first = fork();
+    if (first == 0) {
+        Relaunch();
+        SetInt("coins", 10);
+        Step();
+        firstHasSaved.Give();
+        secondHasRead.Await();
+        SetInt("coins", 15);
+        Step();
+        firstHasSavedAgain.Give();
+        secondHasRead.Await();
+        _exit(0);
+    }
+    firstHasSaved.Await();
+    Relaunch();
+    EXPECT_EQ(GetInt("coins"), 10);
+    secondHasRead.Give();
+    firstHasSavedAgain.Await();
+    SetInt("coins", GetInt("coins") + 1);
+    Step();
+    Restart();
+    secondHasRead.Give();
+    waitpid(first, nullptr, 0);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Another copy of the game is using")));
+
+    Relaunch();
+    EXPECT_EQ(GetInt("coins"), 15);
+    SetInt("coins", 16);
+    Relaunch();
+    EXPECT_EQ(GetInt("coins"), 16);
 }
 
 TEST_F(Saves, AFolderThatCannotBeMadeStillLetsTheGameRun) {

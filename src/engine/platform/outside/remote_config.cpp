@@ -71,16 +71,43 @@ void RemoteConfig::Run(Stage stage) {
 bool RemoteConfig::Activate(const DownloadResult& answer) {
     try {
         if (!answer.error.empty()) throw DataError(fmt::format("{}: {}", kSourceName, answer.error));
-        RemoteValues values = defaults_;
+        RemoteValues values = defaults_, served;
         for (const auto& [key, value] : Json::Parse(answer.body, kSourceName).members()) {
-            if (const auto model = defaults_.find(key); model != defaults_.end()) RequireTypeOf(model->second, value);
+            if (const auto model = defaults_.find(key); model != defaults_.end()) {
+                RequireTypeOf(model->second, value);
+                served.insert_or_assign(key, value);
+            }
             values.insert_or_assign(key, value);
         }
+        CheckServed(values, served);
         values_ = std::move(values);
         return true;
     } catch (const DataError& error) {
         Log::Warning("{}", error.what());
         return false;
+    }
+}
+
+// Each served value is also tried alone among the defaults, so that the log names every one that is refused.
+void RemoteConfig::CheckServed(const RemoteValues& values, const RemoteValues& served) const {
+    if (!check_) return;
+    try {
+        return check_(values);
+    } catch (const DataError&) {
+        int refused = 0;
+        for (const auto& [key, value] : served) {
+            RemoteValues alone = defaults_;
+            alone.insert_or_assign(key, value);
+            try {
+                check_(alone);
+            } catch (const DataError& error) {
+                Log::Warning("{}", error.what());
+                ++refused;
+            }
+        }
+        if (refused == 0) throw;
+        throw DataError(fmt::format("{}: {} served {} refused, so none are taken", kSourceName, refused,
+                                    refused == 1 ? "value is" : "values are"));
     }
 }
 
