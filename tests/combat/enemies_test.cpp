@@ -132,21 +132,29 @@ TEST_F(EnemiesTest, ADefenderWithNoCoverToHopToKeepsFighting) {
     EXPECT_LT(HealthOf(player()).Fraction(), 1);
 }
 
-TEST_F(EnemiesTest, AnEnemyWhoRunsAgainstAWallIsSentToASearchZone) {
+TEST_F(EnemiesTest, AnEnemyWhoRunsAgainstAWallIsSentToASearchZoneAndAWalkerIsLeftAlone) {
     Open().Begin();
     const Ref<Object> zone = NewBlock(Ahead(30, 12) + kUp, {6, 2, 6}, "Zone");
     zone->Get<Collider>()->SetTrigger(true);
     zone->Add<SearchZone>();
     // The navigation mesh knows nothing of it.
     NewBlock(Ahead(20) + kUp, {8, 2, 1}, "Wall");
-    Object& enemy = AddDummy(Ahead(22));
-    AIMovement& legs = *enemy.Get<AIMovement>();
-    legs.SetEnabled(true);
-    legs.ToRunTo(Ahead(10));
-    RunFor(2.9f);
-    EXPECT_EQ(legs.Destination(), Ahead(10));
-    RunFor(0.3f);
-    EXPECT_EQ(legs.Destination(), zone->position());
+    const auto setOff = [&](Vec3 from, Vec3 to) -> AIMovement& {
+        AIMovement& legs = *AddDummy(from).Get<AIMovement>();
+        legs.SetEnabled(true);
+        legs.ToRunTo(to);
+        return legs;
+    };
+    AIMovement& blocked = setOff(Ahead(22), Ahead(10));
+    AIMovement& walker = setOff(Ahead(0, -14), Ahead(40, -14));
+    // Both are looked at as they set off; the blocked one reaches the wall within a second, so it is the second look
+    // that finds it where it was.
+    RunFor(3.2f);
+    EXPECT_EQ(blocked.Destination(), Ahead(10));
+    RunFor(3);
+    EXPECT_EQ(blocked.Destination(), zone->position());
+    EXPECT_TRUE(walker.IsMoving());
+    EXPECT_EQ(walker.Destination(), Ahead(40, -14)) << "a walker is never taken for a stuck one";
 }
 
 TEST_F(EnemiesTest, RoofTopEnemiesAreLargerAndKeepTheProfileOfTheirTemplate) {
