@@ -69,6 +69,28 @@ TEST_F(EnemiesTest, BatchesGrowToSevenAndTheLastKillEndsTheLevel) {
     EXPECT_EQ(hud().enemyCounter->currentNumber->text, "24");
 }
 
+TEST_F(EnemiesTest, ABatchKilledWhileItIsStillArrivingCallsTheNextOnlyOnceItIsComplete) {
+    Open();
+    AddMarkers(20);
+    level().Begin(4);
+    HealthOf(player()).IsTakingDamage = false;
+    RunFor(0.5f);
+    ASSERT_EQ(Alive(), 2);
+    level().killAllAliveEnemies();
+    RunFor(1);
+    EXPECT_EQ(Alive(), 0) << "the second pair of the batch is still to come";
+    RunFor(1);
+    ASSERT_EQ(Alive(), 2);
+    level().killAllAliveEnemies();
+    RunFor(1);
+    EXPECT_EQ(Alive(), 0) << "the batch closes two seconds after its last pair";
+    RunFor(1.5f);
+    EXPECT_EQ(Alive(), 2) << "the next batch begins";
+    RunFor(4);
+    EXPECT_EQ(Alive(), 5) << "one batch of five, no more";
+    EXPECT_FALSE(level().isOver);
+}
+
 TEST_F(EnemiesTest, AnEnemyGetsItsMarkersGunAndSuitAndNoGrenades) {
     Open().AddMarker(Ahead(15), Profile::BASIC, WEAPONMESH::SHOTGUN);
     level().Begin();
