@@ -59,19 +59,25 @@ protected:
     Ref<AIWaypointsForDragon> ai;
 };
 
-TEST_F(DragonRoute, WarnsBeforeEachRoundAndSurfacesFiringAtItsNextStop) {
-    Fly({Stop(0, 2), Stop(10, 1)});
-    EXPECT_EQ(Watch(26), "wait 1, warn 3, fire 2, wait 1, warn 3, fire 2, wait 0.5, hide 5, wait 1.5, fire 2, wait");
-    EXPECT_EQ(dragon->position(), Vec3(10, 0, 0));
+TEST_F(DragonRoute, WarnsBeforeEachRoundAndSurfacesFiringAtEachStop) {
+    Fly({Stop(0, 2), Stop(10, 2)});
+    // It dives as it arrives at its first stop, comes up there with a round, and waits for the player.
+    EXPECT_EQ(Watch(10), "wait 0, hide 1, wait 1.5, fire 2, wait");
+    EXPECT_EQ(dragon->position(), Vec3(0, 0, 0));
 
     // The player arrives. The round that it came up with has counted, so the announced one is the last.
+    ai->SetLookAtPlayer();
+    EXPECT_EQ(Watch(20), "warn 3, fire 2, wait 0.5, hide 5, wait 1.5, fire 2, wait");
+    EXPECT_EQ(dragon->position(), Vec3(10, 0, 0));
     ai->SetLookAtPlayer();
     EXPECT_EQ(Watch(6), "warn 3, fire 2, wait 0.5, hide");
 }
 
 TEST_F(DragonRoute, AShortDelayStillGivesTheFullWarningAndALoneStopIsNeverLeft) {
-    Fly({Stop(0, 2, 1)});
-    EXPECT_EQ(Watch(15), "wait 1, warn 3, fire 2, warn 3, fire 2, wait");
+    Fly({Stop(0, 3, 1)});
+    RunFor(5);
+    ai->SetLookAtPlayer();
+    EXPECT_EQ(Watch(15), "warn 3, fire 2, warn 3, fire 2, wait");
 }
 
 TEST_F(DragonRoute, PassesThroughStopsWithoutAPauseAndLeavesATimedOneByItself) {
@@ -103,7 +109,7 @@ TEST_F(DragonRoute, HurtDuringAWarningItMovesOneStopAndDropsThatRound) {
 
 TEST_F(DragonRoute, AnEarlyPlayersWarningOutlastsTheRoundThatItSurfacesWith) {
     Fly({Stop(0, 0), Stop(10, 3)});
-    RunFor(0.1f);
+    RunFor(1.1f);
     ai->StartMovement();
     RunFor(6.8f);
     ai->SetLookAtPlayer();
