@@ -7,6 +7,7 @@
 #include "combat/looks/male_character_customization.h"
 #include "combat/looks/npc_customization.h"
 #include "combat/looks/ragdoll.h"
+#include "combat/pickups/pickable_manager.h"
 #include "content/fighters/fighter_models.h"
 #include "content/places/arena_layout.h"
 #include "content/places/stadium.h"
@@ -19,6 +20,7 @@
 #include "kit/ai/parts/ai_movement.h"
 #include "kit/ai/search/zone.h"
 #include "kit/cover/cover.h"
+#include "modes/flag_capture/npc_manager_flag_capture.h"
 #include "support/engine/solids.h"
 
 namespace zv {
@@ -89,6 +91,32 @@ TEST_F(EnemiesTest, ABatchKilledWhileItIsStillArrivingCallsTheNextOnlyOnceItIsCo
     RunFor(4);
     EXPECT_EQ(Alive(), 5) << "one batch of five, no more";
     EXPECT_FALSE(level().isOver);
+}
+
+TEST_F(EnemiesTest, TheKillThatLeavesOneEnemyDropsNothingAndInTheFlagRunTheLastKillDropsNothing) {
+    struct Case {
+        ModeKind mode;
+        /// Whether each of two kills is offered a drop.
+        bool firstOffered, lastOffered;
+    };
+    for (const Case& test : {Case{ModeKind::Story, false, true}, Case{ModeKind::FlagCapture, true, false}}) {
+        SCOPED_TRACE(ToText(test.mode));
+        Restart();
+        Open(test.mode).level.haveWeaponPickables = true;
+        Pickables::PickableManager& pickups = *level().pickableManager;
+        const Ref<Object> holder = NewObject("Spawner");
+        WaveSpawner& spawner = test.mode == ModeKind::Story
+                                   ? static_cast<WaveSpawner&>(*holder->Add<NPCManager>())
+                                   : *holder->Add<Activity::FlagCapture::NPCManagerFlagCapture>();
+        spawner.setupNpcList(level().level, {nullptr, nullptr}, 1);
+        spawner.aliveNPC = 2;
+        // The pickup manager answers every second offer; its switch shows whether an offer was made.
+        spawner.updateNpc(Ahead(5));
+        EXPECT_EQ(!pickups.shouldGivePickable, test.firstOffered);
+        pickups.shouldGivePickable = true;
+        spawner.updateNpc(Ahead(6));
+        EXPECT_EQ(!pickups.shouldGivePickable, test.lastOffered);
+    }
 }
 
 TEST_F(EnemiesTest, AnEnemyGetsItsMarkersGunAndSuitAndNoGrenades) {
