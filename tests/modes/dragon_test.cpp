@@ -55,6 +55,14 @@ protected:
         return story + doing;
     }
 
+    /// Lets it surface at its first stop with its round, brings the player, and stops a second into the warning.
+    void WarnOfTheNextRound() {
+        RunFor(5);
+        ai->SetLookAtPlayer();
+        RunFor(1);
+        ASSERT_EQ(Doing(), "warn");
+    }
+
     Ref<Object> dragon;
     Ref<AIWaypointsForDragon> ai;
 };
@@ -99,7 +107,7 @@ TEST_F(DragonRoute, PassesThroughStopsWithoutAPauseAndLeavesATimedOneByItself) {
 
 TEST_F(DragonRoute, HurtDuringAWarningItMovesOneStopAndDropsThatRound) {
     Fly({Stop(0, 2), Stop(10, 0), Stop(20, 2)});
-    RunFor(2);
+    WarnOfTheNextRound();
     ai->StartMovement();
     RunFor(0.2f);
     ai->StartMovement();
@@ -119,7 +127,7 @@ TEST_F(DragonRoute, AnEarlyPlayersWarningOutlastsTheRoundThatItSurfacesWith) {
 
 TEST_F(DragonRoute, DeathEndsAnAnnouncedRound) {
     Fly({Stop(0, 2), Stop(10, 2)});
-    RunFor(2);
+    WarnOfTheNextRound();
     ai->Ground();
     EXPECT_EQ(Watch(10), "wait");
 }
