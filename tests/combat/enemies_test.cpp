@@ -91,6 +91,18 @@ TEST_F(EnemiesTest, ABatchKilledWhileItIsStillArrivingCallsTheNextOnlyOnceItIsCo
     RunFor(4);
     EXPECT_EQ(Alive(), 5) << "one batch of five, no more";
     EXPECT_FALSE(level().isOver);
+
+    // Switched off while a batch arrives, the spawner brings no more of it, and starts the next one when asked.
+    level().killAllAliveEnemies();
+    RunFor(1);
+    ASSERT_EQ(Alive(), 2);
+    level().npcManager->SetEnabled(false);
+    RunFor(3);
+    EXPECT_EQ(Alive(), 2) << "the batch went on arriving";
+    level().npcManager->SetEnabled(true);
+    level().npcManager->GenerateNPCs();
+    RunFor(0.5f);
+    EXPECT_EQ(Alive(), 4);
 }
 
 TEST_F(EnemiesTest, TheKillThatLeavesOneEnemyDropsNothingAndInTheFlagRunTheLastKillDropsNothing) {

@@ -22,8 +22,11 @@ public:
     void updateBatchNumber();
 
 private:
-    /// Switching the spawner off stops the batch that was arriving.
-    void OnDisable() override { isSpawningBatch_ = false; }
+    /// Switching the spawner off stops the batch that was arriving, so the next call starts afresh.
+    void OnDisable() override {
+        StopSequences();
+        isSpawningBatch_ = false;
+    }
     /// The next batch, or the end of the level once every enemy is dead.
     void MoveOn();
     Sequence SpawnBatch();
