@@ -91,8 +91,12 @@ TEST_F(EnemiesTest, ABatchKilledWhileItIsStillArrivingCallsTheNextOnlyOnceItIsCo
     RunFor(4);
     EXPECT_EQ(Alive(), 5) << "one batch of five, no more";
     EXPECT_FALSE(level().isOver);
+    // As the balloon escape asks once its set piece is over.
+    level().npcManager->GenerateNPCs();
+    RunFor(1);
+    EXPECT_EQ(Alive(), 5) << "a batch was started while the last one lived";
 
-    // Switched off while a batch arrives, the spawner brings no more of it, and starts the next one when asked.
+    // Switched off mid-batch, it brings no more of that one, and the next comes once those who came are dead.
     level().killAllAliveEnemies();
     RunFor(1);
     ASSERT_EQ(Alive(), 2);
@@ -100,9 +104,9 @@ TEST_F(EnemiesTest, ABatchKilledWhileItIsStillArrivingCallsTheNextOnlyOnceItIsCo
     RunFor(3);
     EXPECT_EQ(Alive(), 2) << "the batch went on arriving";
     level().npcManager->SetEnabled(true);
-    level().npcManager->GenerateNPCs();
+    level().killAllAliveEnemies();
     RunFor(0.5f);
-    EXPECT_EQ(Alive(), 4);
+    EXPECT_EQ(Alive(), 2);
 }
 
 TEST_F(EnemiesTest, TheKillThatLeavesOneEnemyDropsNothingAndInTheFlagRunTheLastKillDropsNothing) {

@@ -55,7 +55,10 @@ void NPCManager::MoveOn() {
 }
 
 void NPCManager::GenerateNPCs() {
-    if (!std::exchange(isSpawningBatch_, true)) StartSequence(SpawnBatch());
+    // The balloon escape asks for the next batch as well as the kill that ended the last one.
+    if (aliveNPC > 0 || isSpawningBatch_) return;
+    isSpawningBatch_ = true;
+    StartSequence(SpawnBatch());
 }
 
 Sequence NPCManager::SpawnBatch() {

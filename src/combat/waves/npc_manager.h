@@ -16,7 +16,7 @@ public:
     Event<Ref<Object>> spawned;
 
     void updateNpc(Vec3 position) override;
-    /// Starts a batch, unless one is still arriving.
+    /// Starts a batch, unless one is still arriving or any of its enemies is alive.
     void GenerateNPCs();
     bool IsLastNPCOfCurrentBatch(bool shouldUpdateNumberBeforeCheck);
     void updateBatchNumber();
