@@ -7,6 +7,7 @@
 #include "combat/looks/male_character_customization.h"
 #include "combat/looks/npc_customization.h"
 #include "combat/looks/ragdoll.h"
+#include "combat/pickups/pickable_manager.h"
 #include "content/fighters/fighter_models.h"
 #include "content/places/arena_layout.h"
 #include "content/places/stadium.h"
@@ -19,6 +20,7 @@
 #include "kit/ai/parts/ai_movement.h"
 #include "kit/ai/search/zone.h"
 #include "kit/cover/cover.h"
+#include "modes/flag_capture/npc_manager_flag_capture.h"
 #include "support/engine/solids.h"
 
 namespace zv {
@@ -67,6 +69,70 @@ TEST_F(EnemiesTest, BatchesGrowToSevenAndTheLastKillEndsTheLevel) {
     Step(2);
     EXPECT_TRUE(level().isOver);
     EXPECT_EQ(hud().enemyCounter->currentNumber->text, "24");
+}
+
+TEST_F(EnemiesTest, ABatchKilledWhileItIsStillArrivingCallsTheNextOnlyOnceItIsComplete) {
+    Open();
+    AddMarkers(20);
+    level().Begin(4);
+    HealthOf(player()).IsTakingDamage = false;
+    RunFor(0.5f);
+    ASSERT_EQ(Alive(), 2);
+    level().killAllAliveEnemies();
+    RunFor(1);
+    EXPECT_EQ(Alive(), 0) << "the second pair of the batch is still to come";
+    RunFor(1);
+    ASSERT_EQ(Alive(), 2);
+    level().killAllAliveEnemies();
+    RunFor(1);
+    EXPECT_EQ(Alive(), 0) << "the batch closes two seconds after its last pair";
+    RunFor(1.5f);
+    EXPECT_EQ(Alive(), 2) << "the next batch begins";
+    RunFor(4);
+    EXPECT_EQ(Alive(), 5) << "one batch of five, no more";
+    EXPECT_FALSE(level().isOver);
+    // As the balloon escape asks once its set piece is over.
+    level().npcManager->GenerateNPCs();
+    RunFor(1);
+    EXPECT_EQ(Alive(), 5) << "a batch was started while the last one lived";
+
+    // Switched off mid-batch, it brings no more of that one, and the next comes once those who came are dead.
+    level().killAllAliveEnemies();
+    RunFor(1);
+    ASSERT_EQ(Alive(), 2);
+    level().npcManager->SetEnabled(false);
+    RunFor(3);
+    EXPECT_EQ(Alive(), 2) << "the batch went on arriving";
+    level().npcManager->SetEnabled(true);
+    level().killAllAliveEnemies();
+    RunFor(0.5f);
+    EXPECT_EQ(Alive(), 2);
+}
+
+TEST_F(EnemiesTest, TheKillThatLeavesOneEnemyDropsNothingAndInTheFlagRunTheLastKillDropsNothing) {
+    struct Case {
+        ModeKind mode;
+        /// Whether each of two kills is offered a drop.
+        bool firstOffered, lastOffered;
+    };
+    for (const Case& test : {Case{ModeKind::Story, false, true}, Case{ModeKind::FlagCapture, true, false}}) {
+        SCOPED_TRACE(ToText(test.mode));
+        Restart();
+        Open(test.mode).level.haveWeaponPickables = true;
+        Pickables::PickableManager& pickups = *level().pickableManager;
+        const Ref<Object> holder = NewObject("Spawner");
+        WaveSpawner& spawner = test.mode == ModeKind::Story
+                                   ? static_cast<WaveSpawner&>(*holder->Add<NPCManager>())
+                                   : *holder->Add<Activity::FlagCapture::NPCManagerFlagCapture>();
+        spawner.setupNpcList(level().level, {nullptr, nullptr}, 1);
+        spawner.aliveNPC = 2;
+        // The pickup manager answers every second offer; its switch shows whether an offer was made.
+        spawner.updateNpc(Ahead(5));
+        EXPECT_EQ(!pickups.shouldGivePickable, test.firstOffered);
+        pickups.shouldGivePickable = true;
+        spawner.updateNpc(Ahead(6));
+        EXPECT_EQ(!pickups.shouldGivePickable, test.lastOffered);
+    }
 }
 
 TEST_F(EnemiesTest, AnEnemyGetsItsMarkersGunAndSuitAndNoGrenades) {
@@ -132,21 +198,29 @@ TEST_F(EnemiesTest, ADefenderWithNoCoverToHopToKeepsFighting) {
     EXPECT_LT(HealthOf(player()).Fraction(), 1);
 }
 
-TEST_F(EnemiesTest, AnEnemyWhoRunsAgainstAWallIsSentToASearchZone) {
+TEST_F(EnemiesTest, AnEnemyWhoRunsAgainstAWallIsSentToASearchZoneAndAWalkerIsLeftAlone) {
     Open().Begin();
     const Ref<Object> zone = NewBlock(Ahead(30, 12) + kUp, {6, 2, 6}, "Zone");
     zone->Get<Collider>()->SetTrigger(true);
     zone->Add<SearchZone>();
     // The navigation mesh knows nothing of it.
     NewBlock(Ahead(20) + kUp, {8, 2, 1}, "Wall");
-    Object& enemy = AddDummy(Ahead(22));
-    AIMovement& legs = *enemy.Get<AIMovement>();
-    legs.SetEnabled(true);
-    legs.ToRunTo(Ahead(10));
-    RunFor(2.9f);
-    EXPECT_EQ(legs.Destination(), Ahead(10));
-    RunFor(0.3f);
-    EXPECT_EQ(legs.Destination(), zone->position());
+    const auto setOff = [&](Vec3 from, Vec3 to) -> AIMovement& {
+        AIMovement& legs = *AddDummy(from).Get<AIMovement>();
+        legs.SetEnabled(true);
+        legs.ToRunTo(to);
+        return legs;
+    };
+    AIMovement& blocked = setOff(Ahead(22), Ahead(10));
+    AIMovement& walker = setOff(Ahead(0, -14), Ahead(40, -14));
+    // Both are looked at as they set off; the blocked one reaches the wall within a second, so it is the second look
+    // that finds it where it was.
+    RunFor(3.2f);
+    EXPECT_EQ(blocked.Destination(), Ahead(10));
+    RunFor(3);
+    EXPECT_EQ(blocked.Destination(), zone->position());
+    EXPECT_TRUE(walker.IsMoving());
+    EXPECT_EQ(walker.Destination(), Ahead(40, -14)) << "a walker is never taken for a stuck one";
 }
 
 TEST_F(EnemiesTest, RoofTopEnemiesAreLargerAndKeepTheProfileOfTheirTemplate) {

@@ -279,6 +279,17 @@ TEST_F(CoverLevels, ADeathAtAnyMomentLeavesTheLevelWinnable) {
     }
 }
 
+TEST_F(CoverLevels, ASecondDeathEndsTheLevelWithItsRivalsStillAbout) {
+    StartLevel(1);
+    UntilFight();
+    DieAndRevive();
+    UntilFight();
+    mode().player()->Get<CharacterHealth>()->Deal(1e6f);
+    UntilMenu("Story_Defeat");
+    const auto rivals = FindAll<Actor>();
+    EXPECT_TRUE(std::ranges::any_of(rivals, [](const Ref<Actor>& actor) { return actor->Side == 0; }));
+}
+
 TEST_F(CoverLevels, APauseDuringARunResumesIt) {
     StartLevel(1);
     Wait(1);

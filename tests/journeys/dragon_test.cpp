@@ -92,13 +92,31 @@ TEST_F(DragonFight, IsWonAsTheFourthBubbleLevelAndTheCampaignGoesOn) {
     UntilScene("STORY");
 }
 
-TEST_F(DragonFight, SparesAPlayerWhoDucksAndBurnsOneWhoNeverDoes) {
+TEST_F(DragonFight, WaitsAtItsFirstStopForThePlayersShotsAndSparesAPlayerWhoDucksButBurnsOneWhoNeverDoes) {
     Start();
-    boss().IsTakingDamage = false;
-    game().WaitUntil([] { return LevelDragon()->Get<AIWaypointsForDragon>()->waypoint() == 2; }, "two stops", 90);
-    EXPECT_EQ(detector().currentHealth, 1);
+    const auto stop = [] { return LevelDragon()->Get<AIWaypointsForDragon>()->waypoint(); };
+    const auto isFiring = [] { return LevelDragon()->Get<Animator>()->GetBool("fire"); };
+    game().WaitUntil(isFiring, "the round that it surfaces with", 20);
+    game().WaitUntil([&] { return !isFiring(); }, "the end of that round", 5);
+    // Longer than the stop's delay between rounds.
+    bool firedAgain = false;
+    for (int frame = 0; frame < 10 * 60; ++frame, game().Step()) firedAgain |= isFiring();
+    EXPECT_FALSE(firedAgain) << "it fired again at its first stop before it was shot at";
+    EXPECT_EQ(stop(), 0) << "it moved on without being shot";
 
     Thumbs thumbs;
+    game().WaitUntil(
+        [&] {
+            thumbs.Hold("Fire");
+            thumbs.Commit();
+            return stop() == 1;
+        },
+        "the shots that send it on", 30);
+    thumbs.Commit();
+    boss().IsTakingDamage = false;
+    game().WaitUntil([&] { return stop() == 2; }, "two stops", 90);
+    EXPECT_EQ(detector().currentHealth, 1);
+
     const auto blazeAway = [&] {
         thumbs.Hold("Fire");
         thumbs.Commit();
@@ -110,10 +128,10 @@ TEST_F(DragonFight, SparesAPlayerWhoDucksAndBurnsOneWhoNeverDoes) {
     UntilMenu("Story_Defeat");
     EXPECT_EQ(LevelConstants::GetMissionStats().totalReward, 2000);
 
-    const int stop = LevelDragon()->Get<AIWaypointsForDragon>()->waypoint();
+    const int lastStop = stop();
     Tap("OnSaveMe");
     UntilStep("GAMEPLAY");
-    game().WaitUntil([&] { return LevelDragon()->Get<AIWaypointsForDragon>()->waypoint() > stop; }, "more rounds", 70);
+    game().WaitUntil([&] { return stop() > lastStop; }, "more rounds", 70);
 }
 
 TEST_F(DragonFight, ItsBeamAnswersAPlayerWhomItCatchesFiringAndSweepsOnOnceHeDucks) {

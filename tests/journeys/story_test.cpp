@@ -117,6 +117,26 @@ TEST_F(Story, TheFirstLevelIsWonUnaided) {
     ExpectWin(1, false);
 }
 
+TEST_F(Story, RivalsKilledWhileTheirBatchIsArrivingBringNoNewBatchBeforeTheLastOfItIsDead) {
+    StartFight(5);
+    mode().player()->Get<Kelvro::CharacterHealth>()->IsTakingDamage = false;
+    const WaveSpawner& rivals = *mode().npcManager;
+    ASSERT_GE(rivals.totalNumberOfEnemies, 10);
+    const auto killOnArrival = [&](int arrived) {
+        game().WaitUntil([&] { return rivals.currentNPCIndex == arrived; }, fmt::format("rival {}", arrived), 20);
+        mode().killAllAliveEnemies();
+        game().WaitUntil([&] { return rivals.aliveNPC == 0; }, "the kills", 5);
+    };
+    // Batches of one and two, and then the first pair of the third.
+    for (const int arrived : {1, 3, 5}) killOnArrival(arrived);
+    Wait(3);
+    EXPECT_EQ(rivals.aliveNPC, 1) << "only the last of the third batch";
+    EXPECT_EQ(rivals.currentNPCIndex, 6);
+    killOnArrival(6);
+    Wait(1);
+    EXPECT_EQ(rivals.aliveNPC, 2) << "the fourth batch begins with a pair";
+}
+
 TEST_F(LongStory, EveryLevelIsWonInsideItsClock) {
     for (const int level : {2, 3, 5, 6, 7, 9, 10, 11}) ExpectWin(level, level > 3);
 }

@@ -265,6 +265,7 @@ TEST_F(PlayerTest, KeysAndWheelReachOnlyOwnedOrHandedOutWeapons) {
     TapKey("1");
     RunFor(3);
     EXPECT_TRUE(motor.EquippedWeapon().IsNull());
+    EXPECT_TRUE(Logged("inputWeapon 0")) << "each choice is logged with its place";
     TapKey("3");
     RunFor(3);
     EXPECT_EQ(motor.EquippedWeapon().weaponMesh, WEAPONMESH::PISTOL);

@@ -55,23 +55,37 @@ protected:
         return story + doing;
     }
 
+    /// Lets it surface at its first stop with its round, brings the player, and stops a second into the warning.
+    void WarnOfTheNextRound() {
+        RunFor(5);
+        ai->SetLookAtPlayer();
+        RunFor(1);
+        ASSERT_EQ(Doing(), "warn");
+    }
+
     Ref<Object> dragon;
     Ref<AIWaypointsForDragon> ai;
 };
 
-TEST_F(DragonRoute, WarnsBeforeEachRoundAndSurfacesFiringAtItsNextStop) {
-    Fly({Stop(0, 2), Stop(10, 1)});
-    EXPECT_EQ(Watch(26), "wait 1, warn 3, fire 2, wait 1, warn 3, fire 2, wait 0.5, hide 5, wait 1.5, fire 2, wait");
-    EXPECT_EQ(dragon->position(), Vec3(10, 0, 0));
+TEST_F(DragonRoute, WarnsBeforeEachRoundAndSurfacesFiringAtEachStop) {
+    Fly({Stop(0, 2), Stop(10, 2)});
+    // It dives as it arrives at its first stop, comes up there with a round, and waits for the player.
+    EXPECT_EQ(Watch(10), "wait 0, hide 1, wait 1.5, fire 2, wait");
+    EXPECT_EQ(dragon->position(), Vec3(0, 0, 0));
 
     // The player arrives. The round that it came up with has counted, so the announced one is the last.
+    ai->SetLookAtPlayer();
+    EXPECT_EQ(Watch(20), "warn 3, fire 2, wait 0.5, hide 5, wait 1.5, fire 2, wait");
+    EXPECT_EQ(dragon->position(), Vec3(10, 0, 0));
     ai->SetLookAtPlayer();
     EXPECT_EQ(Watch(6), "warn 3, fire 2, wait 0.5, hide");
 }
 
 TEST_F(DragonRoute, AShortDelayStillGivesTheFullWarningAndALoneStopIsNeverLeft) {
-    Fly({Stop(0, 2, 1)});
-    EXPECT_EQ(Watch(15), "wait 1, warn 3, fire 2, warn 3, fire 2, wait");
+    Fly({Stop(0, 3, 1)});
+    RunFor(5);
+    ai->SetLookAtPlayer();
+    EXPECT_EQ(Watch(15), "warn 3, fire 2, warn 3, fire 2, wait");
 }
 
 TEST_F(DragonRoute, PassesThroughStopsWithoutAPauseAndLeavesATimedOneByItself) {
@@ -93,7 +107,7 @@ TEST_F(DragonRoute, PassesThroughStopsWithoutAPauseAndLeavesATimedOneByItself) {
 
 TEST_F(DragonRoute, HurtDuringAWarningItMovesOneStopAndDropsThatRound) {
     Fly({Stop(0, 2), Stop(10, 0), Stop(20, 2)});
-    RunFor(2);
+    WarnOfTheNextRound();
     ai->StartMovement();
     RunFor(0.2f);
     ai->StartMovement();
@@ -103,7 +117,7 @@ TEST_F(DragonRoute, HurtDuringAWarningItMovesOneStopAndDropsThatRound) {
 
 TEST_F(DragonRoute, AnEarlyPlayersWarningOutlastsTheRoundThatItSurfacesWith) {
     Fly({Stop(0, 0), Stop(10, 3)});
-    RunFor(0.1f);
+    RunFor(1.1f);
     ai->StartMovement();
     RunFor(6.8f);
     ai->SetLookAtPlayer();
@@ -113,7 +127,7 @@ TEST_F(DragonRoute, AnEarlyPlayersWarningOutlastsTheRoundThatItSurfacesWith) {
 
 TEST_F(DragonRoute, DeathEndsAnAnnouncedRound) {
     Fly({Stop(0, 2), Stop(10, 2)});
-    RunFor(2);
+    WarnOfTheNextRound();
     ai->Ground();
     EXPECT_EQ(Watch(10), "wait");
 }

@@ -10,15 +10,17 @@ namespace {
 
 using namespace Kelvro;
 
-// Metres since the last physics step.
+/// Metres since the last physics step.
 constexpr float kSuspectStep = 0.5f;
-constexpr float kStuckStep = 0.2f;
+/// Metres from where it stood when the check began. Any walker gets farther in the time.
+constexpr float kStuckDistance = 0.2f;
 constexpr float kSecondLookAfter = 3;
 
 }  // namespace
 
 void StuckWatcher::OnEnable() {
     mover_ = object().Get<Mover>();
+    oldPosition_ = object().position();
 }
 
 void StuckWatcher::OnPhysicsStep() {
@@ -26,13 +28,14 @@ void StuckWatcher::OnPhysicsStep() {
     const bool isOnItsWay =
         mover_ && mover_->enabled() && mover_->IsMoving() && mover_->mode() == Mover::Mode::toPosition;
     if (isOnItsWay && step < kSuspectStep && !std::exchange(ischecking_, true)) {
+        suspectedAt_ = object().position();
         CallAfter(kSecondLookAfter, &StuckWatcher::check);
     }
 }
 
 void StuckWatcher::check() {
     ischecking_ = false;
-    if (mover_ && Distance(object().position(), oldPosition_) < kStuckStep) Unstick(*mover_);
+    if (mover_ && Distance(object().position(), suspectedAt_) < kStuckDistance) Unstick(*mover_);
 }
 
 void WallStopper::Unstick(Mover& mover) {

@@ -8,8 +8,8 @@ class Mover;
 
 namespace zv::Vantor {
 
-/// Watches the `Mover` beside it, and looks again three seconds after a step that covered little ground. What to do
-/// about a fighter who is stuck is up to the derived class.
+/// Watches the `Mover` beside it. After a step that covered little ground it notes where the fighter stood, and looks
+/// again three seconds later: a fighter who is still there is stuck. What to do about it is up to the derived class.
 class StuckWatcher : public Component {
 protected:
     virtual void Unstick(Kelvro::Mover& mover) = 0;
@@ -21,6 +21,8 @@ private:
 
     Ref<Kelvro::Mover> mover_;
     Vec3 oldPosition_{0};
+    /// Where it stood when the pending check was started.
+    Vec3 suspectedAt_{0};
     bool ischecking_ = false;
 };
 

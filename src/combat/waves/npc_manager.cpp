@@ -42,7 +42,11 @@ void Dress(Object& enemy, const LevelAI& marker) {
 
 void NPCManager::updateNpc(Vec3 position) {
     CountKill(position);
-    if (aliveNPC > 0) return;
+    if (aliveNPC > 0 || isSpawningBatch_) return;
+    MoveOn();
+}
+
+void NPCManager::MoveOn() {
     if (!areAllEnmiesDead()) {
         GenerateNPCs();
     } else if (const Ref<ModeManager> mode = RunningMode()) {
@@ -50,15 +54,27 @@ void NPCManager::updateNpc(Vec3 position) {
     }
 }
 
+void NPCManager::GenerateNPCs() {
+    // The balloon escape asks for the next batch as well as the kill that ended the last one.
+    if (aliveNPC > 0 || isSpawningBatch_) return;
+    isSpawningBatch_ = true;
+    StartSequence(SpawnBatch());
+}
+
 Sequence NPCManager::SpawnBatch() {
     enemyNumberInCurrentBatch = 0;
     co_await NextFrame();
-    for (int i = 0; i < numberOfNPCInBatch && currentNPCIndex < std::ssize(Enemies); ++i) {
+    const int firstIndex = currentNPCIndex;
+    const int size = numberOfNPCInBatch;
+    for (int i = 0; i < size && currentNPCIndex < std::ssize(Enemies); ++i) {
         createNPC();
         if (i % 2 == 1) co_await Seconds(kSecondsBetweenPairs);
     }
     if (const Ref<CombatMode> mode = CombatMode::Running()) mode->clearMemory();
     updateBatchNumber();
+    isSpawningBatch_ = false;
+    // The player may have wiped the batch out before its last pair arrived.
+    if (aliveNPC == 0 && currentNPCIndex > firstIndex) MoveOn();
 }
 
 void NPCManager::updateBatchNumber() {

@@ -16,15 +16,25 @@ public:
     Event<Ref<Object>> spawned;
 
     void updateNpc(Vec3 position) override;
-    /// Starts a batch.
-    void GenerateNPCs() { StartSequence(SpawnBatch()); }
+    /// Starts a batch, unless one is still arriving or any of its enemies is alive.
+    void GenerateNPCs();
     bool IsLastNPCOfCurrentBatch(bool shouldUpdateNumberBeforeCheck);
     void updateBatchNumber();
 
 private:
+    /// Switching the spawner off stops the batch that was arriving, so the next call starts afresh.
+    void OnDisable() override {
+        StopSequences();
+        isSpawningBatch_ = false;
+    }
+    /// The next batch, or the end of the level once every enemy is dead.
+    void MoveOn();
     Sequence SpawnBatch();
     void createNPC();
     void Brief(Object& enemy, const LevelSystem::LevelAI& marker) const;
+
+    /// While a batch is arriving: its enemies killed early do not call the next one.
+    bool isSpawningBatch_ = false;
 };
 
 }  // namespace zv::Vantor

@@ -43,7 +43,7 @@ bool WaveSpawner::CountKill(Vec3 position) {
 
 void WaveSpawner::generatePickables(Vec3 position) {
     const Ref<CombatMode> mode = CombatMode::Running();
-    if (!generateWeaponPickableOnNpcKill || isLastEnemy() || !mode || !mode->pickableManager) return;
+    if (!generateWeaponPickableOnNpcKill || WithholdsDrop() || !mode || !mode->pickableManager) return;
     mode->pickableManager->generatePickable(position, generateWeaponPickableOnNpcKill, generateHealthPickableOnNpcKill,
                                             EmptyWeaponDrops());
 }

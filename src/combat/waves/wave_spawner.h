@@ -52,8 +52,10 @@ public:
 protected:
     /// Counts the kill and offers a pickup there. False, doing nothing, while no enemy is alive.
     bool CountKill(Vec3 position);
-    /// Not in a level without weapon pickups, nor when one enemy is left.
+    /// Not in a level without weapon pickups, nor when `WithholdsDrop`.
     void generatePickables(Vec3 position);
+    /// Asked once the kill is counted. Most modes give nothing for the kill that leaves one enemy.
+    virtual bool WithholdsDrop() const { return isLastEnemy(); }
     void setupNpcGrenade(Object& enemy) const;
 };
 

@@ -81,6 +81,8 @@ private:
 
     Sequence HandleKill(Kill kill);
     float summaryDelay() const override;
+    /// A cover level, the dragon's too, leaves its rivals where they stand.
+    bool switchesOffRivalsAtTheEnd() const override { return false; }
     void ShowResult() override;
     bool IsFirstDragonClear() const;
     void ShowCoinsChest();

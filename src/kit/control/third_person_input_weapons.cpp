@@ -1,5 +1,6 @@
 // Choosing a weapon, by the game's order or by the digit keys and the wheel.
 
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "foundation/catalogue/weapon_inventory.h"
@@ -48,6 +49,7 @@ void ThirdPersonInput::inputWeapon(WEAPONMESH mesh) {
 }
 
 void ThirdPersonInput::inputWeapon(int index) {
+    Log::Warning("inputWeapon {}", index);
     if (index >= 1 && !inventory()) return;
     if (index < 1 || index > WeaponCount()) {
         controller()->InputUnequip();

@@ -51,10 +51,14 @@ void CharacterEffects::Give(Cue cue, Vec3 position) {
     const std::array effects{Step, Land, Jump, Death, Resurrection, Block, Hurt, Hit, BigHit};
     const Ref<Object> effect = effects[static_cast<int>(cue)];
     if (!effect) return;
+    // The sound setting stands for the whole of the body's feedback, seen as well as heard.
+    const auto show = [effect, position] {
+        if (GameConstants::isSoundOn()) ShowEffect(effect, position, kEffectLife);
+    };
     if (cue == Cue::Hurt || cue == Cue::Hit) {
-        CallAfter(0, [effect, position] { ShowEffect(effect, position, kEffectLife); });
-    } else if (GameConstants::isSoundOn()) {
-        ShowEffect(effect, position, kEffectLife);
+        CallAfter(0, show);
+    } else {
+        show();
     }
 }
 

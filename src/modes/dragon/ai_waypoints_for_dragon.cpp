@@ -59,15 +59,21 @@ void AIWaypointsForDragon::OnUpdate() {
     if (shouldMove) {
         lerpTime += Time::delta() * kMoveRate;
         object().SetPosition(Lerp(startPosition, GetCurrentWaypoint().Position, lerpTime));
+        // A finished leg must end: the dive at the first stop goes nowhere, and a leg left running would carry the
+        // dragon to its next stop in one frame as soon as that is chosen.
+        shouldMove = lerpTime < 1;
     }
     if (shouldLookAtPlayer) Turn();
     if (isWaiting_) return WaitAtStop();
 
+    // A forced move stands even when the dragon is already at its stop: so at its first stop it dives as it arrives,
+    // and comes up again there with one round.
     bool mustMove = std::exchange(forceTake_, false);
     const WaypointForDragon stop = GetCurrentWaypoint();
     if (Distance(object().position(), stop.Position) < kArrivalDistance) {
-        mustMove = Waypoints.size() > 1 && stop.Pause <= kShortestPause;
-        mustMove ? ToMoveToNextPoint() : Arrive();
+        const bool passesThrough = Waypoints.size() > 1 && stop.Pause <= kShortestPause;
+        passesThrough ? ToMoveToNextPoint() : Arrive();
+        mustMove |= passesThrough;
     }
     if (std::exchange(toldToStartPatroling_, false) || mustMove) BeginMove();
 }
@@ -113,7 +119,9 @@ void AIWaypointsForDragon::BeginMove() {
     // Neither the last leg nor a turn may go on: they would fling it about with their share of `lerpTime`.
     shouldMove = shouldLookAtPlayer = false;
     startPosition = object().position();
-    CallAfter(kDiveTime, &AIWaypointsForDragon::SetConditionsForMovement);
+    // A dive that is still going would set this leg off early, and later throw it back to its start.
+    Stop(dive_);
+    dive_ = CallAfter(kDiveTime, &AIWaypointsForDragon::SetConditionsForMovement);
 }
 
 void AIWaypointsForDragon::SetConditionsForMovement() {

@@ -114,6 +114,8 @@ private:
 
     /// The wait for the announced rounds, and then the rounds; the round outside them; the bow after a win.
     SequenceId cycle_{};
+    /// The end of the dive that a move starts with.
+    SequenceId dive_{};
     SequenceId singleRound_{};
     SequenceId retirement_{};
 };

@@ -22,6 +22,8 @@ public:
     void SetAllEnmiesDead() { currentEnemyNumber = totalNumberOfEnemies; }
 
 private:
+    /// The run goes on past its last rival, so that kill gives nothing.
+    bool WithholdsDrop() const override { return areAllEnmiesDead(); }
     Sequence SpawnNext(bool isPreHand);
     Ref<Object> createNPC(const LevelSystem::LevelAI& marker);
 };

@@ -207,7 +207,7 @@ Sequence LevelMode::Conclude() {
     ShowHudPanel(false);
     ShowCrosshair(false);
     co_await Seconds(summaryDelay());
-    if (!canRevive) WaveSpawner::turnOfAllNpc();
+    if (!canRevive && switchesOffRivalsAtTheEnd()) WaveSpawner::turnOfAllNpc();
     if (!HasResultMenus()) co_return Scenes::Load(0);
     if (countdown()) countdown()->stopTimmer();
     ShowHudPanel(false);

@@ -123,6 +123,8 @@ protected:
     /// Takes the HUD away, waits, stops the countdown and calls `ShowResult`.
     Sequence Conclude();
     virtual float summaryDelay() const { return 3; }
+    /// Whether the summary switches off the rivals who are left, once the revive has been used.
+    virtual bool switchesOffRivalsAtTheEnd() const { return true; }
     /// A win with `getSelectedLevelReward` when all enemies are dead, else a defeat that pays nothing.
     virtual void ShowResult();
     int coinsForKills() const;

@@ -87,6 +87,29 @@ TEST_F(AIParts, AMoverReportsWhatItCannotDo) {
     EXPECT_TRUE(fails(Msg::ToRunFrom, Msg::OnMoveFromFail));
 }
 
+TEST_F(AIParts, ACirclerWhoseSideIsBlockedKeepsMovingUntilItTurnsRound) {
+    for (const float x : {-2.0f, 2.0f}) arena.AddBlock({x, 0, 0}, {1, 3, 30});
+    arena.BakeNavigation();
+    const Fighter threat = AddDummy({0, 0, 10}, 180);
+    const Fighter circler = AddWith<AIMovement>({});
+    const Ref<AIMovement> movement = circler->object().Get<AIMovement>();
+    circler->object().Send(Msg::ToCircle, At(threat));
+    // The corridor is too narrow to circle in: whichever side it takes is blocked at once.
+    int framesStood = 0;
+    (void)RunUntil(
+        [&] {
+            framesStood += !movement->IsMoving();
+            return false;
+        },
+        movement->CircleDelay - 0.1f);
+    EXPECT_LE(framesStood, 1) << "it stood still while its side was blocked";
+    const float side = At(circler).x > 0 ? 1.0f : -1.0f;
+    const float outermost = At(circler).x;
+    EXPECT_GT(std::abs(outermost), 0.5f) << "it went on towards the wall";
+    RunFor(1);
+    EXPECT_LT((At(circler).x - outermost) * side, -0.5f) << "it turned round when the delay ran out";
+}
+
 TEST_F(AIParts, ACoverTakerGetsBehindTheSideThatFacesTheThreat) {
     for (const float height : {1.0f, 1.6f}) {
         SCOPED_TRACE(height);

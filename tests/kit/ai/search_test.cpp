@@ -1,5 +1,6 @@
 #include "content/templates/covers.h"
 #include "foundation/modes/mode_manager.h"
+#include "kit/actors/zones.h"
 #include "kit/ai/ai_test.h"
 #include "kit/ai/parts/ai_aim.h"
 #include "kit/ai/parts/ai_movement.h"
@@ -74,6 +75,26 @@ TEST_F(Searching, ASearchEndsEvenWithPointsOutOfReachAndIsQuickerWithAFriend) {
         DestroyNow(searcher->object());
     }
     EXPECT_LT(durations[1], durations[0]);
+}
+
+TEST_F(Searching, ASearcherGivesUpOnceNoBlockIsLeftToBeginAndItHasNoPointToGoTo) {
+    // Two blocks: the lone point at the right-hand end, nearest the searcher, and the rest of the row. In the dark each
+    // point must be walked up to.
+    const Ref<Object> wall = arena.AddBlock({0, 0, 0.5f}, {13, 1, 1});
+    content::AddCover(wall, {-0.5f, 0, -0.5f}, 0, 8, 1);
+    content::AddCover(wall, {-5.5f, 0, -0.5f}, 0, 2, 1);
+    content::AddCover(wall, {5, 0, -0.5f}, 0, 3, 1);
+    AddZone<DarkZone>({0, 0, -2}, {30, 3, 10})->DefaultValue = 1.5f;
+    arena.BakeNavigation();
+    Step();
+    const int points = static_cast<int>(GlobalSearchCache::Generated().Points.size());
+    const Fighter searcher = AddWith<AIMovement, AIAim, AISearch>({10, 0, -3});
+    const Ref<Tally> finished = Count(searcher, Msg::OnFinishSearch);
+    const Ref<Tally> inspected = Count(searcher, Msg::OnPointInvestigated);
+    searcher->object().Send(Msg::ToSearch);
+    EXPECT_TRUE(RunUntil([&] { return finished->count > 0; }, 60));
+    EXPECT_GT(inspected->count, 0);
+    EXPECT_LT(inspected->count, points) << "it combed the rest of its last block";
 }
 
 TEST_F(Searching, AnInvestigatorGoesRoundTheNearerEndOfACover) {

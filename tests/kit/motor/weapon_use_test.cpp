@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
+#include "foundation/settings/game_constants.h"
 #include "kit/grenades/grenade.h"
+#include "kit/motor/character_effects.h"
 #include "kit/motor/melee.h"
 #include "kit/motor/tool.h"
 #include "motor_fixture.h"
@@ -259,6 +261,28 @@ TEST_F(WeaponUse, AHitSoonAfterAnotherOnlyMakesItFlinch) {
     EXPECT_LT(Fist(Bone::Head).z, rest.z - 0.15f) << "knocked back from the shot";
     RunFor(0.25f);
     EXPECT_TRUE(IsNear(Fist(Bone::Head), rest, 0.04f));
+}
+
+TEST_F(WeaponUse, EveryEffectOfAHitIsLeftOutWhileTheSoundIsOff) {
+    Spawn();
+    CharacterEffects& effects = *motor->object().Get<CharacterEffects>();
+    const Ref<Object> mark = NewTemplate("Mark");
+    mark->SetTag("Test/Mark");
+    effects.Hurt = effects.Hit = effects.BigHit = mark;
+    motor->object().Get<CharacterHealth>()->IsTakingDamage = false;
+    const auto marks = [] { return FindAllTagged("Test/Mark").size(); };
+    const size_t none = marks();
+    for (const bool isSoundOn : {false, true}) {
+        SCOPED_TRACE(isSoundOn);
+        GameConstants::setSound(isSoundOn);
+        for (const float damage : {1.0f, 100.0f}) {
+            motor->object().Send(Msg::OnTakenHit, Hit{.Position = motor->object().position(), .Damage = damage});
+            Step(2);
+        }
+        // Hurt and a hit, then a big hit within the hurt's interval.
+        EXPECT_EQ(marks() - none, isSoundOn ? 3u : 0u);
+        RunFor(1);
+    }
 }
 
 }  // namespace

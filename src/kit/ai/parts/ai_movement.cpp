@@ -166,18 +166,17 @@ void Mover::StepAway(Vec3 away) {
 }
 
 void Mover::StepCircle(Vec3 sideways) {
-    if (reversalIn_) {
-        if ((*reversalIn_ -= Time::delta()) > 0) return;
+    if (reversalIn_ && (*reversalIn_ -= Time::delta()) <= 0) {
         reversalIn_.reset();
         side_ = -side_;
     }
     if (side_ == 0) side_ = CoinToss() && canMoveInDirection(sideways) ? 1 : -1;
     const Vec3 direction = sideways * static_cast<float>(side_);
     if (!canMoveInDirection(direction)) {
-        if (canMoveInDirection(-direction)) {
-            reversalIn_ = CircleDelay;
-        } else {
+        if (!canMoveInDirection(-direction)) {
             Message(Msg::OnCircleFail);
+        } else if (!reversalIn_) {
+            reversalIn_ = CircleDelay;
         }
     }
     if (checkIncomingCollisions(direction, kRun)) return;

@@ -26,7 +26,7 @@ public:
 
     /// Sprinting from a point nearer than this starts with a roll.
     float RollTriggerDistance = 2;
-    /// Seconds of standing before it circles the other way.
+    /// Seconds that a circler keeps on along a blocked side, swerving where it must, before it turns round.
     float CircleDelay = 2;
     /// Others within this distance are stepped round.
     float ObstructionRadius = 1.5f;

@@ -81,14 +81,15 @@ void AISearch::OnPositionUnreachable(Vec3 position) {
 
 void AISearch::OnUpdate() {
     if (!isSearching_ || !actor_ || !actor_->IsAlive()) return;
-    if (!pointIndex_ && block_.Empty()) {
+    if (!pointIndex_) {
+        // The block in hand is not combed to its end once no other is left to begin.
         if (plan_.Blocks.empty()) {
             isSearching_ = false;
             return Message(Msg::OnFinishSearch);
         }
-        ChooseBlock();
+        if (block_.Empty()) ChooseBlock();
+        ChoosePoint();
     }
-    if (!pointIndex_) ChoosePoint();
 
     const bool hasJustApproached = !hasApproached_ && !NeedsApproaching();
     const bool slowsDown = isRunning_ && !ShouldRun();
