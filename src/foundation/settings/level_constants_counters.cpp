@@ -1,4 +1,6 @@
 #include "foundation/data_holder.h"
+#include "foundation/modes/mode_manager.h"
+#include "foundation/settings/game_constants.h"
 #include "foundation/settings/level_constants.h"
 #include "foundation/settings/saved_count.h"
 #include "foundation/settings/saved_flag.h"
@@ -27,6 +29,15 @@ Global<MultiplayerMissionStats> multiplayerMissionStats;
 
 int LevelsWithoutRewardedClaim() {
     return DataHolder::TunableOr(&Tunables::numberOFLevelsWithoutRewardOnSummary, kClaimLimitWithoutHub);
+}
+
+/// The part of a result's reward that its level has not been paid yet.
+int Unpaid(int reward) {
+    const Ref<ModeManager> mode = RunningMode();
+    if (!mode) return reward;
+    const int paid = mode->coinsPaid;
+    mode->coinsPaid = std::max(paid, reward);
+    return reward - paid;
 }
 
 bool ShouldDisableOffer(bool isUnlocked, bool shouldCheckTrial) {
@@ -112,6 +123,7 @@ bool WasLastLevelBossMission() {
 
 void SetMissionStats(int headShot, int killed, int reward) {
     missionStats = MissionStats{headShot, killed, reward};
+    GameConstants::OweCoins(Unpaid(reward));
 }
 MissionStats GetMissionStats() {
     return *missionStats;
