@@ -133,7 +133,8 @@ void DataHolder::UnlockEverything() {
 }
 
 bool DataHolder::IsEverythingUnlocked() const {
-    return LevelConstants::isMultiplayerUnlocked() && LevelConstants::IsAllLevelsUnlocked() &&
+    // Team matches are open when their episode is, whatever the old flag under "BOSSCLEARED" says, which nothing sets.
+    return !levelInventory->multiplayerEpisode.IsLocked() && LevelConstants::IsAllLevelsUnlocked() &&
            LevelConstants::AreAllArenasUnlocked() && WeaponsConstants::IsAllWeaponsUnlocked(*weaponInventory) &&
            CharacterConstant::IsAllCharactersUnlocked(*characterInventory) && !AdConstants::shouldDisplayAds();
 }

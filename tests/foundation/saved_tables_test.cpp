@@ -58,7 +58,6 @@ TEST_F(SavedTables, PalletsNeverGoBelowZeroAndUnlockingEverythingGivesAMillion) 
     AddPallets(37);
     hub().UnlockEverything();
     EXPECT_EQ(GetCurrentPalletsCount(), 1'000'000);
-    LevelSystem::LevelConstants::SetMultiplayerUnlocked();
     EXPECT_TRUE(hub().IsEverythingUnlocked());
 }
 

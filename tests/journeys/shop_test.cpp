@@ -411,7 +411,6 @@ TEST_F(HeroShop, UnlockingEveryGunHidesThePreviewBehindItsPopup) {
     Wait(1);
     EXPECT_FALSE(Shows("CONGRATULATIONS"));
     Tap("btnCloseOnClick");
-    LevelSystem::LevelConstants::SetMultiplayerUnlocked();
     hub().UnlockEverything();
     PopupsManager::DisplayPopup(PopupStates::UnlockEverything);
     Look("everything");
