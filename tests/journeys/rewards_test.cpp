@@ -161,6 +161,15 @@ TEST_F(Gift, AFullMeterGivesAGunAndThenAHero) {
     EXPECT_EQ(SceneAndMenuManager::instance->charactersMenuCaller, MenuState::None);
 }
 
+TEST_F(Gift, AMeterThatPassesFullEndsOnTheWholeSumAndGives) {
+    GoHome(Save().With("GiftFillPercent", 90.0f));
+    PlayLevel();
+    Win();
+    EXPECT_TRUE(Shows("110%"));
+    EXPECT_TRUE(CanTap("OnClaimGift"));
+    EXPECT_EQ(GiftConstants::GetGiftFillPercent(), 0);
+}
+
 TEST_F(Gift, SharesThatRoundBadlyStillFillTheMeterAndNoShareNeverDoes) {
     GoHome();
     PlayLevel();

@@ -186,7 +186,7 @@ TEST_F(ResultMenus, TheHeroMenuAndTheLevelListLeadBackIntoPlay) {
     Tap("btnNextOnClick");
     UntilPopup("Offer");
     Wait(3);
-    PressBack();
+    Tap("CloseMenu");
     Tap("btnPlayOrGetOnClick");
     EXPECT_EQ(UntilLevel(), "STORY");
     EXPECT_THAT(Place(), Pair(1, 3));

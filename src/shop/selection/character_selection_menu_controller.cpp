@@ -90,8 +90,8 @@ void CharacterSelectionMenuController::UnlockRandomCharacter() {
     if (!won) return;
     ChangeButtonsActiveState(false);
     menuAnimator->SetEnabled(false);
-    // A hero who is on show looks chosen, and so has to be.
-    Roster().UnlockCharacter(*won, won == &shown());
+    // Won, not chosen: the player's choice stays as it was.
+    Roster().UnlockCharacter(*won, false);
     RefreshOwnership();
 
     imgRandomHero->sprite = won->avatar;

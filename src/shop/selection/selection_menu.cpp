@@ -125,8 +125,7 @@ bool SelectionMenu::CountUnlockAllAdvert() {
     const bool wasLast = shelf().CountUnlockAllAdvert();
     SetWatchedAdsText();
     if (!wasLast) return false;
-    // What is on show is what the player expects to take into the level.
-    SaveChoice();
+    // Everything is the player's now, but the choice stays as it was.
     RefreshOwnership();
     return true;
 }
