@@ -91,6 +91,7 @@ TEST_F(DragonFight, PaysForADefeatAndThenAWinAfterTheReviveAsForTheWinAlone) {
     RunningMode()->killAllAliveEnemies();
     UntilMenu("Story_Win");
     Wait(1.5f);
+    Snap("dragon_won_after_revive");
     EXPECT_EQ(GameConstants::GetTotalCoins() - before, 5000);
     EXPECT_EQ(LevelConstants::GetMissionStats().totalReward, 5000);
 }

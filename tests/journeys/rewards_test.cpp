@@ -165,6 +165,7 @@ TEST_F(Gift, AMeterThatPassesFullEndsOnTheWholeSumAndGives) {
     GoHome(Save().With("GiftFillPercent", 90.0f));
     PlayLevel();
     Win();
+    Look("gift_past_full");
     EXPECT_TRUE(Shows("110%"));
     EXPECT_TRUE(CanTap("OnClaimGift"));
     EXPECT_EQ(GiftConstants::GetGiftFillPercent(), 0);

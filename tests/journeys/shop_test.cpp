@@ -228,7 +228,7 @@ TEST_F(Showroom, TheOfferIgnoresTheBackKeyAndNeverCountsPastItsNumber) {
     SetOutForLevel();
     Tap("btnNextOnClick");
     UntilPopup("Offer");
-    Wait(1);
+    Look("offer_past_its_number");
     EXPECT_TRUE(Shows("3/3"));
     PressBack();
     Wait(0.5f);
