@@ -145,7 +145,6 @@ bool IsNextLevelBossMission();
 bool WasLastLevelBossMission();
 
 // How the last level or team match went, for the result menus.
-
 /// The reward's coins are owed from this moment, so that a kill before a result menu has counted them loses nothing.
 /// A level that a revive has brought back is owed only what its new result adds to what it has paid before.
 void SetMissionStats(int headShot, int killed, int reward);
