@@ -133,8 +133,7 @@ void DataHolder::UnlockEverything() {
 }
 
 bool DataHolder::IsEverythingUnlocked() const {
-    // Team matches are open when their episode is, whatever the old flag under "BOSSCLEARED" says, which nothing sets.
-    return !levelInventory->multiplayerEpisode.IsLocked() && LevelConstants::IsAllLevelsUnlocked() &&
+    return LevelConstants::isMultiplayerUnlocked() && LevelConstants::IsAllLevelsUnlocked() &&
            LevelConstants::AreAllArenasUnlocked() && WeaponsConstants::IsAllWeaponsUnlocked(*weaponInventory) &&
            CharacterConstant::IsAllCharactersUnlocked(*characterInventory) && !AdConstants::shouldDisplayAds();
 }

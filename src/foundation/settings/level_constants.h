@@ -60,9 +60,11 @@ bool AllStoryLevelPlayed();
 /// The first story episode that is not completed, else the team episode.
 const Episode* GetLastUnlockedMode();
 
-// What has been announced to the player.
+/// Whether the episode of team matches is open; its lock is the one answer, whatever an old save holds under
+/// "BOSSCLEARED".
 bool isMultiplayerUnlocked();
-void SetMultiplayerUnlocked();
+
+// What has been announced to the player.
 bool IsBubbleArenaUnlocked();
 void SetBubbleArenaUnlocked();
 bool IsCoverArenaUnlocked();

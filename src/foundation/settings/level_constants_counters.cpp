@@ -11,7 +11,6 @@ namespace zv::LevelSystem::LevelConstants {
 namespace {
 
 // The arena keys are older than the arenas' present names.
-constexpr SavedFlag kTeamAnnounced{"BOSSCLEARED"};
 constexpr SavedFlag kBubbleAnnounced{"BubbleArenaUnlocked"};
 constexpr SavedFlag kCoverAnnounced{"MazeArenaUnlocked"};
 constexpr SavedFlag kMazeAnnounced{"SnowArenaUnlocked"};
@@ -46,12 +45,6 @@ bool ShouldDisableOffer(bool isUnlocked, bool shouldCheckTrial) {
 
 }  // namespace
 
-bool isMultiplayerUnlocked() {
-    return kTeamAnnounced.Get();
-}
-void SetMultiplayerUnlocked() {
-    kTeamAnnounced.Set();
-}
 bool IsBubbleArenaUnlocked() {
     return kBubbleAnnounced.Get();
 }
