@@ -160,6 +160,7 @@ TEST_F(Showroom, FreeCoinsAndTheLastUnlockAllAdvertPayOnceAndLeaveTheChoiceAlone
         Watch(menu.unlockAll);
         EXPECT_EQ(menu.locked(), 0);
         EXPECT_EQ(menu.chosen(), menu.choice);
+        EXPECT_TRUE(ShowsTheChoice());
         EXPECT_THAT(ControlsNamed(menu.unlockAll), IsEmpty());
     }
 }
@@ -221,6 +222,7 @@ TEST_F(Showroom, ARandomHeroWhoIsOnShowIsWonButNotChosen) {
     Watch("btnGetFreeCoinsOrTryThisCharacterOnClick");
     EXPECT_EQ(LockedHeroes(), 0);
     EXPECT_EQ(ChosenHero(), "CAPTAIN");
+    EXPECT_TRUE(ShowsTheChoice());
 }
 
 TEST_F(Showroom, TheOfferIgnoresTheBackKeyAndNeverCountsPastItsNumber) {

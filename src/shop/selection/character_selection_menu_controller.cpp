@@ -92,7 +92,7 @@ void CharacterSelectionMenuController::UnlockRandomCharacter() {
     menuAnimator->SetEnabled(false);
     // Won, not chosen: the player's choice stays as it was.
     Roster().UnlockCharacter(*won, false);
-    RefreshOwnership();
+    RefreshOwnershipKeepingChoice();
 
     imgRandomHero->sprite = won->avatar;
     lblRandomHero->text = won->characterGameName;

@@ -71,6 +71,11 @@ void SelectionMenu::RefreshOwnership() {
     itemRow.Refresh(shelf(), shownIndex_);
 }
 
+void SelectionMenu::RefreshOwnershipKeepingChoice() {
+    if (!isShownLocked() && shownIndex_ != shelf().selected()) return ShowSavedChoice();
+    RefreshOwnership();
+}
+
 bool SelectionMenu::isShownLocked() const {
     return shelf().at(shownIndex_).locked;
 }
@@ -126,7 +131,7 @@ bool SelectionMenu::CountUnlockAllAdvert() {
     SetWatchedAdsText();
     if (!wasLast) return false;
     // Everything is the player's now, but the choice stays as it was.
-    RefreshOwnership();
+    RefreshOwnershipKeepingChoice();
     return true;
 }
 
