@@ -43,6 +43,8 @@ void DataHolder::OnCreate() {
     CallAfter(kTimeRewardsDelay, &DataHolder::SetGameplayTimeRewards);
 
     CountLaunch();
+    // What the last run's result menu had no time to pay.
+    GameConstants::PayOwedCoins();
     if (LevelConstants::HasCompletedOneLevel()) LevelConstants::GetMode(0)->SetIsLocked(false);
 }
 

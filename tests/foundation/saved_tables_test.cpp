@@ -61,17 +61,26 @@ TEST_F(SavedTables, PalletsNeverGoBelowZeroAndUnlockingEverythingGivesAMillion) 
     AddPallets(37);
     hub().UnlockEverything();
     EXPECT_EQ(GetCurrentPalletsCount(), 1'000'000);
-    LevelSystem::LevelConstants::SetMultiplayerUnlocked();
     EXPECT_TRUE(hub().IsEverythingUnlocked());
 }
 
-TEST_F(SavedTables, AnAdvertGoalTakesTheHubsNumberAndIsReachedOnlyExactly) {
-    kAllWeaponsGoal.SetWatched(6);
-    kAllWeaponsGoal.Increment();
-    EXPECT_TRUE(kAllWeaponsGoal.IsReached());
-    hub().adsCountForUnlockingAllWeapons = 5;
-    EXPECT_FALSE(kAllWeaponsGoal.IsReached());
-    EXPECT_EQ(kAllWeaponsGoal.LabelText(), "7/5");
+TEST_F(SavedTables, AnAdvertGoalTakesTheHubsNumberAndIsReachedAtItOrPastIt) {
+    for (const AdvertGoal* goal :
+         {&kEverythingGoal, &kAllLevelsGoal, &kAllArenasGoal, &kAllWeaponsGoal, &kAllCharactersGoal}) {
+        SCOPED_TRACE(goal->watchedKey);
+        int& needed = hub().*goal->hubMax;
+        needed = 7;
+        goal->SetWatched(5);
+        goal->Increment();
+        EXPECT_FALSE(goal->IsReached());
+        EXPECT_EQ(goal->LabelText(), "6/7");
+        goal->Increment();
+        EXPECT_TRUE(goal->IsReached());
+        // A remote value lowers the number below what the player has watched.
+        needed = 5;
+        EXPECT_TRUE(goal->IsReached());
+        EXPECT_EQ(goal->LabelText(), "5/5");
+    }
 
     DestroyNow(DataHolder::instance);
     EXPECT_EQ(kAllWeaponsGoal.Max(), 5);

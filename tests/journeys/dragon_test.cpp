@@ -12,6 +12,7 @@
 #include "foundation/data_holder.h"
 #include "foundation/effects/swings.h"
 #include "foundation/modes/mode_manager.h"
+#include "foundation/settings/game_constants.h"
 #include "foundation/settings/level_constants.h"
 #include "kit/health/character_health.h"
 #include "modes/dragon/ai_waypoints_for_dragon.h"
@@ -76,6 +77,23 @@ TEST_F(DragonFight, ADefeatFromTheHomeMenuIsRetriedAsTheSameActivity) {
     UntilMenu("Story_Win");
     Wait(3);
     EXPECT_EQ(Preferences::GetInt("Mode1LatestUnlockedLevel"), 1);
+}
+
+TEST_F(DragonFight, PaysForADefeatAndThenAWinAfterTheReviveAsForTheWinAlone) {
+    Start();
+    const int before = GameConstants::GetTotalCoins();
+    detector().KillPlayer();
+    UntilMenu("Story_Defeat");
+    Wait(1.5f);
+    EXPECT_EQ(GameConstants::GetTotalCoins() - before, 2000);
+    Tap("OnSaveMe");
+    UntilStep("GAMEPLAY");
+    RunningMode()->killAllAliveEnemies();
+    UntilMenu("Story_Win");
+    Wait(1.5f);
+    Snap("dragon_won_after_revive");
+    EXPECT_EQ(GameConstants::GetTotalCoins() - before, 5000);
+    EXPECT_EQ(LevelConstants::GetMissionStats().totalReward, 5000);
 }
 
 TEST_F(DragonFight, IsWonAsTheFourthBubbleLevelAndTheCampaignGoesOn) {

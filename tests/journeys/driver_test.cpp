@@ -41,7 +41,7 @@ TEST_F(Driver, AnswersEveryLineWithJsonAndFailsWhatAPlayerCouldNotDo) {
 }
 
 TEST_F(Driver, OffersNothingThatTheScreensBeforeATeamMatchCover) {
-    Launch({.saved = Save().AtLevel(2, 0).With("BOSSCLEARED", 1)});
+    Launch({.saved = Save().AtLevel(2, 0)});
     Tap("btnCloseOnClick");
     Tap("btnStartOnClick");
     Tap("btnModeOnClick", "3");

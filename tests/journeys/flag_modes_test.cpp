@@ -143,6 +143,23 @@ TEST_F(FlagRun, TheHomeActivityPaysForADefeatAndItsRetryStillUnlocksNothing) {
     EXPECT_EQ(LevelConstants::GetModeLatestLevelUnlocked(1), 2);
 }
 
+TEST_F(FlagRun, ARevivedRunThatIsWonPaysForTheWinAlone) {
+    StartRunning(Save().WithAdvertOffers());
+    const auto coins = GameConstants::GetTotalCoins();
+    ShootPlayer();
+    UntilMenu("Story_Defeat");
+    Wait(1.5f);
+    EXPECT_EQ(GameConstants::GetTotalCoins(), coins + 500);
+    Tap("OnSaveMe");
+    UntilStep("GAMEPLAY");
+    WaitUntil([] { return !mode().isPlayerRespawing; });
+    Wait(2);
+    runner().SetPlayerPosToLastPointOfPath();
+    UntilMenu("Story_Win");
+    Wait(1.5f);
+    EXPECT_EQ(GameConstants::GetTotalCoins(), coins + 2000);
+}
+
 TEST_F(FlagRun, TheTutorialFreezesForEachButtonAndEndsAtTheStart) {
     StartRunning(Save().With("FlagCaptureActvityTutorial", 0));
     for (const char* button : {"LaneLeft", "LaneRight"}) {

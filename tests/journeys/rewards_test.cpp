@@ -1,5 +1,6 @@
 #include "content/templates/pickups.h"
 #include "drive/driver/autoplay.h"
+#include "engine/ui/queries.h"
 #include "engine/ui/slider.h"
 #include "foundation/settings/level_constants.h"
 #include "foundation/settings/pallets_constants.h"
@@ -184,6 +185,24 @@ TEST_F(Gift, AFullMeterGivesAGunAndThenAHero) {
     AwaitFight();
     EXPECT_TRUE(IsPlayedAs(CharacterName::JAMES));
     EXPECT_EQ(SceneAndMenuManager::instance->charactersMenuCaller, MenuState::None);
+}
+
+TEST_F(Gift, AMeterThatPassesFullEndsOnTheWholeSumAndGives) {
+    GoHome(Save().With("GiftFillPercent", 90.0f));
+    PlayLevel();
+    Win();
+    Look("gift_past_full");
+    EXPECT_TRUE(CanTap("OnClaimGift"));
+    EXPECT_EQ(GiftConstants::GetGiftFillPercent(), 0);
+    // The sum stays in sight beside the button that opens the gift.
+    const std::vector<ui::TextInfo> texts = ui::VisibleTexts();
+    const auto sum = std::ranges::find(texts, "110%", &ui::TextInfo::text);
+    ASSERT_NE(sum, texts.end());
+    const std::vector<ui::ControlInfo> controls = ui::VisibleControls();
+    const auto button = std::ranges::find_if(
+        controls, [](const ui::ControlInfo& control) { return control.handlers.at(0).name == "OnClaimGift"; });
+    ASSERT_NE(button, controls.end());
+    EXPECT_TRUE(sum->rect.max.y <= button->rect.min.y || sum->rect.min.y >= button->rect.max.y);
 }
 
 TEST_F(Gift, SharesThatRoundBadlyStillFillTheMeterAndNoShareNeverDoes) {

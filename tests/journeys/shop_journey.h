@@ -5,6 +5,7 @@
 #include "foundation/screens/scene_and_menu_manager.h"
 #include "foundation/settings/game_constants.h"
 #include "shop/catalogues.h"
+#include "shop/selection/selection_menu.h"
 #include "support/game/journey.h"
 #include "support/game/save.h"
 
@@ -67,6 +68,11 @@ protected:
     static std::string ChosenGun() { return VantorUI::Armoury().GetSelectedWeapon()->weaponGameName; }
     static std::string ChosenHero() { return VantorUI::Roster().GetSelectedCharacter()->characterGameName; }
     static bool CanTap(const std::string& name) { return Holds(Condition::Button, name); }
+    /// An unlocked item on show is the player's choice, as browsing to it makes it.
+    static bool ShowsTheChoice() {
+        const VantorUI::SelectionMenu& showroom = *Find<VantorUI::SelectionMenu>();
+        return showroom.shownIndex() == showroom.shelf().selected();
+    }
     /// By its name in the shop.
     static std::string GunInHand();
     static bool IsPlayedAs(CharacterName name);

@@ -126,15 +126,19 @@ TEST_F(Showroom, AdvertsBuyWhatCoinsCannotAndOnlyWhenWatched) {
     EXPECT_EQ(Coins(), 0);
 }
 
-TEST_F(Showroom, FreeCoinsAndTheLastUnlockAllAdvertPayOnce) {
+TEST_F(Showroom, FreeCoinsAndTheLastUnlockAllAdvertPayOnceAndLeaveTheChoiceAlone) {
     const struct {
-        const char *open, *reward, *unlockAll, *counterKey, *oneShort;
+        const char *open, *reward, *unlockAll, *counterKey, *oneShort, *browse;
         int (*locked)();
         int needed;
-    } kMenus[] = {{"btnGunsOnClick", "btnGetFreeCoinsOrTryThisGunOnClick", "btnUnlockAllGunsOnClick",
-                   "WatchedAdsForAllWeaponsUnlocking", "6/7", LockedGuns, 7},
-                  {"btnPlayersOnClick", "btnGetFreeCoinsOrTryThisCharacterOnClick", "btnUnlockAllCharactersOnClick",
-                   "WatchedAdsForAllCharactersUnlocking", "5/6", LockedHeroes, 6}};
+        std::string (*chosen)();
+        const char* choice;
+    } kMenus[] = {
+        {"btnGunsOnClick", "btnGetFreeCoinsOrTryThisGunOnClick", "btnUnlockAllGunsOnClick",
+         "WatchedAdsForAllWeaponsUnlocking", "6/7", "btnNextWeaponOnClick", LockedGuns, 7, ChosenGun, "ROOKIE"},
+        {"btnPlayersOnClick", "btnGetFreeCoinsOrTryThisCharacterOnClick", "btnUnlockAllCharactersOnClick",
+         "WatchedAdsForAllCharactersUnlocking", "5/6", "btnNextCharacterOnClick", LockedHeroes, 6, ChosenHero,
+         "CAPTAIN"}};
     for (const auto& menu : kMenus) {
         SCOPED_TRACE(menu.open);
         GoHome(Save().WithAdvertOffers().With(menu.counterKey, menu.needed - 2));
@@ -151,8 +155,12 @@ TEST_F(Showroom, FreeCoinsAndTheLastUnlockAllAdvertPayOnce) {
         Watch(menu.unlockAll);
         EXPECT_TRUE(Shows(menu.oneShort));
         EXPECT_GT(menu.locked(), 0);
+        // Everything unlocked while another item is on show.
+        Tap(menu.browse);
         Watch(menu.unlockAll);
         EXPECT_EQ(menu.locked(), 0);
+        EXPECT_EQ(menu.chosen(), menu.choice);
+        EXPECT_TRUE(ShowsTheChoice());
         EXPECT_THAT(ControlsNamed(menu.unlockAll), IsEmpty());
     }
 }
@@ -202,6 +210,35 @@ TEST_F(Showroom, ARandomHeroIsUnlockedAndPresented) {
     EXPECT_EQ(LockedHeroes(), hub().CharactersCount() - 2);
     EXPECT_FALSE(CanTap("btnGetFreeCoinsOrTryThisCharacterOnClick"));
     EXPECT_TRUE(CanTap("btnNextOnClick"));
+}
+
+TEST_F(Showroom, ARandomHeroWhoIsOnShowIsWonButNotChosen) {
+    GoHome(Save().WithAdvertOffers());
+    // Only the last hero, whom going back from the first shows, is still locked.
+    for (const ShootingCharacter& hero : Roster().characters)
+        Preferences::SetInt(hero.key(), &hero == &Roster().characters.back());
+    Tap("btnPlayersOnClick");
+    Tap("btnPreviousCharacterOnClick");
+    Watch("btnGetFreeCoinsOrTryThisCharacterOnClick");
+    EXPECT_EQ(LockedHeroes(), 0);
+    EXPECT_EQ(ChosenHero(), "CAPTAIN");
+    EXPECT_TRUE(ShowsTheChoice());
+}
+
+TEST_F(Showroom, TheOfferIgnoresTheBackKeyAndNeverCountsPastItsNumber) {
+    GoHome(Save().With("OfferAdsWatched", 5));
+    SetOutForLevel();
+    Tap("btnNextOnClick");
+    UntilPopup("Offer");
+    Look("offer_past_its_number");
+    EXPECT_TRUE(Shows("3/3"));
+    PressBack();
+    Wait(0.5f);
+    EXPECT_THAT(OpenPopups(), ElementsAre("Offer"));
+    EXPECT_THAT(OpenMenus(), ElementsAre("UI_WeaponSelection"));
+    Watch("OnGetOffer");
+    EXPECT_THAT(OpenPopups(), IsEmpty());
+    EXPECT_EQ(Preferences::GetInt("OfferAdsWatched"), 0);
 }
 
 TEST_F(Showroom, QuickBrowsingEndsOnTheLastGunsStatsWithOneModelBuiltForEachGunSeen) {
@@ -411,7 +448,6 @@ TEST_F(HeroShop, UnlockingEveryGunHidesThePreviewBehindItsPopup) {
     Wait(1);
     EXPECT_FALSE(Shows("CONGRATULATIONS"));
     Tap("btnCloseOnClick");
-    LevelSystem::LevelConstants::SetMultiplayerUnlocked();
     hub().UnlockEverything();
     PopupsManager::DisplayPopup(PopupStates::UnlockEverything);
     Look("everything");

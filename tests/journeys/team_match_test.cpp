@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(TeamMatch, GoesFromTheModeMenuToGameOverAndOnToALongerRematch) {
-    Launch({.saved = Save().AtLevel(2, 0).With("BOSSCLEARED", 1).With("MultiplayerWinKillCount", 8)});
+    Launch({.saved = Save().AtLevel(2, 0).With("MultiplayerWinKillCount", 8)});
     Tap("btnCloseOnClick");
     Tap("btnStartOnClick");
     Tap("btnModeOnClick", "3");

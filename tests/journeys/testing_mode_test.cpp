@@ -88,7 +88,11 @@ TEST_F(TestingMode, APlayerSeesNoneOfIt) {
     VantorUI::PopupsManager::DisplayPopup(VantorUI::PopupStates::Activity);
     Wait(1);
     EXPECT_FALSE(FindNamed("TestingPanel"));
-    while (!OpenPopups().empty()) PressBack();
+    // The offer is the one popup that the back key leaves up.
+    while (!OpenPopups().empty()) {
+        const bool isOffer = VantorUI::PopupsManager::ActivePopup() == VantorUI::PopupStates::Offer;
+        isOffer ? Tap("CloseMenu") : PressBack();
+    }
     PlayLevel();
     EXPECT_FALSE(FindNamed("TestingPanel"));
 }
@@ -127,7 +131,7 @@ TEST_F(TestingMode, TheItemOnShowIsLockedAgain) {
                                        std::pair(MenuState::UI_CharacterSelection, "btnLockCharacterOnClick")}) {
         GoHome();
         Open(menu);
-        if (Holds(Condition::Popup, "Offer")) PressBack();
+        if (Holds(Condition::Popup, "Offer")) Tap("CloseMenu");
         Look(button);
         const VantorUI::SelectionMenu& showroom = *Find<VantorUI::SelectionMenu>();
         ASSERT_FALSE(showroom.shelf().at(showroom.shownIndex()).locked);

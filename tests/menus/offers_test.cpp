@@ -105,6 +105,7 @@ TEST_F(MenuOffers, TheFinalScoreAndTheMapChoiceSellEverything) {
         }
         Watch(isAfterMatch ? "btnUnlockEverythingOnClick" : "btnUnlockAllOnClick");
         EXPECT_THAT(OpenPopups(), ElementsAre("UnlockEverything"));
+        EXPECT_TRUE(Shows("CONGRATULATIONS"));
         EXPECT_TRUE(HasAllWeapons() && LevelConstants::IsAllLevelsUnlocked());
     }
     PressBack();

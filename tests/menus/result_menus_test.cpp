@@ -38,6 +38,22 @@ TEST_F(ResultMenus, AWinPaysOnceHoweverItIsClaimed) {
     }
 }
 
+// A phone call or a swipe away the moment a result menu opens, before it has counted the coins.
+TEST_F(ResultMenus, AGameKilledAsAResultMenuOpensIsPaidWhenItStartsAgain) {
+    for (const bool isWon : {true, false}) {
+        SCOPED_TRACE(isWon);
+        LaunchInLevel(Save().AtLevel(0, 2));
+        isWon ? Win(600) : Lose(150);
+        game().Relaunch();
+        UntilMenu("UI_Home");
+        EXPECT_EQ(Saved("TotalCoins"), isWon ? 600 : 150);
+        EXPECT_EQ(Saved("Mode3LatestUnlockedLevel"), isWon ? 3 : 2);
+        game().Relaunch();
+        UntilMenu("UI_Home");
+        EXPECT_EQ(Saved("TotalCoins"), isWon ? 600 : 150);
+    }
+}
+
 TEST_F(ResultMenus, ActivityLevelsOfTheCampaignAdvanceIt) {
     LaunchInLevel(Save().AtLevel(1, 3));
     Win();
@@ -170,7 +186,7 @@ TEST_F(ResultMenus, TheHeroMenuAndTheLevelListLeadBackIntoPlay) {
     Tap("btnNextOnClick");
     UntilPopup("Offer");
     Wait(3);
-    PressBack();
+    Tap("CloseMenu");
     Tap("btnPlayOrGetOnClick");
     EXPECT_EQ(UntilLevel(), "STORY");
     EXPECT_THAT(Place(), Pair(1, 3));

@@ -36,6 +36,9 @@ public:
     const LevelSystem::Level* currentLevel = nullptr;
     bool isDragonMode = false;
     bool canRevive = true;
+    /// The coins that this level's results have earned so far. A revive can turn one result into another, and the level
+    /// pays only for the last of them.
+    int coinsPaid = 0;
     /// The game time at which the level started.
     float currentLevelGamePlayCurrentTime = 0;
 

@@ -37,7 +37,8 @@ int AdvertGoal::Max(bool resetLimit) const {
 }
 
 std::string AdvertGoal::LabelText() const {
-    return fmt::format("{}/{}", Watched(), Max());
+    const int max = Max();
+    return fmt::format("{}/{}", std::min(Watched(), max), max);
 }
 
 }  // namespace zv

@@ -21,9 +21,10 @@ struct AdvertGoal {
     void Increment() const { SetWatched(CountPlus(Watched(), 1)); }
     /// The hub's number whenever there is a hub.
     int Max(bool resetLimit = false) const;
-    /// Exactly at the number: ask after each `Increment`.
-    bool IsReached() const { return Watched() == Max(); }
-    /// "3/10".
+    /// At the number or past it, for a remote value can lower the number below what has been watched. Ask after each
+    /// `Increment`.
+    bool IsReached() const { return Watched() >= Max(); }
+    /// "3/10"; never more watched than needed.
     std::string LabelText() const;
 };
 

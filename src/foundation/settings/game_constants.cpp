@@ -12,6 +12,7 @@ namespace zv::GameConstants {
 namespace {
 
 constexpr std::string_view kCoinsKey = "TotalCoins";
+constexpr std::string_view kOwedCoinsKey = "OwedCoins";
 constexpr std::string_view kPlayCountKey = "UserNoOfTimesGamePlayed";
 constexpr std::string_view kLastSceneKey = "LastOpenedScene";
 constexpr SavedFlag kSound{"SOUND", true};
@@ -45,6 +46,17 @@ int GetTotalCoins() {
 void AddCoins(int coins) {
     AddToSavedCount(kCoinsKey, coins);
     (*onChangingCoins)();
+}
+
+void OweCoins(int coins) {
+    if (coins > 0) Preferences::SetInt(kOwedCoinsKey, SavedCount(kOwedCoinsKey) + coins);
+}
+
+void PayOwedCoins() {
+    const int owed = SavedCount(kOwedCoinsKey);
+    if (owed == 0) return;
+    Preferences::Delete(kOwedCoinsKey);
+    AddCoins(owed);
 }
 
 bool isSoundOn() {

@@ -15,6 +15,11 @@ inline Global<Event<>> onChangingCoins;
 int GetTotalCoins();
 /// A negative amount spends; test the balance first.
 void AddCoins(int coins);
+/// Coins that a result has earned and a menu is about to count onto the balance. They are saved in the same frame as
+/// the result, so a game killed before they arrive is paid them when it next starts.
+void OweCoins(int coins);
+/// Moves whatever is owed onto the balance.
+void PayOwedCoins();
 
 bool isSoundOn();
 void setSound(bool on);

@@ -218,6 +218,9 @@ bool IsAllLevelsUnlocked() {
 bool AreAllArenasUnlocked() {
     return std::ranges::none_of(Arenas(), &Episode::IsLocked);
 }
+bool isMultiplayerUnlocked() {
+    return !Campaign().multiplayerEpisode.IsLocked();
+}
 
 void SetAllArenasUnlocked() {
     for (const Episode* arena : Arenas()) arena->SetIsLocked(false);

@@ -60,9 +60,11 @@ bool AllStoryLevelPlayed();
 /// The first story episode that is not completed, else the team episode.
 const Episode* GetLastUnlockedMode();
 
-// What has been announced to the player.
+/// Whether the episode of team matches is open; its lock is the one answer, whatever an old save holds under
+/// "BOSSCLEARED".
 bool isMultiplayerUnlocked();
-void SetMultiplayerUnlocked();
+
+// What has been announced to the player.
 bool IsBubbleArenaUnlocked();
 void SetBubbleArenaUnlocked();
 bool IsCoverArenaUnlocked();
@@ -145,6 +147,8 @@ bool IsNextLevelBossMission();
 bool WasLastLevelBossMission();
 
 // How the last level or team match went, for the result menus.
+/// The reward's coins are owed from this moment, so that a kill before a result menu has counted them loses nothing.
+/// A level that a revive has brought back is owed only what its new result adds to what it has paid before.
 void SetMissionStats(int headShot, int killed, int reward);
 MissionStats GetMissionStats();
 void SetMultiplayerMissionStats(int team1Scores, int team2Scores);

@@ -1,5 +1,7 @@
 #include "engine/core/log.h"
 #include "foundation/data_holder.h"
+#include "foundation/modes/mode_manager.h"
+#include "foundation/settings/game_constants.h"
 #include "foundation/settings/level_constants.h"
 #include "foundation/settings/saved_count.h"
 #include "foundation/settings/saved_flag.h"
@@ -10,7 +12,6 @@ namespace zv::LevelSystem::LevelConstants {
 namespace {
 
 // The arena keys are older than the arenas' present names.
-constexpr SavedFlag kTeamAnnounced{"BOSSCLEARED"};
 constexpr SavedFlag kBubbleAnnounced{"BubbleArenaUnlocked"};
 constexpr SavedFlag kCoverAnnounced{"MazeArenaUnlocked"};
 constexpr SavedFlag kMazeAnnounced{"SnowArenaUnlocked"};
@@ -30,18 +31,21 @@ int LevelsWithoutRewardedClaim() {
     return DataHolder::TunableOr(&Tunables::numberOFLevelsWithoutRewardOnSummary, kClaimLimitWithoutHub);
 }
 
+/// The part of a result's reward that its level has not been paid yet.
+int Unpaid(int reward) {
+    const Ref<ModeManager> mode = RunningMode();
+    if (!mode) return reward;
+    const int paid = mode->coinsPaid;
+    mode->coinsPaid = std::max(paid, reward);
+    return reward - paid;
+}
+
 bool ShouldDisableOffer(bool isUnlocked, bool shouldCheckTrial) {
     return (shouldCheckTrial && *isUnlockTrialEnabled) || isUnlocked || !DataHolder::ShouldShowAdsButtons();
 }
 
 }  // namespace
 
-bool isMultiplayerUnlocked() {
-    return kTeamAnnounced.Get();
-}
-void SetMultiplayerUnlocked() {
-    kTeamAnnounced.Set();
-}
 bool IsBubbleArenaUnlocked() {
     return kBubbleAnnounced.Get();
 }
@@ -113,6 +117,7 @@ bool WasLastLevelBossMission() {
 
 void SetMissionStats(int headShot, int killed, int reward) {
     missionStats = MissionStats{headShot, killed, reward};
+    GameConstants::OweCoins(Unpaid(reward));
 }
 MissionStats GetMissionStats() {
     return *missionStats;

@@ -8,7 +8,6 @@
 #include "foundation/modes/mode_manager.h"
 #include "foundation/settings/ad_constants.h"
 #include "foundation/settings/common_functionality.h"
-#include "foundation/settings/game_constants.h"
 #include "foundation/settings/level_constants.h"
 #include "foundation/settings/pallets_constants.h"
 #include "menus/common/level_start.h"
@@ -24,7 +23,6 @@ namespace LevelConstants = LevelSystem::LevelConstants;
 using LevelSystem::MODETYPE;
 
 constexpr float kSplashSeconds = 3.75f;
-constexpr float kPayDelay = 1;
 constexpr float kReviveBarSeconds = 5;
 
 bool IsHomeActivity() {
@@ -45,12 +43,9 @@ bool TakeReviveOffer() {
            Vantor::PalletsSystem::PalletsConstants::GetCurrentPalletsCount() >= 1;
 }
 
-/// Runs by itself, so that the coins arrive even if the menu has gone.
-Sequence SetGameStats(int coins) {
-    co_await RealSeconds(kPayDelay);
+void ReportDefeat() {
     RurevurozEvadiziza::SendStoryModeAnalytics(LevelStates::LEVEL_END);
     RurevurozEvadiziza::SendStoryModeAnalytics(LevelStates::LEVEL_FAILED);
-    if (coins > 0) GameConstants::AddCoins(coins);
 }
 
 void BackIntoPlay(ScreenController& menu) {
@@ -75,7 +70,7 @@ void DefeatMenuController::OnEnable() {
     if (offersRevive) CallAfter(kAutomaticReviveSeconds, &DefeatMenuController::CallSaveMeAutomatically);
     Show(btnSkip, !IsHomeActivity());
     if (OfferPlayTimeRewards()) HoldAdvertsBack();
-    StartDetached(SetGameStats(LevelConstants::GetMissionStats().totalReward));
+    PayShortly(ReportDefeat);
 }
 
 void DefeatMenuController::CallSaveMeAutomatically() {

@@ -2,6 +2,7 @@
 
 #include "foundation/screens/popups_manager.h"
 #include "foundation/screens/scene_and_menu_manager.h"
+#include "foundation/settings/game_constants.h"
 #include "menus/common/level_start.h"
 #include "services/adverts/ads_caller.h"
 
@@ -16,7 +17,17 @@ bool IsCovered() {
            SceneAndMenuManager::IsMenuEnabled(MenuState::Story_Gift);
 }
 
+Sequence PayOwedLater(float delay, void (*alsoThen)()) {
+    co_await RealSeconds(delay);
+    if (alsoThen) alsoThen();
+    GameConstants::PayOwedCoins();
+}
+
 }  // namespace
+
+void ResultMenu::PayShortly(void (*alsoThen)()) {
+    StartDetached(PayOwedLater(kPayDelay, alsoThen));
+}
 
 void ResultMenu::LeaveFor(MenuState frontMenu) {
     if (Commit()) LevelStart::LeaveFor(frontMenu);

@@ -14,6 +14,12 @@ public:
     void GoToLevelSelection() { LeaveFor(MenuState::UI_MissionSelection); }
 
 protected:
+    /// How long after opening a result menu counts its coins.
+    static constexpr float kPayDelay = 1;
+
+    /// Counts the coins that the level's result has left owing onto the balance a second later, whatever becomes of the
+    /// menu. `alsoThen` runs at that moment too.
+    void PayShortly(void (*alsoThen)() = nullptr);
     void LeaveFor(MenuState frontMenu);
     /// Switches the menu's `AdsCaller` off until the popup that has just opened is gone.
     void HoldAdvertsBack();

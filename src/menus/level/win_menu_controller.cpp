@@ -23,7 +23,6 @@ namespace LevelConstants = LevelSystem::LevelConstants;
 using Activity::ActivitiesManager;
 using LevelSystem::Episode;
 
-constexpr float kPayDelay = 1;
 constexpr float kButtonsDelay = 0.5f;
 constexpr float kClaimSeconds = 1;
 constexpr float kTryNowDelay = 0.5f;
@@ -74,12 +73,6 @@ LevelDifficulty DifficultyOf(const LevelSystem::Level& level, float playTime) {
     return playTime > level.normalThreshold + level.mediumRange ? LevelDifficulty::Hard : LevelDifficulty::Medium;
 }
 
-/// Runs by itself, so that the coins arrive even if the menu has gone.
-Sequence PayShortly(int coins) {
-    co_await RealSeconds(kPayDelay);
-    if (coins > 0) GameConstants::AddCoins(coins);
-}
-
 }  // namespace
 
 void WinMenuController::OnCreate() {
@@ -114,7 +107,7 @@ void WinMenuController::OnEnable() {
         ReportWin();
         if (!isTrialWin_) SaveProgress();
     }
-    StartDetached(PayShortly(LevelConstants::GetMissionStats().totalReward));
+    PayShortly();
     StartSequence(Present());
 }
 

@@ -90,8 +90,8 @@ void MultiplayerEnvironmentSelectionMenuController::UnlockEverything() {
 
 void MultiplayerEnvironmentSelectionMenuController::DependentUnlocking() {
     (kAllWeaponsGoal.Watched() < kAllLevelsGoal.Watched() ? kAllWeaponsGoal : kAllLevelsGoal).Increment();
-    const bool hasLevels = kAllLevelsGoal.Watched() >= kAllLevelsGoal.Max();
-    const bool hasWeapons = kAllWeaponsGoal.Watched() >= kAllWeaponsGoal.Max();
+    const bool hasLevels = kAllLevelsGoal.IsReached();
+    const bool hasWeapons = kAllWeaponsGoal.IsReached();
     if (hasLevels) LevelConstants::UnlockAllLevels();
     if (hasWeapons) Weapons::WeaponsConstants::UnlockAllWeapons(*DataHolder::instance->weaponInventory);
     ShowOffer();

@@ -152,13 +152,14 @@ Sequence GiftFiller::RunUp(float from, float share) {
     for (int loop = 0; loop < noOfLoopsToFill; ++loop) {
         const float step = share / static_cast<float>(noOfLoopsToFill);
         imgGift->SetFill(imgGift->fill() + step / kFull);
-        ShowPercent(from + share / kFull + step * static_cast<float>(loop));
+        // Only the run-up stops at a full meter; the end shows the whole sum, which may pass it.
+        ShowPercent(std::min(from + share / kFull + step * static_cast<float>(loop), kFull));
         co_await Milliseconds(static_cast<int>(fillDuration * 1000) / noOfLoopsToFill);
     }
 }
 
 void GiftFiller::ShowPercent(float percent) {
-    lblFillPercent->text = fmt::format("{}%", RoundToInt(std::min(percent, kFull)));
+    lblFillPercent->text = fmt::format("{}%", RoundToInt(percent));
 }
 
 void GiftFiller::ShowButtons(bool shown) {

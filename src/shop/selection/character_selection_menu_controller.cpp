@@ -90,9 +90,9 @@ void CharacterSelectionMenuController::UnlockRandomCharacter() {
     if (!won) return;
     ChangeButtonsActiveState(false);
     menuAnimator->SetEnabled(false);
-    // A hero who is on show looks chosen, and so has to be.
-    Roster().UnlockCharacter(*won, won == &shown());
-    RefreshOwnership();
+    // Won, not chosen: the player's choice stays as it was.
+    Roster().UnlockCharacter(*won, false);
+    RefreshOwnershipKeepingChoice();
 
     imgRandomHero->sprite = won->avatar;
     lblRandomHero->text = won->characterGameName;

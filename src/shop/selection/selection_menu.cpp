@@ -71,6 +71,11 @@ void SelectionMenu::RefreshOwnership() {
     itemRow.Refresh(shelf(), shownIndex_);
 }
 
+void SelectionMenu::RefreshOwnershipKeepingChoice() {
+    if (!isShownLocked() && shownIndex_ != shelf().selected()) return ShowSavedChoice();
+    RefreshOwnership();
+}
+
 bool SelectionMenu::isShownLocked() const {
     return shelf().at(shownIndex_).locked;
 }
@@ -125,9 +130,8 @@ bool SelectionMenu::CountUnlockAllAdvert() {
     const bool wasLast = shelf().CountUnlockAllAdvert();
     SetWatchedAdsText();
     if (!wasLast) return false;
-    // What is on show is what the player expects to take into the level.
-    SaveChoice();
-    RefreshOwnership();
+    // Everything is the player's now, but the choice stays as it was.
+    RefreshOwnershipKeepingChoice();
     return true;
 }
 

@@ -54,6 +54,9 @@ protected:
     void Browse(int index);
     /// Brings the price, the buttons and the row up to date with what the player owns.
     void RefreshOwnership();
+    /// `RefreshOwnership` after a win that unlocks without choosing. An unlocked item on show is always the choice, so
+    /// when the win has unlocked the one on show, the choice is shown in its place.
+    void RefreshOwnershipKeepingChoice();
     bool isShownLocked() const;
 
     /// Runs until it ends or another item is shown.

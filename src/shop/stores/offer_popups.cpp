@@ -104,7 +104,7 @@ void OfferPopupMenuController::ShowItems() const {
 }
 
 void OfferPopupMenuController::ShowProgress() const {
-    if (watchedAds) watchedAds->text = fmt::format("{}/{}", currentWatchedAds, adsCount);
+    if (watchedAds) watchedAds->text = fmt::format("{}/{}", std::min(currentWatchedAds, adsCount), adsCount);
 }
 
 std::string OfferPopupMenuController::advertName() const {

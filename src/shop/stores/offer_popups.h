@@ -67,6 +67,8 @@ private:
 
     void OnEnable() override;
     void OnClosed() override;
+    /// Only its close button dismisses it.
+    void OnBackKey() override {}
 
     Panel PanelOf(OfferType type) const;
     std::vector<const ShootingWeapon*> LockedWeapons() const;

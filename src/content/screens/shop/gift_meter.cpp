@@ -18,10 +18,11 @@ GiftMeterParts AddGiftMeter(Node menuRoot, Node parent) {
     filler->imgGift = Shape(outline, SpriteOf(Art::Gift), {}).Named("Fill").Fill();
     filler->imgGift->fillMode = ui::FillMode::Upward;
     filler->imgGift->SetFill(0);
-    filler->lblFillPercent = Title(panel, "0%", 60).At(kBottom, {0, 24});
+    filler->lblFillPercent = Title(panel, "0%", 60).At(kBottom, {0, 40});
+    // Astride the panel's lower edge, so that the sum the meter ended on stays readable above it.
     filler->btnGiftClaim = AdvertButton(panel, "Open gift", HANDLER(filler, OnClaimGift))
                                .Sized(248, 80)
-                               .At(kBottom, {0, 18})
+                               .Over(kBottom, {0, -6})
                                .Enters(Enter::Stamp)
                                .Pulse()
                                .Hidden();
