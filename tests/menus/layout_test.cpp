@@ -14,6 +14,9 @@ namespace {
 using Activity::ActivitiesManager;
 using Activity::ActivityState;
 
+/// A fingertip's width, whatever the screen's shape.
+constexpr float kSmallestControlPixels = 48;
+
 /// Visits every screen with all its offers showing. With `ZAVOZODER_SHOTS` set it leaves a picture of each.
 class MenuLayout : public MenuJourney, public testing::WithParamInterface<Size> {
 protected:
@@ -31,6 +34,8 @@ protected:
                       [](const ui::ControlInfo& control) { return !control.reachable || control.handlers.empty(); });
         for (const ui::ControlInfo& control : controls) {
             EXPECT_TRUE(IsOnScreen(control.rect)) << control.handlers[0].name;
+            EXPECT_GE(std::min(control.rect.size().x, control.rect.size().y), kSmallestControlPixels)
+                << control.handlers[0].name;
             EXPECT_EQ(
                 std::ranges::count_if(controls, [&](const auto& other) { return Overlap(control.rect, other.rect); }),
                 1)
@@ -72,6 +77,11 @@ TEST_P(MenuLayout, FrontMenusFit) {
     Inspect("levels");
     Watch("btnUnlockAllLevelsOnClick", 3);
     Inspect("levels_unlocked");
+
+    Start(Save().With("RewardToClaim", 0));
+    Tap("btnDailyRewardOnClick");
+    UntilPopup("DailyReward");
+    Inspect("daily");
 }
 
 TEST_P(MenuLayout, LevelMenusFit) {

@@ -59,14 +59,7 @@ void SettingsMenuController::OnEnable() {
     setupTestingButtons();
     RequestInterstitial();
     Write(AdsForLevelsUnlocking, LevelConstants::GetWatchedAdsForArenasLabelText());
-    Write(lblAllLevelsCount, LevelConstants::GetWatchedAdsForLevelsLabelText());
-    ShowOffers();
-}
-
-// Each offer goes once what it sells is had, however it was had.
-void SettingsMenuController::ShowOffers() {
     Show(ButtonUnlockAllLevels, !LevelConstants::ShouldDisableUnlockAllArenasButton(true));
-    Show(btnUnlockAllLevels, !LevelConstants::ShouldDisableUnlockAllLevelsButton(true));
 }
 
 void SettingsMenuController::OnClosed() {
@@ -93,18 +86,25 @@ void SettingsMenuController::btnPrivacyPolicyOnClick() {
     OpenAddress(ServiceSettings::Get().privacyPolicyAddress);
 }
 
+// Either reward counts towards its own goal, but the counter always shows the arenas'.
+bool SettingsMenuController::CountForOffer(const AdvertGoal& goal) {
+    goal.Increment();
+    Write(AdsForLevelsUnlocking, LevelConstants::GetWatchedAdsForArenasLabelText());
+    return goal.IsReached();
+}
+
 void SettingsMenuController::UnlockAllLevels() {
-    if (!CountAdvert(kAllLevelsGoal, lblAllLevelsCount)) return;
+    if (!CountForOffer(kAllLevelsGoal)) return;
     LevelConstants::UnlockAllLevels();
     ShowPopup(PopupStates::UnlockAllLevels);
-    ShowOffers();
+    Show(ButtonUnlockAllLevels, false);
 }
 
 void SettingsMenuController::UnlockAllArenas() {
-    if (!CountAdvert(kAllArenasGoal, AdsForLevelsUnlocking)) return;
+    if (!CountForOffer(kAllArenasGoal)) return;
     LevelConstants::SetAllArenasUnlocked();
     SoundManager::playsound(LoadSound("unlock"));
-    ShowOffers();
+    Show(ButtonUnlockAllLevels, false);
 }
 
 void PrivacyPolicyMenuController::btnAcceptOnClick() {

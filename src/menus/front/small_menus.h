@@ -13,12 +13,10 @@ public:
     /// Switches: child 0 is the off face and child 1 the on face.
     Ref<Object> ButtonSound;
     Ref<Object> ButtonVibration;
-    /// The offer of every arena, and its counter.
+    /// The one unlock offer. It sells every level but shows only while arenas are left to unlock, and its counter
+    /// tells the adverts watched towards every arena, whichever reward comes in.
     Ref<Object> ButtonUnlockAllLevels;
     Ref<Object> AdsForLevelsUnlocking;
-    /// The offer of every level, and its counter.
-    Ref<Object> btnUnlockAllLevels;
-    Ref<Object> lblAllLevelsCount;
     Ref<Object> testingButtons;
 
     void btnSoundOnClick();
@@ -38,7 +36,8 @@ private:
     void OnBackKey() override { btnCancelOnClick(); }
     void OnClosed() override;
     void ShowSwitches();
-    void ShowOffers();
+    /// Returns whether the goal is reached.
+    bool CountForOffer(const AdvertGoal& goal);
 };
 
 /// The first menu of a new player. It accepts itself, hands out the starting items and leads home.
