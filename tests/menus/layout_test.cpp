@@ -7,6 +7,7 @@
 #include "menus/front/small_menus.h"
 #include "menus/menu_journey.h"
 #include "menus/team/multiplayer_mode_menus_controller.h"
+#include "services/adverts/toast.h"
 
 namespace zv::drive {
 namespace {
@@ -43,6 +44,21 @@ protected:
         }
     }
 
+    /// The toast that has just come up hides no control.
+    void InspectToast(const std::string& name) {
+        SCOPED_TRACE(name);
+        Wait(0.1f);
+        const Ref<Toast> toast = Find<Toast>();
+        ASSERT_TRUE(toast);
+        Snap(fmt::format("{}_{}", name, GetParam().x));
+        const Rect strip = toast->object().Get<ui::Frame>()->ScreenRect();
+        EXPECT_TRUE(IsOnScreen(strip));
+        for (const ui::ControlInfo& control : ui::VisibleControls()) {
+            if (!control.reachable || control.handlers.empty()) continue;
+            EXPECT_FALSE(Overlap(strip, control.rect)) << control.handlers[0].name;
+        }
+    }
+
 private:
     static bool IsOnScreen(const Rect& rect) {
         return rect.min.x >= 0 && rect.min.y >= 0 && rect.max.x <= GetParam().x && rect.max.y <= GetParam().y;
@@ -56,6 +72,8 @@ private:
 TEST_P(MenuLayout, FrontMenusFit) {
     Start(Save().AtLevel(1, 5));
     Inspect("home");
+    Tap("btnDailyRewardOnClick");
+    InspectToast("home_toast");
     for (const auto& [button, name] :
          {std::pair{"btnSettingsOnClick", "settings"}, {"btnBackOnClick", "exit"}, {"btnRateUsOnClick", "rate"}}) {
         Tap(button);
@@ -71,6 +89,7 @@ TEST_P(MenuLayout, FrontMenusFit) {
     }
     Tap("btnStartOnClick");
     Tap("btnModeOnClick", "2");
+    InspectToast("modes_toast");
     Inspect("modes", 1);
     Tap("btnModeOnClick", "1");
     UntilMenu("UI_MissionSelection");
