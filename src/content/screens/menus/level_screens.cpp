@@ -261,6 +261,8 @@ Ref<Object> BuildReviveMenu() {
     menu->MissionLoseCommentarySoundClipFemale = LoadSound("ohNoFemale");
     const Node column = Column(Dialog(page.body, "Splatted!", {600, 540}, Tone::Red).body, 18).Fill();
     menu->LoadingBar = ReviveDial(column);
+    // One more gap, for the advert badge that stands out above the button.
+    Spacer(column);
     menu->RevivePanel = Button(column, "Revive", Tone::Lime, HANDLER(menu, btnReviveOnClick)).Hidden();
     menu->WatchAdPanel = AdvertButton(column, "Save me", HANDLER(menu, btnWatchVideoOnClick)).Hidden().Pulse();
     menu->ButtonNoThanks = QuietButton(column, "No thanks", HANDLER(menu, btnNoThanksOnClick));
