@@ -177,17 +177,19 @@ TEST_F(FrontMenus, SettingsAreSaved) {
     EXPECT_EQ(Saved("Mode2LatestUnlockedLevel"), 11);
 }
 
-TEST_F(FrontMenus, TheSettingsHaveOneOfferWhoseCounterFollowsTheArenas) {
+TEST_F(FrontMenus, TheSettingsHaveOneOfferWhoseCounterFollowsTheLevels) {
     LaunchAtHome(Save().WithAdvertOffers().With("WatchedAdsForAllArenasUnlocking", 1));
     Tap("btnSettingsOnClick");
     Wait(1);
     EXPECT_FALSE(Offers("btnUnlockAllArenasOnClick"));
-    EXPECT_TRUE(Shows("1/3"));
+    EXPECT_TRUE(Shows("0/3"));
     Watch("btnUnlockAllLevelsOnClick", 2);
-    EXPECT_TRUE(Shows("1/3"));
-    EXPECT_EQ(Saved("WatchedAdsForAllLevelsUnlocking"), 2);
+    EXPECT_TRUE(Shows("2/3"));
+    EXPECT_EQ(Saved("WatchedAdsForAllArenasUnlocking"), 1);
+    // An arenas reward counts towards the arenas and leaves the counter as it is.
     Find<VantorUI::SettingsMenuController>()->UnlockAllArenas();
     Wait(0.5f);
+    EXPECT_EQ(Saved("WatchedAdsForAllArenasUnlocking"), 2);
     EXPECT_TRUE(Shows("2/3"));
 
     Watch("btnUnlockAllLevelsOnClick");
@@ -196,12 +198,15 @@ TEST_F(FrontMenus, TheSettingsHaveOneOfferWhoseCounterFollowsTheArenas) {
     Wait(0.5f);
     EXPECT_FALSE(Offers("btnUnlockAllLevelsOnClick"));
 
-    // It goes with the arenas, even while levels are still locked.
-    LaunchAtHome(Save().WithAdvertOffers());
-    LevelSystem::LevelConstants::SetAllArenasUnlocked();
-    Tap("btnSettingsOnClick");
-    Wait(1);
-    EXPECT_FALSE(Offers("btnUnlockAllLevelsOnClick"));
+    // It goes with the arenas, even while levels are still locked, and with the levels, even while an arena is.
+    for (const auto unlock :
+         {&LevelSystem::LevelConstants::SetAllArenasUnlocked, &LevelSystem::LevelConstants::UnlockAllLevels}) {
+        LaunchAtHome(Save().WithAdvertOffers());
+        unlock();
+        Tap("btnSettingsOnClick");
+        Wait(1);
+        EXPECT_FALSE(Offers("btnUnlockAllLevelsOnClick"));
+    }
 }
 
 TEST_F(FrontMenus, OnlyFourStarsOrMoreCountAsARating) {

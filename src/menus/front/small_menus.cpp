@@ -58,8 +58,11 @@ void SettingsMenuController::OnEnable() {
     if (AdController::instance) AdController::instance->ShowBannerAd(BannerAdTypes::BANNER);
     setupTestingButtons();
     RequestInterstitial();
-    Write(AdsForLevelsUnlocking, LevelConstants::GetWatchedAdsForArenasLabelText());
-    Show(ButtonUnlockAllLevels, !LevelConstants::ShouldDisableUnlockAllArenasButton(true));
+    // The offer sells every level, so its counter tells the adverts watched towards them, and it goes once they are
+    // had, even while an arena is still locked.
+    Write(AdsForLevelsUnlocking, LevelConstants::GetWatchedAdsForLevelsLabelText());
+    Show(ButtonUnlockAllLevels, !LevelConstants::ShouldDisableUnlockAllArenasButton(true) &&
+                                    !LevelConstants::ShouldDisableUnlockAllLevelsButton(true));
 }
 
 void SettingsMenuController::OnClosed() {
@@ -86,22 +89,16 @@ void SettingsMenuController::btnPrivacyPolicyOnClick() {
     OpenAddress(ServiceSettings::Get().privacyPolicyAddress);
 }
 
-// Either reward counts towards its own goal, but the counter always shows the arenas'.
-bool SettingsMenuController::CountForOffer(const AdvertGoal& goal) {
-    goal.Increment();
-    Write(AdsForLevelsUnlocking, LevelConstants::GetWatchedAdsForArenasLabelText());
-    return goal.IsReached();
-}
-
 void SettingsMenuController::UnlockAllLevels() {
-    if (!CountForOffer(kAllLevelsGoal)) return;
+    if (!CountAdvert(kAllLevelsGoal, AdsForLevelsUnlocking)) return;
     LevelConstants::UnlockAllLevels();
     ShowPopup(PopupStates::UnlockAllLevels);
     Show(ButtonUnlockAllLevels, false);
 }
 
 void SettingsMenuController::UnlockAllArenas() {
-    if (!CountForOffer(kAllArenasGoal)) return;
+    // This menu shows no counter of the arenas.
+    if (!CountAdvert(kAllArenasGoal)) return;
     LevelConstants::SetAllArenasUnlocked();
     SoundManager::playsound(LoadSound("unlock"));
     Show(ButtonUnlockAllLevels, false);

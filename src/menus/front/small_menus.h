@@ -13,8 +13,8 @@ public:
     /// Switches: child 0 is the off face and child 1 the on face.
     Ref<Object> ButtonSound;
     Ref<Object> ButtonVibration;
-    /// The one unlock offer. It sells every level but shows only while arenas are left to unlock, and its counter
-    /// tells the adverts watched towards every arena, whichever reward comes in.
+    /// The one unlock offer, of every level, and its counter of the adverts watched towards them. It shows only while
+    /// an arena and a level are left to unlock.
     Ref<Object> ButtonUnlockAllLevels;
     Ref<Object> AdsForLevelsUnlocking;
     Ref<Object> testingButtons;
@@ -36,8 +36,6 @@ private:
     void OnBackKey() override { btnCancelOnClick(); }
     void OnClosed() override;
     void ShowSwitches();
-    /// Returns whether the goal is reached.
-    bool CountForOffer(const AdvertGoal& goal);
 };
 
 /// The first menu of a new player. It accepts itself, hands out the starting items and leads home.
