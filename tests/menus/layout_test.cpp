@@ -44,12 +44,15 @@ protected:
         }
     }
 
-    /// The toast that has just come up hides no control.
-    void InspectToast(const std::string& name) {
+    /// The toast that has just come up hides no control. Returns where it is.
+    Rect InspectToast(const std::string& name) {
         SCOPED_TRACE(name);
         Wait(0.1f);
         const Ref<Toast> toast = Find<Toast>();
-        ASSERT_TRUE(toast);
+        if (!toast) {
+            ADD_FAILURE() << "no toast";
+            return {};
+        }
         Snap(fmt::format("{}_{}", name, GetParam().x));
         const Rect strip = toast->object().Get<ui::Frame>()->ScreenRect();
         EXPECT_TRUE(IsOnScreen(strip));
@@ -57,6 +60,7 @@ protected:
             if (!control.reachable || control.handlers.empty()) continue;
             EXPECT_FALSE(Overlap(strip, control.rect)) << control.handlers[0].name;
         }
+        return strip;
     }
 
 private:
@@ -89,7 +93,9 @@ TEST_P(MenuLayout, FrontMenusFit) {
     }
     Tap("btnStartOnClick");
     Tap("btnModeOnClick", "2");
-    InspectToast("modes_toast");
+    const Rect modesToast = InspectToast("modes_toast");
+    // At 4:3 the whole strip fits in the middle, between the cards and the offer, rather than squeezed in aside.
+    if (GetParam() == Size{1024, 768}) EXPECT_NEAR(modesToast.centre().x, 512, 1);
     Inspect("modes", 1);
     Tap("btnModeOnClick", "1");
     UntilMenu("UI_MissionSelection");

@@ -76,19 +76,26 @@ struct Search {
                std::ranges::none_of(controls, [&](const Rect& control) { return Overlap(place, control); });
     }
 
-    /// The lowest place of that width that hides no control, and the nearest to the middle of those.
-    std::optional<Move> LowestClear(float narrowing) const {
+    /// The cheapest place of that width that hides no control. The lowest clear place may lie far aside, where one a
+    /// little higher in the middle would do.
+    std::optional<Move> CheapestClear(float narrowing) const {
         const Vec2 half{strip.size().x * narrowing / 2, strip.size().y / 2};
+        std::optional<Move> best;
         for (float rise = 0; strip.min.y - rise * scale >= screen.min.y; rise += kSearchStep) {
+            if (best && rise >= best->cost) break;
             for (float shift = 0; shift * scale <= screen.size().x / 2; shift += kSearchStep) {
+                const float cost = rise + shift * kShiftCost;
+                if (best && cost >= best->cost) break;
                 for (const float side : {shift, -shift}) {
                     const Vec2 centre = strip.centre() + Vec2(side, -rise) * scale;
-                    if (IsClear({centre - half, centre + half}))
-                        return Move{rise, side, narrowing, rise + shift * kShiftCost};
+                    if (IsClear({centre - half, centre + half})) {
+                        best = Move{rise, side, narrowing, cost};
+                        break;
+                    }
                 }
             }
         }
-        return std::nullopt;
+        return best;
     }
 };
 
@@ -97,7 +104,7 @@ std::optional<Move> FindClearMove(const Rect& strip, const Rect& screen, float s
     const Search search{strip, screen, scale, ReachableControls(kControlClearance * scale)};
     std::optional<Move> best;
     for (std::size_t i = 0; i < std::size(kNarrowings); ++i) {
-        std::optional<Move> move = search.LowestClear(kNarrowings[i]);
+        std::optional<Move> move = search.CheapestClear(kNarrowings[i]);
         if (!move) continue;
         move->cost += kNarrowingCost * static_cast<float>(i);
         if (!best || move->cost < best->cost) best = move;
