@@ -6,6 +6,7 @@
 
 #include "engine/core/tween.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/edges.h"
 #include "engine/ui/frame.h"
 #include "engine/ui/queries.h"
 #include "engine/ui/text.h"
@@ -37,15 +38,6 @@ struct Placement {
 constexpr Placement kAtBottom{ui::kBottom, {0, 82}, {784.7f, 88.3f}, 50};
 constexpr Placement kBesideRectangle{ui::kBottomRight, {-450, 75}, {750, 75}, 31};
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
-bool Encloses(const Rect& outer, const Rect& inner) {
-    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
-           outer.max.y >= inner.max.y;
-}
-
 /// Of the controls with something to do that a touch would reach now, grown by the clearance, in pixels.
 std::vector<Rect> ReachableControls(float clearancePixels) {
     std::vector<Rect> rects;
@@ -72,8 +64,9 @@ struct Search {
     std::vector<Rect> controls;
 
     bool IsClear(const Rect& place) const {
-        return Encloses(screen, place) &&
-               std::ranges::none_of(controls, [&](const Rect& control) { return Overlap(place, control); });
+        return screen.Contains(place.min) && screen.Contains(place.max) &&
+               std::ranges::none_of(controls,
+                                    [&](const Rect& control) { return ui::HasArea(ui::Overlap(place, control)); });
     }
 
     /// The cheapest place of that width that hides no control. The lowest clear place may lie far aside, where one a
