@@ -95,7 +95,9 @@ TEST_P(MenuLayout, FrontMenusFit) {
     Tap("btnModeOnClick", "2");
     const Rect modesToast = InspectToast("modes_toast");
     // At 4:3 the whole strip fits in the middle, between the cards and the offer, rather than squeezed in aside.
-    if (GetParam() == Size{1024, 768}) EXPECT_NEAR(modesToast.centre().x, 512, 1);
+    if (GetParam() == Size{1024, 768}) {
+        EXPECT_NEAR(modesToast.centre().x, 512, 1);
+    }
     Inspect("modes", 1);
     Tap("btnModeOnClick", "1");
     UntilMenu("UI_MissionSelection");

@@ -10,6 +10,7 @@
 #include "engine/ui/frame.h"
 #include "engine/ui/queries.h"
 #include "engine/ui/text.h"
+#include "engine/ui/touch_controls.h"
 
 namespace zv {
 namespace {
@@ -38,12 +39,21 @@ struct Placement {
 constexpr Placement kAtBottom{ui::kBottom, {0, 82}, {784.7f, 88.3f}, 50};
 constexpr Placement kBesideRectangle{ui::kBottomRight, {-450, 75}, {750, 75}, 31};
 
-/// Of the controls with something to do that a touch would reach now, grown by the clearance, in pixels.
+/// A stick takes the touches of its whole corner of the screen but shows only its base, which is what a player aims
+/// at. Other controls without handlers, such as scroll areas and the swipe pad, are no target of their own.
+std::optional<Rect> ShownTarget(const ui::ControlInfo& control) {
+    if (const Ref<ui::Joystick> stick = control.control->object().Get<ui::Joystick>(); stick && stick->base)
+        return stick->base->ScreenRect();
+    if (control.handlers.empty()) return std::nullopt;
+    return control.rect;
+}
+
+/// Of the controls that a touch would reach now, where they show, grown by the clearance, in pixels.
 std::vector<Rect> ReachableControls(float clearancePixels) {
     std::vector<Rect> rects;
     for (const ui::ControlInfo& control : ui::VisibleControls()) {
-        if (control.reachable && !control.handlers.empty())
-            rects.push_back({control.rect.min - Vec2(clearancePixels), control.rect.max + Vec2(clearancePixels)});
+        const std::optional<Rect> target = control.reachable ? ShownTarget(control) : std::nullopt;
+        if (target) rects.push_back({target->min - Vec2(clearancePixels), target->max + Vec2(clearancePixels)});
     }
     return rects;
 }
