@@ -9,11 +9,13 @@
 #include "engine/platform/device.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_block.h"
 #include "foundation/audio/sound_manager.h"
 #include "foundation/campaign/activities_manager.h"
 #include "foundation/campaign/level_inventory.h"
 #include "foundation/modes/mode_manager.h"
 #include "foundation/screens/scene_and_menu_manager.h"
+#include "foundation/settings/ad_constants.h"
 #include "foundation/settings/pallets_constants.h"
 #include "journeys/shop_journey.h"
 #include "kit/actors/actor.h"
@@ -296,6 +298,15 @@ TEST_F(TestingMode, TheLogIsListedCopiedWrittenAndTrimmed) {
     EXPECT_THAT(viewer().logFilePath, ::testing::ContainsRegex("/Zavozoder log_[0-9]{8}_[0-9]{6}\\.txt$"));
     EXPECT_THAT(*ReadFile(viewer().logFilePath),
                 ::testing::ContainsRegex("\n\\[[-0-9]{10} [:0-9]{8}\\] \\[Warning\\] Low on <paint>\n\n\n"));
+
+    // Marked-up messages show their colour and weight, and a stray angle bracket stays as it is.
+    Log::Info("{}", AdConstants::Colorize("Fetched", "green", true));
+    game().Step();
+    const ui::Text& marked = *viewer().logEntryContainer->child(Entries() - 1)->Get<ui::Text>();
+    EXPECT_EQ(marked.plainText(), "Fetched\n");
+    EXPECT_TRUE(marked.block().letters.at(0).bold);
+    EXPECT_TRUE(marked.block().letters.at(0).color);
+    EXPECT_EQ(viewer().logEntryContainer->child(0)->Get<ui::Text>()->plainText(), "Low on <paint>\n");
 
     Tap("ClearLog");
     for (int i = 0; i < 1000; ++i) Log::Info("{}", i);

@@ -1,3 +1,5 @@
+#include "foundation/settings/level_constants.h"
+#include "menus/front/small_menus.h"
 #include "menus/menu_journey.h"
 #include "menus/popups/home_popups.h"
 
@@ -175,21 +177,35 @@ TEST_F(FrontMenus, SettingsAreSaved) {
     EXPECT_EQ(Saved("Mode2LatestUnlockedLevel"), 11);
 }
 
-TEST_F(FrontMenus, EachOfferInTheSettingsGoesOnlyWithWhatItSells) {
-    for (const auto& [sold, kept] : {std::pair{"btnUnlockAllLevelsOnClick", "btnUnlockAllArenasOnClick"},
-                                     {"btnUnlockAllArenasOnClick", "btnUnlockAllLevelsOnClick"}}) {
-        LaunchAtHome(Save().WithAdvertOffers());
-        Tap("btnSettingsOnClick");
-        Watch(sold, 3);
-        if (!OpenPopups().empty()) PressBack();
-        Wait(0.5f);
-        EXPECT_FALSE(Offers(sold)) << sold;
-        EXPECT_TRUE(Offers(kept)) << sold;
+TEST_F(FrontMenus, TheSettingsHaveOneOfferWhoseCounterFollowsTheLevels) {
+    LaunchAtHome(Save().WithAdvertOffers().With("WatchedAdsForAllArenasUnlocking", 1));
+    Tap("btnSettingsOnClick");
+    Wait(1);
+    EXPECT_FALSE(Offers("btnUnlockAllArenasOnClick"));
+    EXPECT_TRUE(Shows("0/3"));
+    Watch("btnUnlockAllLevelsOnClick", 2);
+    EXPECT_TRUE(Shows("2/3"));
+    EXPECT_EQ(Saved("WatchedAdsForAllArenasUnlocking"), 1);
+    // An arenas reward counts towards the arenas and leaves the counter as it is.
+    Find<VantorUI::SettingsMenuController>()->UnlockAllArenas();
+    Wait(0.5f);
+    EXPECT_EQ(Saved("WatchedAdsForAllArenasUnlocking"), 2);
+    EXPECT_TRUE(Shows("2/3"));
 
-        Tap("btnCancelOnClick");
+    Watch("btnUnlockAllLevelsOnClick");
+    EXPECT_THAT(OpenPopups(), ElementsAre("UnlockAllLevels"));
+    PressBack();
+    Wait(0.5f);
+    EXPECT_FALSE(Offers("btnUnlockAllLevelsOnClick"));
+
+    // It goes with the arenas, even while levels are still locked, and with the levels, even while an arena is.
+    for (const auto unlock :
+         {&LevelSystem::LevelConstants::SetAllArenasUnlocked, &LevelSystem::LevelConstants::UnlockAllLevels}) {
+        LaunchAtHome(Save().WithAdvertOffers());
+        unlock();
         Tap("btnSettingsOnClick");
-        EXPECT_FALSE(Offers(sold)) << sold;
-        EXPECT_TRUE(Offers(kept)) << sold;
+        Wait(1);
+        EXPECT_FALSE(Offers("btnUnlockAllLevelsOnClick"));
     }
 }
 

@@ -7,12 +7,16 @@
 #include "menus/front/small_menus.h"
 #include "menus/menu_journey.h"
 #include "menus/team/multiplayer_mode_menus_controller.h"
+#include "services/adverts/toast.h"
 
 namespace zv::drive {
 namespace {
 
 using Activity::ActivitiesManager;
 using Activity::ActivityState;
+
+/// A fingertip's width, whatever the screen's shape.
+constexpr float kSmallestControlPixels = 48;
 
 /// Visits every screen with all its offers showing. With `ZAVOZODER_SHOTS` set it leaves a picture of each.
 class MenuLayout : public MenuJourney, public testing::WithParamInterface<Size> {
@@ -31,11 +35,32 @@ protected:
                       [](const ui::ControlInfo& control) { return !control.reachable || control.handlers.empty(); });
         for (const ui::ControlInfo& control : controls) {
             EXPECT_TRUE(IsOnScreen(control.rect)) << control.handlers[0].name;
+            EXPECT_GE(std::min(control.rect.size().x, control.rect.size().y), kSmallestControlPixels)
+                << control.handlers[0].name;
             EXPECT_EQ(
                 std::ranges::count_if(controls, [&](const auto& other) { return Overlap(control.rect, other.rect); }),
                 1)
                 << control.handlers[0].name;
         }
+    }
+
+    /// The toast that has just come up hides no control. Returns where it is.
+    Rect InspectToast(const std::string& name) {
+        SCOPED_TRACE(name);
+        Wait(0.1f);
+        const Ref<Toast> toast = Find<Toast>();
+        if (!toast) {
+            ADD_FAILURE() << "no toast";
+            return {};
+        }
+        Snap(fmt::format("{}_{}", name, GetParam().x));
+        const Rect strip = toast->object().Get<ui::Frame>()->ScreenRect();
+        EXPECT_TRUE(IsOnScreen(strip));
+        for (const ui::ControlInfo& control : ui::VisibleControls()) {
+            if (!control.reachable || control.handlers.empty()) continue;
+            EXPECT_FALSE(Overlap(strip, control.rect)) << control.handlers[0].name;
+        }
+        return strip;
     }
 
 private:
@@ -51,6 +76,8 @@ private:
 TEST_P(MenuLayout, FrontMenusFit) {
     Start(Save().AtLevel(1, 5));
     Inspect("home");
+    Tap("btnDailyRewardOnClick");
+    InspectToast("home_toast");
     for (const auto& [button, name] :
          {std::pair{"btnSettingsOnClick", "settings"}, {"btnBackOnClick", "exit"}, {"btnRateUsOnClick", "rate"}}) {
         Tap(button);
@@ -66,12 +93,22 @@ TEST_P(MenuLayout, FrontMenusFit) {
     }
     Tap("btnStartOnClick");
     Tap("btnModeOnClick", "2");
+    const Rect modesToast = InspectToast("modes_toast");
+    // At 4:3 the whole strip fits in the middle, between the cards and the offer, rather than squeezed in aside.
+    if (GetParam() == Size{1024, 768}) {
+        EXPECT_NEAR(modesToast.centre().x, 512, 1);
+    }
     Inspect("modes", 1);
     Tap("btnModeOnClick", "1");
     UntilMenu("UI_MissionSelection");
     Inspect("levels");
     Watch("btnUnlockAllLevelsOnClick", 3);
     Inspect("levels_unlocked");
+
+    Start(Save().With("RewardToClaim", 0));
+    Tap("btnDailyRewardOnClick");
+    UntilPopup("DailyReward");
+    Inspect("daily");
 }
 
 TEST_P(MenuLayout, LevelMenusFit) {

@@ -1,6 +1,8 @@
 #include "content/screens/menus/menu_screens.h"
 #include "engine/core/object.h"
+#include "engine/ui/image.h"
 #include "foundation/screens/game_controls_controller.h"
+#include "foundation/screens/layout_aids.h"
 #include "foundation/settings/level_constants.h"
 #include "menus/menu_journey.h"
 #include "menus/team/multiplayer_mode_menus_controller.h"
@@ -52,6 +54,23 @@ TEST_F(ResultMenus, AGameKilledAsAResultMenuOpensIsPaidWhenItStartsAgain) {
         UntilMenu("UI_Home");
         EXPECT_EQ(Saved("TotalCoins"), isWon ? 600 : 150);
     }
+}
+
+TEST_F(ResultMenus, TheCoinsRowShowsACoinAllTheWhileItEnters) {
+    LaunchInLevel(Save().AtLevel(0, 2));
+    Win(600);
+    const Ref<UITo3DAnchor> anchor = Find<UITo3DAnchor>();
+    ASSERT_TRUE(anchor);
+    const Object& model = *anchor->object().children().at(0);
+    const auto isFlatCoinDrawn = [&] {
+        const std::vector<Ref<ui::Image>> images = anchor->uiObject->parent()->GetAllInTree<ui::Image>();
+        return std::ranges::any_of(images, [](const Ref<ui::Image>& image) { return image->color.a > 0; });
+    };
+    for (float seconds = 0; seconds < 2; seconds += 0.05f) {
+        EXPECT_TRUE(model.active() || isFlatCoinDrawn()) << seconds;
+        Wait(0.05f);
+    }
+    EXPECT_TRUE(model.active());
 }
 
 TEST_F(ResultMenus, ActivityLevelsOfTheCampaignAdvanceIt) {

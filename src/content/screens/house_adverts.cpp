@@ -91,8 +91,9 @@ Node FullScreenAdvert(const Page& page, float seconds, std::string note) {
     return front;
 }
 
+/// In front of the menus but behind the popups, whose dimming reaches it as it does the menu that the popup interrupts.
 Node Strip(const Page& page, AdvertFormat format, Vec2 size) {
-    page.root.Get<ui::Canvas>()->order = kAdvertOrder - 1;
+    page.root.Get<ui::Canvas>()->order = kPopupOrder - 1;
     const auto advert = page.root.Add<HouseAdvertStrip>();
     const Node strip = Shape(page.root, {}, size).Named("Strip").Tinted(kClear);
     advert->format = format;

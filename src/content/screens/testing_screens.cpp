@@ -100,7 +100,6 @@ void AddLogList(Node body, Ref<LogViewer> viewer) {
     const Node entry = Paragraph(well, "", kLogWidth - 60, 20).Named("LogEntry").Aligned(kTopLeft).Hidden();
     const Ref<Testing::LogEntry> line = entry.Add<Testing::LogEntry>();
     line->TextComponent = entry;
-    line->TextComponent->richText = false;
     viewer->logEntryTemplate = Clickable(entry, HANDLER(line, CopyToClipBoard));
 
     const Node keys = Row(body, 10).At(kBottomLeft);

@@ -117,7 +117,7 @@ Node TileButton(Node parent, AnySprite picture, std::string caption, Tone tone, 
 }
 
 Node QuietButton(Node parent, std::string text, Handler<> onClick) {
-    const Node button = Clickable(Group(parent, "Button").Sized(260, 56), std::move(onClick));
+    const Node button = Clickable(Group(parent, "Button").Sized(260, kSmallestControl), std::move(onClick));
     Label(button, std::move(text), 28).Fill(4).Tinted(kPale);
     return button;
 }

@@ -14,6 +14,10 @@
 // The controls of menus. They click with the game's button sound. A handler may be left empty for code to add later.
 namespace zv::content::theme {
 
+/// The least height or width of a control, in canvas units. A 4:3 screen draws the canvas at 0.8, so this is the 48
+/// pixels a fingertip needs there.
+inline constexpr float kSmallestControl = 60;
+
 /// Makes any widget, such as a card, a button.
 Node Clickable(Node widget, Handler<> onClick = {});
 /// A bevelled button without children, for where code fixes their order.
@@ -31,7 +35,7 @@ Node AdvertButton(Node parent, std::string text, Handler<> onClick = {});
 Node IconButton(Node parent, AnySprite picture, Tone tone, Handler<> onClick = {}, float size = 76);
 /// 132 x 124, with a caption under the picture. Children: 0 picture, 1 label.
 Node TileButton(Node parent, AnySprite picture, std::string caption, Tone tone, Handler<> onClick = {});
-/// Bare text, for "NO THANKS". Children: 0 label.
+/// Bare text, for "NO THANKS", 260 x `kSmallestControl`. Children: 0 label.
 Node QuietButton(Node parent, std::string text, Handler<> onClick = {});
 
 /// A button that looks like a switch, whose faces code shows and hides. Children: 0 off face, 1 on face.

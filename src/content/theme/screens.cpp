@@ -3,6 +3,7 @@
 #include "content/theme/controls.h"
 #include "content/theme/pieces.h"
 #include "engine/render/camera.h"
+#include "engine/ui/hidden_while_covered.h"
 #include "foundation/screens/header_updater.h"
 
 namespace zv::content::theme {
@@ -129,6 +130,7 @@ DialogParts Dialog(Node parent, std::string title, Vec2 size, Tone tone) {
 Node CloseButton(Node panel, Handler<> onClick) {
     const Node button = Shape(panel, RoundButtonShape(Tone::Red), {72, 72}).Named("Close").Over(kTopRight, {-14, -14});
     Picture(button, Symbol::Close, 38).At(kCentre, {0, 2});
+    button.Add<ui::HiddenWhileCovered>();
     return Clickable(button, std::move(onClick));
 }
 

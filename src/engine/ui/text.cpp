@@ -5,6 +5,18 @@
 #include "engine/ui/text_block.h"
 
 namespace zv::ui {
+namespace {
+
+float BoldGrowthOf(const Letter& letter) {
+    return letter.bold ? kBoldGrowth * letter.size : 0;
+}
+
+/// A bold letter's room starts at its pen, and its strokes grow into it.
+Vec2 InkPenOf(const Letter& letter) {
+    return letter.pen + Vec2(BoldGrowthOf(letter), 0);
+}
+
+}  // namespace
 
 std::string Text::plainText() const {
     std::string plain = richText ? WithoutTags(text) : text;
@@ -49,7 +61,8 @@ void Text::Draw(Painter& painter) const {
         if (ink.a <= 0) return;
         for (const Letter& letter : lines.letters) {
             if (letter.index >= shownLetters) break;
-            painter.DrawGlyph(font.GlyphOf(letter.code), origin + letter.pen + offset, letter.size, ink, ink, edge);
+            painter.DrawGlyph(font.GlyphOf(letter.code), origin + InkPenOf(letter) + offset, letter.size, ink, ink,
+                              edge + BoldGrowthOf(letter));
         }
     };
     drawBehind(shadow.color, shadow.offset * lines.shrink);
@@ -57,7 +70,8 @@ void Text::Draw(Painter& painter) const {
     for (const Letter& letter : lines.letters) {
         if (letter.index >= shownLetters) break;
         const Color ink = letter.color ? *letter.color * Color(1, 1, 1, color.a) : color;
-        painter.DrawGlyph(font.GlyphOf(letter.code), origin + letter.pen, letter.size, ink, ink * footTint, 0);
+        painter.DrawGlyph(font.GlyphOf(letter.code), origin + InkPenOf(letter), letter.size, ink, ink * footTint,
+                          BoldGrowthOf(letter));
     }
 }
 

@@ -23,7 +23,7 @@ public:
     bool bestFit = true;
     float minSize = 10;
     bool wrap = true;
-    /// Reads `<color=#RRGGBB>`, `<color=red>` and `<size=40>` with their closing tags, and drops `<b>` and `<i>`.
+    /// Reads `<color=#RRGGBB>`, `<color=red>`, `<size=40>` and `<b>` with their closing tags, and drops `<i>`.
     bool richText = true;
     /// Shows lower-case letters as capitals.
     bool capitals = false;

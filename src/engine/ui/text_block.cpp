@@ -72,16 +72,19 @@ std::vector<Letter> ReadLetters(const TextSetting& setting) {
     std::vector<Letter> letters;
     std::vector<std::optional<Color>> colors(1);
     std::vector<float> sizes{setting.size};
+    // Bold has no value, so a count of the open tags will do.
+    int bolds = 0;
     for (std::string_view rest = setting.text; !rest.empty();) {
         if (const std::optional<Tag> tag = setting.richText ? TakeTag(rest) : std::nullopt) {
             if (tag->name == "color") OpenOrClose(colors, *tag, ParseColor(tag->value));
             if (tag->name == "size") OpenOrClose(sizes, *tag, ParseSize(tag->value, sizes.back()));
+            if (tag->name == "b") bolds = std::max(bolds + (tag->closes ? -1 : 1), 0);
             continue;
         }
         char32_t code = TakeCode(rest);
         if (setting.capitals && code >= 'a' && code <= 'z') code -= 'a' - 'A';
         if (code == '\t') code = ' ';
-        if (code != '\r') letters.push_back({code, sizes.back(), colors.back(), {}, letters.size()});
+        if (code != '\r') letters.push_back({code, sizes.back(), colors.back(), bolds > 0, {}, letters.size()});
     }
     return letters;
 }
@@ -101,7 +104,8 @@ public:
         : letters_(letters), emptyLineSize_(emptyLineSize) {
         for (std::size_t i = 0; i < letters.size(); ++i) {
             const char32_t next = i + 1 < letters.size() ? letters[i + 1].code : 0;
-            starts_.push_back(starts_.back() + font.Advance(letters[i].code, next) * letters[i].size);
+            const float advance = font.Advance(letters[i].code, next) + (letters[i].bold ? 2 * kBoldGrowth : 0);
+            starts_.push_back(starts_.back() + advance * letters[i].size);
         }
     }
 
@@ -165,7 +169,8 @@ TextBlock::TextBlock(TextSetting wanted) : setting(std::move(wanted)) {
         baseline -= line.size * font.lineHeight();
         for (std::size_t i = line.begin; i < line.end; ++i) {
             const Vec2 pen(breaker.Width(line.begin, i) - line.width * setting.lineAlignment, baseline);
-            letters.push_back({source[i].code, source[i].size * shrink, source[i].color, pen * shrink, i});
+            letters.push_back(
+                {source[i].code, source[i].size * shrink, source[i].color, source[i].bold, pen * shrink, i});
         }
     }
 }

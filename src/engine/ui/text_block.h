@@ -8,6 +8,9 @@
 
 namespace zv::ui {
 
+/// How much a bold letter's strokes grow on each side, as a part of its size. It takes that much more room.
+inline constexpr float kBoldGrowth = 0.03f;
+
 /// Everything that decides where the letters of a text go.
 struct TextSetting {
     std::string text;
@@ -29,6 +32,8 @@ struct Letter {
     float size = 0;
     /// From a colour tag.
     std::optional<Color> color;
+    /// Inside a bold tag.
+    bool bold = false;
     /// On the baseline. x is from the line's point of alignment, y from the top of the block.
     Vec2 pen;
     /// Its place among the letters of the text, which count the spaces and line breaks that are not drawn.

@@ -58,15 +58,11 @@ void SettingsMenuController::OnEnable() {
     if (AdController::instance) AdController::instance->ShowBannerAd(BannerAdTypes::BANNER);
     setupTestingButtons();
     RequestInterstitial();
-    Write(AdsForLevelsUnlocking, LevelConstants::GetWatchedAdsForArenasLabelText());
-    Write(lblAllLevelsCount, LevelConstants::GetWatchedAdsForLevelsLabelText());
-    ShowOffers();
-}
-
-// Each offer goes once what it sells is had, however it was had.
-void SettingsMenuController::ShowOffers() {
-    Show(ButtonUnlockAllLevels, !LevelConstants::ShouldDisableUnlockAllArenasButton(true));
-    Show(btnUnlockAllLevels, !LevelConstants::ShouldDisableUnlockAllLevelsButton(true));
+    // The offer sells every level, so its counter tells the adverts watched towards them, and it goes once they are
+    // had, even while an arena is still locked.
+    Write(AdsForLevelsUnlocking, LevelConstants::GetWatchedAdsForLevelsLabelText());
+    Show(ButtonUnlockAllLevels, !LevelConstants::ShouldDisableUnlockAllArenasButton(true) &&
+                                    !LevelConstants::ShouldDisableUnlockAllLevelsButton(true));
 }
 
 void SettingsMenuController::OnClosed() {
@@ -94,17 +90,18 @@ void SettingsMenuController::btnPrivacyPolicyOnClick() {
 }
 
 void SettingsMenuController::UnlockAllLevels() {
-    if (!CountAdvert(kAllLevelsGoal, lblAllLevelsCount)) return;
+    if (!CountAdvert(kAllLevelsGoal, AdsForLevelsUnlocking)) return;
     LevelConstants::UnlockAllLevels();
     ShowPopup(PopupStates::UnlockAllLevels);
-    ShowOffers();
+    Show(ButtonUnlockAllLevels, false);
 }
 
 void SettingsMenuController::UnlockAllArenas() {
-    if (!CountAdvert(kAllArenasGoal, AdsForLevelsUnlocking)) return;
+    // This menu shows no counter of the arenas.
+    if (!CountAdvert(kAllArenasGoal)) return;
     LevelConstants::SetAllArenasUnlocked();
     SoundManager::playsound(LoadSound("unlock"));
-    ShowOffers();
+    Show(ButtonUnlockAllLevels, false);
 }
 
 void PrivacyPolicyMenuController::btnAcceptOnClick() {

@@ -13,12 +13,10 @@ public:
     /// Switches: child 0 is the off face and child 1 the on face.
     Ref<Object> ButtonSound;
     Ref<Object> ButtonVibration;
-    /// The offer of every arena, and its counter.
+    /// The one unlock offer, of every level, and its counter of the adverts watched towards them. It shows only while
+    /// an arena and a level are left to unlock.
     Ref<Object> ButtonUnlockAllLevels;
     Ref<Object> AdsForLevelsUnlocking;
-    /// The offer of every level, and its counter.
-    Ref<Object> btnUnlockAllLevels;
-    Ref<Object> lblAllLevelsCount;
     Ref<Object> testingButtons;
 
     void btnSoundOnClick();
@@ -38,7 +36,6 @@ private:
     void OnBackKey() override { btnCancelOnClick(); }
     void OnClosed() override;
     void ShowSwitches();
-    void ShowOffers();
 };
 
 /// The first menu of a new player. It accepts itself, hands out the starting items and leads home.

@@ -10,7 +10,7 @@ class Text;
 
 namespace zv {
 
-/// A strip of text at the bottom of a menu that stays a moment, then sinks and fades.
+/// A strip of text near the bottom of a menu, over no control, that stays a moment, then sinks and fades.
 class Toast : public Behaviour<Toast> {
 public:
     Ref<ui::Text> label;
@@ -21,6 +21,8 @@ public:
 
 private:
     void Place(bool isBesideRectangle);
+    /// Goes up, aside or narrower until it hides no control.
+    void MoveClearOfControls();
     static Sequence FadeAway(Ref<Object> strip);
 };
 

@@ -1,5 +1,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/hidden_while_covered.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
@@ -186,6 +187,28 @@ TEST_F(ControlsTest, AScreenInFrontCoversWhatIsBehindAndHidesTheTextsOnlyWhenOpa
         DestroyNow(front);
     }
     EXPECT_THAT(recorder->calls, IsEmpty());
+}
+
+TEST_F(ControlsTest, AControlThatHidesWhileCoveredGoesOnlyUnderAnotherScreen) {
+    // A close button on its own dialog, which does not count as covering it.
+    Make<Image>(root, {600, 400})->touchTarget = true;
+    const Widget& hider = *MakeButton(root, 1, {250, 150})->object().Add<HiddenWhileCovered>();
+    Step();
+    EXPECT_EQ(hider.look().tint.a, 1);
+
+    struct Case {
+        Vec2 curtainPosition;
+        float alpha;
+    };
+    // Another screen over the button's middle, then one beside it.
+    for (const Case& curtain : {Case{{250, 150}, 0}, Case{{-250, 0}, 1}}) {
+        const Ref<Object> front = NewObject("Front");
+        front->Add<Canvas>()->order = 1;
+        Make<Image>(front, {300, 300}, curtain.curtainPosition)->touchTarget = true;
+        Step();
+        EXPECT_EQ(hider.look().tint.a, curtain.alpha) << curtain.curtainPosition.x;
+        DestroyNow(front);
+    }
 }
 
 TEST_F(ControlsTest, DropdownListsItsOptionsAndTakesOne) {

@@ -117,6 +117,21 @@ TEST(TextBlock, TagsNestAndAnythingElseIsText) {
     for (const std::string text : {"1 < 2 > 0", "<>", "<", "<none>"}) EXPECT_EQ(WithoutTags(text), text);
 }
 
+TEST(TextBlock, BoldNestsAndTakesMoreRoom) {
+    const auto bolds = [](const TextBlock& block) {
+        std::vector<bool> bold;
+        for (const Letter& letter : block.letters) bold.push_back(letter.bold);
+        return bold;
+    };
+    const TextBlock block({.text = "</b>a<b>b<b>c</b>d</b>e", .room = Vec2(kInfinity)});
+    EXPECT_THAT(bolds(block), testing::ElementsAre(false, true, true, true, false));
+    EXPECT_EQ(TextBlock({.text = "<b>a</b>", .room = Vec2(kInfinity), .richText = false}).letters.size(), 8u);
+
+    const TextBlock plain({.text = "WIN", .room = Vec2(kInfinity)});
+    const TextBlock bold({.text = "<b>WIN</b>", .room = Vec2(kInfinity)});
+    EXPECT_NEAR(bold.extent.x - plain.extent.x, 3 * 2 * kBoldGrowth * 32, 0.01f);
+}
+
 TEST(DistanceField, MeasuresFromTheEdgeOfADisc) {
     constexpr Vec2 kMiddle{31.5f, 31.5f};
     constexpr float kRadius = 17.3f;

@@ -17,6 +17,9 @@ namespace {
 using namespace theme;
 using namespace VantorUI;
 
+/// Extra room above a row of offers, whose advert badge and counter stand out over their top edge.
+constexpr float kBadgeRoom = 10;
+
 /// A dialog on a page of its own, with the mascot beside it.
 DialogParts MascotDialog(const Page& page, std::string title, Vec2 size, Tone tone) {
     constexpr float kMascotRoom = 340;
@@ -81,13 +84,11 @@ Ref<Object> BuildSettingsMenu() {
     const Node column = Column(dialog.body, 18).Fill();
     menu->ButtonSound = Setting(column, Symbol::Sound, "Sound", HANDLER(menu, btnSoundOnClick));
     menu->ButtonVibration = Setting(column, Symbol::Vibrate, "Vibration", HANDLER(menu, btnVibrationOnClick));
-    const Node offers = Row(column, 24);
-    const OfferParts arenas = CountedOffer(offers, "All arenas", HANDLER(menu, btnUnlockAllArenasOnClick), 296);
-    menu->ButtonUnlockAllLevels = arenas.button;
-    menu->AdsForLevelsUnlocking = arenas.counter;
-    const OfferParts levels = CountedOffer(offers, "All levels", HANDLER(menu, btnUnlockAllLevelsOnClick), 296);
-    menu->btnUnlockAllLevels = levels.button;
-    menu->lblAllLevelsCount = levels.counter;
+    // The offer's badges stand out above it, clear of the switch above.
+    Spacer(column, kBadgeRoom);
+    const OfferParts offer = CountedOffer(column, "Unlock all levels", HANDLER(menu, btnUnlockAllLevelsOnClick), 420);
+    menu->ButtonUnlockAllLevels = offer.button;
+    menu->AdsForLevelsUnlocking = offer.counter;
     Button(column, Symbol::Shield, "Privacy policy", Tone::Blue, HANDLER(menu, btnPrivacyPolicyOnClick)).Sized(420, 76);
     menu->testingButtons = SettingsTestingPanel(page.body);
     return page.root;
@@ -111,7 +112,7 @@ Ref<Object> BuildExitMenu() {
     const Node column = Column(MascotDialog(page, "Leaving already?", {700, 520}, Tone::Orange).body, 16).Fill();
     Paragraph(column, "Tell us how we did before you go.", 620, 30);
     menu->rating = RatingStars(column, 88, [menu](int starNo) { return HANDLER(menu, btnStarOnClick, starNo); });
-    QuietButton(column, "Rate us in the store", HANDLER(menu, btnRateUsOrThanksOnClick)).Sized(400, 52);
+    QuietButton(column, "Rate us in the store", HANDLER(menu, btnRateUsOrThanksOnClick)).Sized(400, kSmallestControl);
     const Node buttons = Row(column, 24);
     Button(buttons, Symbol::Exit, "Quit", Tone::Red, HANDLER(menu, btnYesOnClick)).Sized(260, 88);
     Button(buttons, Symbol::Play, "Play on", Tone::Lime, HANDLER(menu, btnNoOnClick)).Sized(320, 88).Pulse();

@@ -33,6 +33,10 @@ constexpr float kCoinScale = 84;
 constexpr float kCoinAppears = 0.9f;
 /// Degrees either way.
 constexpr float kCoinSway = 40;
+/// The flat coin that fills the spot while the row slides in goes this much after the real one comes, so that the spot
+/// is never empty. It is as large as the real one looks.
+constexpr float kStandInOverlap = 0.1f;
+constexpr float kStandInSize = 60;
 
 bool IsActivityRunning() {
     return IsDragonLevelRunning() || IsRunning(ModeKind::RoofTop, ModeKind::FlagCapture, ModeKind::FlagProtection);
@@ -85,10 +89,13 @@ StatisticParts Statistic(Node column, AnySprite picture, std::string caption, fl
 }
 
 /// A gold coin that sways to and fro in front of the reward while it counts up. It is not a child of the row, which
-/// slides and scales as it enters, but is kept on the spot of the row's picture, which it stands for.
+/// slides and scales as it enters, but is kept on the spot of the row's picture, which it stands for. Until the row is
+/// in, a flat coin that enters with the row holds the spot.
 void TurningCoin(const Page& page, Node picture) {
     // Still laid out, so that its middle can be followed.
     picture.Tinted(kClear);
+    const Node standIn = Picture(picture, Art::Coin, kStandInSize).At(kCentre).Named("StandIn");
+    standIn.Add<DelayDisabler>()->timeInSeconds = kCoinAppears + kStandInOverlap;
     const Ref<Object> holder = NewObject("CoinHolder", page.root, {0, 0, -kCoinNearer});
     UITo3DAnchor& anchor = *holder->Add<UITo3DAnchor>();
     anchor.uiObject = Group(picture, "CoinSpot").At(kCentre);
@@ -254,6 +261,8 @@ Ref<Object> BuildReviveMenu() {
     menu->MissionLoseCommentarySoundClipFemale = LoadSound("ohNoFemale");
     const Node column = Column(Dialog(page.body, "Splatted!", {600, 540}, Tone::Red).body, 18).Fill();
     menu->LoadingBar = ReviveDial(column);
+    // One more gap, for the advert badge that stands out above the button.
+    Spacer(column);
     menu->RevivePanel = Button(column, "Revive", Tone::Lime, HANDLER(menu, btnReviveOnClick)).Hidden();
     menu->WatchAdPanel = AdvertButton(column, "Save me", HANDLER(menu, btnWatchVideoOnClick)).Hidden().Pulse();
     menu->ButtonNoThanks = QuietButton(column, "No thanks", HANDLER(menu, btnNoThanksOnClick));

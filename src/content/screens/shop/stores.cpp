@@ -48,19 +48,20 @@ void AddShopPreview(Node body, WeaponHeroShopController& shop) {
     Rays(body, 560, Faded(kWhite, 0.5f)).At(kCentre, {kPreviewX, 30});
     Picture(body, Art::Glow, 440).At(kCentre, {kPreviewX, 30}).Tinted(Faded(kGold, 0.8f));
     const StandParts stand = ModelStand(body, 380, 2.1f);
-    stand.root.At(kCentre, {kPreviewX, 72});
+    stand.root.At(kCentre, {kPreviewX, 82});
     shop._3DObjects = stand.stage;
     shop.characterBase = AddPedestal(shop._3DObjects);
     shop.characterMeshesMapping = AddCharacterPreviews(shop._3DObjects);
     shop.characterMeshesMapping->object().SetLocalRotation(Euler(0, kHeroTurn, 0));
     shop.weaponMeshesMapping = AddWeaponPreviews(shop._3DObjects, {0, 0.95f, 0});
     shop.weaponMeshesMapping->object().SetLocalScale(Vec3(2.1f));
-    shop.lblPreviewName = Title(body, "", 50).Sized(400, 58).At(kCentre, {kPreviewX, -226});
+    shop.lblPreviewName = Title(body, "", 46).Sized(400, 54).At(kCentre, {kPreviewX, -210});
 }
 
 Node UnlockAllButton(Node body, std::string text, Handler<> onClick) {
-    const Node button = CountedAdvertButton(body, std::move(text), std::move(onClick)).Sized(340, 72);
-    return button.At(kCentre, {kPreviewX, -308}).Enters(Enter::Pop).Hidden();
+    // Low enough that its badges stand clear of the hero's name.
+    const Node button = CountedAdvertButton(body, std::move(text), std::move(onClick)).Sized(340, 68);
+    return button.At(kCentre, {kPreviewX, -312}).Enters(Enter::Pop).Hidden();
 }
 
 void AddUnlockAllButtons(Node body, Ref<WeaponHeroShopController> shop) {
