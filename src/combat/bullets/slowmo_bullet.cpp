@@ -1,6 +1,8 @@
 #include "combat/bullets/slowmo_bullet.h"
 
 #include "combat/bullets/bullet_add_ons.h"
+#include "combat/controls/auto_fire.h"
+#include "combat/controls/player_controls_manager.h"
 #include "combat/hud/hud_manager.h"
 #include "engine/core/pools.h"
 #include "engine/physics/queries.h"
@@ -47,6 +49,14 @@ void HoldFire(ThirdPersonInput& input) {
     input.motor()->canPlayerGetHit = input.motor()->isPlayerFiring = false;
 }
 
+/// The controls stay away even if the panel is shown again (by a pause) before the level ends, and auto fire spends
+/// no paint on the frozen target.
+void PutControlsAway(HudManager& hud) {
+    if (hud.playerControlsManager) hud.playerControlsManager->ForLastKill();
+    if (hud.autoFireController) hud.autoFireController->turnOffAutoFire();
+    if (hud.hudPanel) hud.hudPanel->SetActive(false);
+}
+
 }  // namespace
 
 void SlowmoBulletFollowerManager::OnCreate() {
@@ -74,7 +84,7 @@ void SlowmoBulletFollowerManager::SlowmoCheck(const Hit& hitStruct, Object& bull
         if (Character && !Character->IsAlive) return;
         shouldDoSlowmoBullet = false;
         SetupSlowmo(*hitStruct.Target);
-        Launch(Origin, hitStruct.Position);
+        Launch(Origin, hitStruct.Target->position());
     } else if (!hitStruct.isByPlayer || !isSlowmoBeingPlayed) {
         bullet.SetActive(true);
     } else {
@@ -84,7 +94,7 @@ void SlowmoBulletFollowerManager::SlowmoCheck(const Hit& hitStruct, Object& bull
 
 void SlowmoBulletFollowerManager::SetupSlowmo(Object& target) {
     if (const Ref<Crosshair> crosshair = Find<Crosshair>()) crosshair->SetEnabled(false);
-    if (HudManager::instance && HudManager::instance->hudPanel) HudManager::instance->hudPanel->SetActive(false);
+    if (HudManager::instance) PutControlsAway(*HudManager::instance);
     if (const Ref<ThirdPersonInput> input = object().Get<ThirdPersonInput>()) HoldFire(*input);
     if (const Ref<Mover> legs = target.GetUpward<Mover>()) legs->SetEnabled(false);
     if (const Ref<RigidBody> body = target.GetUpward<RigidBody>()) body->locks = kLockPosition | kLockRotation;

@@ -50,7 +50,8 @@ void PlayerControlsManager::setupControls() {
     if (!IsRunning(ModeKind::RoofTop)) Show({jump}, !isCoverMode);
     Show({reload}, !showMeeleControls);
     if (weaponIcon && weaponImage) weaponImage->sprite = weaponIcon;
-    if (IsRunning(ModeKind::TeamMatch)) Show({changeWeapon}, false);
+    // A team match arms everyone alike; elsewhere a player on a touch screen changes gun only with this button.
+    Show({changeWeapon}, !IsRunning(ModeKind::TeamMatch));
 }
 
 void PlayerControlsManager::forTutorialState(TutorialStates state) {

@@ -137,10 +137,8 @@ Ref<Object> BuildSlowBullet(float side) {
     ball->Get<PaintDecal>()->scale = Vec3(0.75f);
     ball->Add<PaintShufller>()->RandomSprites = AllSplats();
     const Ref<Slowmo::SlowmoBulletFollower> follower = ball->Add<Slowmo::SlowmoBulletFollower>();
-    follower->bulletSpeed = 24;
-    follower->timeScale = 0.08f;
-    follower->timeScaleSpeed = 0.4f;
     follower->arrived.Wire(HANDLER(ball->Get<SurfacePainter>(), Apply));
+    follower->arrived.Wire(HANDLER(follower, doPaint));
     follower->bloodEffect = BuildPaintBurst();
     follower->bloodEffect->SetParent(root, Keep::LocalPose);
     follower->bloodEffect->Add<SoundsPlayer>()->onEnableSound = LoadSound("cheer");
