@@ -50,7 +50,7 @@ void PlayerControlsManager::setupControls() {
     if (!IsRunning(ModeKind::RoofTop)) Show({jump}, !isCoverMode);
     Show({reload}, !showMeeleControls);
     if (weaponIcon && weaponImage) weaponImage->sprite = weaponIcon;
-    // A team match arms everyone alike; elsewhere a player on a touch screen changes gun only with this button.
+    // Outside a team match it is the only way to change gun on a touch screen.
     Show({changeWeapon}, !IsRunning(ModeKind::TeamMatch));
 }
 
