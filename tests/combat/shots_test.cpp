@@ -197,6 +197,16 @@ TEST_F(ShotsTest, OnlyAShotAtADistantRivalBecomesTheSlowBullet) {
     EXPECT_TRUE(ShootingConstants::isAutoFire()) << "the player's choice outlasts the level";
 }
 
+TEST_F(ShotsTest, InACoverLevelTheSlowMotionKeepsTheControlsAwayThroughAPause) {
+    Begin(ModeKind::Cover);
+    SlowMotion::current->shouldDoSlowmoBullet = true;
+    ShootOnceAt(AddDummy(Ahead(15)).position() + kUp);
+    ASSERT_TRUE(SlowMotion::IsPlaying());
+    hud().hudPanel->SetActive(true);
+    for (const Object* control : level().hud.controls->children())
+        EXPECT_FALSE(control->activeSelf()) << control->name();
+}
+
 TEST_F(ShotsTest, TheFirstKillsSoundInOrderAndLaterOnesByKind) {
     Begin();
     Vantor::GameplaySoundManager& sounds = *level().gameplaySoundManager;

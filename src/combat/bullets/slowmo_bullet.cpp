@@ -49,11 +49,11 @@ void HoldFire(ThirdPersonInput& input) {
     input.motor()->canPlayerGetHit = input.motor()->isPlayerFiring = false;
 }
 
-/// The controls stay away even if the panel is shown again (by a pause) before the level ends, and auto fire spends
-/// no paint on the frozen target.
+/// Auto fire would spend paint on the frozen target. The controls go last, since the switch refreshes them: in a cover
+/// level they then stay away even if a pause shows the panel again before the level ends.
 void PutControlsAway(HudManager& hud) {
-    if (hud.playerControlsManager) hud.playerControlsManager->ForLastKill();
     if (hud.autoFireController) hud.autoFireController->turnOffAutoFire();
+    if (hud.playerControlsManager) hud.playerControlsManager->ForLastKill();
     if (hud.hudPanel) hud.hudPanel->SetActive(false);
 }
 
