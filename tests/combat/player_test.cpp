@@ -175,7 +175,7 @@ TEST_F(PlayerTest, ControlsFollowTheLessonTheWeaponAndTheMode) {
     controls.setupControls();
     EXPECT_THAT(ShownControls(), testing::IsEmpty());
     controls.setupControls();
-    EXPECT_THAT(ShownControls(), UnorderedElementsAre("Fire", "Fire2", "Reload", "Use"));
+    EXPECT_THAT(ShownControls(), UnorderedElementsAre("Fire", "Fire2", "Reload"));
 }
 
 class TheChangeButton : public PlayerTest, public testing::WithParamInterface<ModeKind> {};

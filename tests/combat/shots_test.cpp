@@ -169,7 +169,6 @@ TEST_F(ShotsTest, OnlyAShotAtADistantRivalBecomesTheSlowBullet) {
     Step();
     EXPECT_NEAR(Time::scale(), 0.05f, 0.01f);
     EXPECT_FALSE(hud().hudPanel->activeSelf());
-    EXPECT_NE(Camera::Main(), level().gameplayCamera->Get<Camera>());
     EXPECT_FALSE(ShootingConstants::isAutoFire());
     // As a pause would on its way out.
     hud().hudPanel->SetActive(true);
@@ -191,7 +190,6 @@ TEST_F(ShotsTest, OnlyAShotAtADistantRivalBecomesTheSlowBullet) {
     RunFor(0.2f);
     EXPECT_EQ(Time::scale(), 1);
     RunFor(2.2f);
-    EXPECT_EQ(Camera::Main(), level().gameplayCamera->Get<Camera>());
     Destroy(hud().object());
     Step();
     EXPECT_TRUE(ShootingConstants::isAutoFire()) << "the player's choice outlasts the level";

@@ -1,19 +1,14 @@
 #include "combat/bullets/slowmo_bullet.h"
 
 #include "combat/bullets/bullet_add_ons.h"
-#include "combat/controls/auto_fire.h"
-#include "combat/controls/player_controls_manager.h"
 #include "combat/hud/hud_manager.h"
 #include "engine/core/pools.h"
-#include "engine/physics/queries.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/render/camera.h"
 #include "foundation/modes/mode_manager.h"
 #include "kit/actors/actor.h"
 #include "kit/ai/brain/fighter_core.h"
 #include "kit/ai/parts/ai_movement.h"
 #include "kit/camera/crosshair.h"
-#include "kit/common/layers.h"
 #include "kit/control/third_person_controller.h"
 #include "kit/control/third_person_input.h"
 #include "kit/health/body_part_health.h"
@@ -36,25 +31,9 @@ constexpr float kStopsAfter = 0.1f;
 constexpr float kPaintEndsAfter = 0.3f;
 constexpr float kLeavesAfter = 2;
 
-/// How far the chase camera keeps from walls.
-constexpr float kCameraClearance = 0.45f;
-
-Vec3 StopShortOfWalls(Vec3 from, Vec3 step) {
-    const std::optional<RayHit> wall = CastRay(from, step, Length(step) + kCameraClearance, Layers::Geometry);
-    return from + (wall ? ClampLength(step, std::max(wall->distance - kCameraClearance, 0.0f)) : step);
-}
-
 void HoldFire(ThirdPersonInput& input) {
     input.controller()->FireInput = false;
     input.motor()->canPlayerGetHit = input.motor()->isPlayerFiring = false;
-}
-
-/// Auto fire would spend paint on the frozen target. The controls go last, since the switch refreshes them: in a cover
-/// level they then stay away even if a pause shows the panel again before the level ends.
-void PutControlsAway(HudManager& hud) {
-    if (hud.autoFireController) hud.autoFireController->turnOffAutoFire();
-    if (hud.playerControlsManager) hud.playerControlsManager->ForLastKill();
-    if (hud.hudPanel) hud.hudPanel->SetActive(false);
 }
 
 }  // namespace
@@ -94,7 +73,8 @@ void SlowmoBulletFollowerManager::SlowmoCheck(const Hit& hitStruct, Object& bull
 
 void SlowmoBulletFollowerManager::SetupSlowmo(Object& target) {
     if (const Ref<Crosshair> crosshair = Find<Crosshair>()) crosshair->SetEnabled(false);
-    if (HudManager::instance) PutControlsAway(*HudManager::instance);
+    slowmoStarting();
+    if (HudManager::instance && HudManager::instance->hudPanel) HudManager::instance->hudPanel->SetActive(false);
     if (const Ref<ThirdPersonInput> input = object().Get<ThirdPersonInput>()) HoldFire(*input);
     if (const Ref<Mover> legs = target.GetUpward<Mover>()) legs->SetEnabled(false);
     if (const Ref<RigidBody> body = target.GetUpward<RigidBody>()) body->locks = kLockPosition | kLockRotation;
@@ -166,33 +146,6 @@ Sequence SlowmoBulletFollower::Burst() {
 
 void SlowmoBulletFollower::doPaint() {
     Pools::Spawn("PAINT", targetPos, object().localRotation());
-}
-
-// The level's own camera would be drawn for nothing beneath this one.
-void SlowmoChaseCamera::OnEnable() {
-    for (const Ref<Camera>& camera : Camera::AllRunning()) {
-        if (camera->isMain && &camera->object() != &object()) relieved_ = camera;
-    }
-    if (relieved_) relieved_->SetEnabled(false);
-}
-
-void SlowmoChaseCamera::OnDisable() {
-    if (relieved_) std::exchange(relieved_, nullptr)->SetEnabled(true);
-}
-
-void SlowmoChaseCamera::OnLateUpdate() {
-    if (!bullet) return;
-    const Object& flight = *object().parent();
-    const Vec3 ball = bullet->object().position();
-    const Vec3 target = bullet->targetPos;
-    const float swing =
-        SmoothStep(1 - Distance(ball, target) / std::min(Distance(flight.position(), target), swingDistance));
-    const Vec3 offset = Lerp(startOffset, endOffset, swing);
-    const Quat heading = Euler(0, Yaw(flight.forward()), 0);
-    // Back first and then aside, so that a corridor costs it the swing but not the distance.
-    const Vec3 behind = StopShortOfWalls(ball, heading * Vec3(0, offset.y, offset.z));
-    object().SetPosition(StopShortOfWalls(behind, heading * kRight * offset.x));
-    object().LookAt(Lerp(ball + flight.forward() * lookAhead, target, swing));
 }
 
 }  // namespace zv::Vantor::Slowmo

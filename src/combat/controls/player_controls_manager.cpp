@@ -50,8 +50,8 @@ void PlayerControlsManager::setupControls() {
     if (!IsRunning(ModeKind::RoofTop)) Show({jump}, !isCoverMode);
     Show({reload}, !showMeeleControls);
     if (weaponIcon && weaponImage) weaponImage->sprite = weaponIcon;
-    // Outside a team match it is the only way to change gun on a touch screen.
-    Show({changeWeapon}, !IsRunning(ModeKind::TeamMatch));
+    // Elsewhere the button keeps the state it was built in: shown, unless a lesson or the last kill put it away.
+    if (IsRunning(ModeKind::TeamMatch)) Show({changeWeapon}, false);
 }
 
 void PlayerControlsManager::forTutorialState(TutorialStates state) {
