@@ -165,7 +165,11 @@ TEST_F(ShotsTest, OnlyAShotAtADistantRivalBecomesTheSlowBullet) {
     hud().autoFireController->onAutoFire();
     EXPECT_TRUE(RunUntil([] { return !!Find<Vantor::Slowmo::SlowmoBulletFollower>(); }, 1));
     const Vantor::Slowmo::SlowmoBulletFollower& ball = *Find<Vantor::Slowmo::SlowmoBulletFollower>();
-    EXPECT_EQ(ball.targetPos, rival.position()) << "to the rival, wherever the shot would have struck it";
+    // To the part of the rival that the shot struck: its body, not its feet.
+    EXPECT_GT(ball.targetPos.y - rival.position().y, 0.8f);
+    const Ref<Object> body = rival.FindDescendant("BodyCollider");
+    ASSERT_TRUE(body);
+    EXPECT_EQ(ball.targetPos, body->position());
     Step();
     EXPECT_NEAR(Time::scale(), 0.05f, 0.01f);
     EXPECT_FALSE(hud().hudPanel->activeSelf());
