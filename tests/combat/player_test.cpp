@@ -178,6 +178,22 @@ TEST_F(PlayerTest, ControlsFollowTheLessonTheWeaponAndTheMode) {
     EXPECT_THAT(ShownControls(), UnorderedElementsAre("Fire", "Fire2", "Reload"));
 }
 
+class TheChangeButton : public PlayerTest, public testing::WithParamInterface<ModeKind> {};
+
+TEST_P(TheChangeButton, ShowsTheGunInHandWhereverAPlayerMayChangeGun) {
+    Open(GetParam()).Begin();
+    RunFor(2.5f);
+    PlayerControlsManager& controls = *hud().playerControlsManager;
+    EXPECT_EQ(controls.changeWeapon->activeSelf(), GetParam() != ModeKind::TeamMatch);
+    const ui::Sprite& icon = MotorOf(player()).ActiveWeapon().weaponIcon;
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(controls.weaponImage->sprite, icon);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, TheChangeButton,
+                         testing::Values(ModeKind::Story, ModeKind::Maze, ModeKind::Cover, ModeKind::RoofTop,
+                                         ModeKind::TeamMatch));
+
 TEST_F(PlayerTest, TheGrenadeButtonThrowsOnceAndComesBack) {
     Open().Begin();
     RunFor(1.5f);

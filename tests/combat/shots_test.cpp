@@ -3,6 +3,8 @@
 #include "combat/bullets/bullet_add_ons.h"
 #include "combat/bullets/slowmo_bullet.h"
 #include "combat/combat_test.h"
+#include "combat/controls/auto_fire.h"
+#include "combat/controls/player_controls_manager.h"
 #include "combat/hud/gameplay_sound_manager.h"
 #include "combat/pickups/health_kit.h"
 #include "combat/pickups/pickable_manager.h"
@@ -159,22 +161,55 @@ TEST_F(ShotsTest, OnlyAShotAtADistantRivalBecomesTheSlowBullet) {
     EXPECT_FALSE(slowMotion.isSlowmoBeingPlayed);
     EXPECT_LT(HealthOf(rival).Fraction(), 1);
 
-    rival.SetPosition(Ahead(15));
+    // Ten metres from the muzzle.
+    rival.SetPosition(player().position() + Vec3(0, 0, 10.8f));
     const Object& bystander = AddDummy(Ahead(25, 9));
-    ShootOnceAt(rival.position() + kUp);
-    EXPECT_LT(Time::scale(), 0.2f);
+    AimAt(rival.position() + kUp);
+    hud().autoFireController->onAutoFire();
+    EXPECT_TRUE(RunUntil([] { return !!Find<Vantor::Slowmo::SlowmoBulletFollower>(); }, 1));
+    const Vantor::Slowmo::SlowmoBulletFollower& ball = *Find<Vantor::Slowmo::SlowmoBulletFollower>();
+    // To the part of the rival that the shot struck: its body, not its feet.
+    EXPECT_GT(ball.targetPos.y - rival.position().y, 0.8f);
+    const Ref<Object> body = rival.FindDescendant("BodyCollider");
+    ASSERT_TRUE(body);
+    EXPECT_EQ(ball.targetPos, body->position());
+    Step();
+    EXPECT_NEAR(Time::scale(), 0.05f, 0.01f);
     EXPECT_FALSE(hud().hudPanel->activeSelf());
-    EXPECT_NE(Camera::Main(), level().gameplayCamera->Get<Camera>());
-    const int splats = Use<Paint>().splatCount();
-    Find<Vantor::Slowmo::SlowmoBulletFollower>()->doPaint();
-    Step(2);
-    EXPECT_GT(Use<Paint>().splatCount(), splats);
+    EXPECT_FALSE(ShootingConstants::isAutoFire());
+    // As a pause would on its way out.
+    hud().hudPanel->SetActive(true);
+    EXPECT_FALSE(hud().playerControlsManager->joyStick->activeSelf() ||
+                 hud().playerControlsManager->touchPad->activeSelf());
+    hud().hudPanel->SetActive(false);
 
-    EXPECT_TRUE(RunUntil([&] { return !MotorOf(rival).IsAlive && !MotorOf(bystander).IsAlive; }, 6));
+    // Ten metres at ten a second of game time, while time speeds up from 0.05 by 0.5 a second.
+    ASSERT_NEAR(Distance(ball.object().position(), ball.targetPos), 10, 0.3f);
+    int frames = 0;
+    EXPECT_TRUE(RunUntil([&] { return ++frames, ball.bloodEffect->activeSelf(); }, 8));
+    EXPECT_NEAR(frames * frameSeconds, 4.8f, 0.25f);
+    Step();
+    const Ref<Object> splash = FindNamed("Paint splash");
+    ASSERT_TRUE(splash);
+    EXPECT_LT(Distance(splash->position(), ball.targetPos), 0.01f);
+
+    EXPECT_TRUE(RunUntil([&] { return !MotorOf(rival).IsAlive && !MotorOf(bystander).IsAlive; }, 1));
     RunFor(0.2f);
     EXPECT_EQ(Time::scale(), 1);
     RunFor(2.2f);
-    EXPECT_EQ(Camera::Main(), level().gameplayCamera->Get<Camera>());
+    Destroy(hud().object());
+    Step();
+    EXPECT_TRUE(ShootingConstants::isAutoFire()) << "the player's choice outlasts the level";
+}
+
+TEST_F(ShotsTest, InACoverLevelTheSlowMotionKeepsTheControlsAwayThroughAPause) {
+    Begin(ModeKind::Cover);
+    SlowMotion::current->shouldDoSlowmoBullet = true;
+    ShootOnceAt(AddDummy(Ahead(15)).position() + kUp);
+    ASSERT_TRUE(SlowMotion::IsPlaying());
+    hud().hudPanel->SetActive(true);
+    for (const Object* control : level().hud.controls->children())
+        EXPECT_FALSE(control->activeSelf()) << control->name();
 }
 
 TEST_F(ShotsTest, TheFirstKillsSoundInOrderAndLaterOnesByKind) {

@@ -47,13 +47,13 @@ protected:
     static bool HasControl() { return mode().hudPanel()->active() && !level().inputDisabler->active(); }
 
     /// Levels count from 1.
-    void OpenLevel(int number) {
-        Launch({.scene = "COVER", .saved = Save().AtLevel(kCoverEpisode, number - 1)});
+    void OpenLevel(int number, Save saved = {}) {
+        Launch({.scene = "COVER", .saved = saved.AtLevel(kCoverEpisode, number - 1)});
         WaitFor([] { return static_cast<bool>(CoverManager::instance); });
     }
 
-    void StartLevel(int number) {
-        OpenLevel(number);
+    void StartLevel(int number, Save saved = {}) {
+        OpenLevel(number, std::move(saved));
         DataHolder::instance->shouldDisplayInstructionCutScene = false;
         UntilStep("GAMEPLAY");
     }
@@ -403,6 +403,16 @@ TEST_F(CoverLevels, ACoverThatIsOutOfSearchRangeIsTakenAnywayAndARepeatedFailure
         EXPECT_EQ(taker.TargetCover(), cover);
         EXPECT_NEAR(Dot(before - player.position(), player.forward()), step, 0.1f);
     }
+}
+
+TEST_F(CoverLevels, APlayerWhoOwnsTwoGunsChangesGunBehindTheCover) {
+    StartLevel(1, Save().With("PISTOL_TEC9", 0));
+    UntilFight();
+    const WEAPONMESH first = motor().Weapon.weaponMesh;
+    Tap("Use");
+    Wait(1.5f);
+    EXPECT_EQ(motor().Weapon.weaponMesh, first == WEAPONMESH::RIFLE ? WEAPONMESH::PISTOL : WEAPONMESH::RIFLE);
+    EXPECT_TRUE(HasControl());
 }
 
 TEST_F(CoverLevels, AWeaponDropIsNeverEmpty) {

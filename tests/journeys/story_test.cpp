@@ -1,3 +1,5 @@
+#include "combat/bullets/slowmo_bullet.h"
+#include "combat/controls/player_controls_manager.h"
 #include "combat/hud/hud_manager.h"
 #include "combat/waves/npc_manager.h"
 #include "content/cutscenes/celebration_props.h"
@@ -11,6 +13,7 @@
 #include "engine/render/material.h"
 #include "engine/render/sky.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "foundation/campaign/activities_manager.h"
 #include "foundation/catalogue/character_inventory.h"
 #include "foundation/data_holder.h"
@@ -18,6 +21,8 @@
 #include "foundation/screens/layout_aids.h"
 #include "foundation/screens/scene_and_menu_manager.h"
 #include "foundation/settings/level_constants.h"
+#include "foundation/settings/shooting_constants.h"
+#include "kit/ai/brain/fighter_brain.h"
 #include "kit/common/layers.h"
 #include "kit/health/character_health.h"
 #include "kit/health/hit_effect.h"
@@ -59,14 +64,19 @@ protected:
 
     /// A level of the bubble episode, counted from 1, with the intros switched off.
     void OpenLevel(int level, CharacterName character = CharacterName::CAPTION) {
-        Launch({.scene = "STORY", .saved = AtLevel(level)});
+        OpenLevel(AtLevel(level), character);
+    }
+
+    void OpenLevel(Save saved, CharacterName character = CharacterName::CAPTION) {
+        Launch({.scene = "STORY", .saved = saved});
         game().WaitUntil([] { return !!DataHolder::instance; }, "the hub");
         DataHolder& hub = *DataHolder::instance;
         hub.shouldDisplayInstructionCutScene = false;
         hub.characterInventory->UpdateSelectedCharacter(*hub.characterInventory->GetCharacter(character));
     }
 
-    void StartFight(int level, CharacterName character = CharacterName::CAPTION) {
+    template <class Level>
+    void StartFight(Level level, CharacterName character = CharacterName::CAPTION) {
         OpenLevel(level, character);
         Tap("OnContinue");
         UntilStep("GAMEPLAY");
@@ -101,6 +111,21 @@ protected:
         const LevelSystem::MissionStats stats = GetMissionStats();
         EXPECT_EQ(stats.totalReward, 50 * stats.totalKilled + 250 * stats.headshots + 100 * (level - 1));
         EXPECT_GE(stats.totalKilled, rivals - 2) << "A barrel may take a few";
+    }
+
+    /// Real seconds over that many metres: the ball covers 10 m a second of game time, while the time scale rises from
+    /// 0.05 by 0.5 a second until it is back to 1, after 19 m.
+    static float SlowFlightSeconds(float metres) {
+        constexpr float kFullPace = 19;
+        return metres <= kFullPace ? 2 * std::log(1 + metres) : 2 * std::log(1 + kFullPace) + (metres - kFullPace) / 10;
+    }
+
+    static void KillOneRival() {
+        for (const Ref<Kelvro::FighterBrain>& rival : FindAll<Kelvro::FighterBrain>()) {
+            if (rival->object().Get<Kelvro::CharacterMotor>()->IsAlive) {
+                return rival->object().Get<Kelvro::CharacterHealth>()->Deal(5000);
+            }
+        }
     }
 
     void Revive() {
@@ -271,6 +296,51 @@ TEST_F(Story, AnIdlePlayerLosesAndAReviveResumesTheFightAndTheClock) {
     Wait(3.2f);
     EXPECT_NEAR(SecondsLeft(), left - 4, 1);
     EXPECT_EQ(Autoplay(game(), 200, true), "Story_Win");
+}
+
+TEST_F(Story, APlayerWhoOwnsTwoGunsChangesBetweenThemWithTheButton) {
+    StartFight(AtLevel(2).With("PISTOL_TEC9", 0));
+    Wait(2);
+    const WEAPONMESH first = GunInHand();
+    std::vector<WEAPONMESH> held;
+    for (int press = 0; press < 2; ++press) {
+        Tap("Use");
+        Wait(1.5f);
+        held.push_back(GunInHand());
+    }
+    EXPECT_THAT(held, testing::ElementsAre(first == WEAPONMESH::RIFLE ? WEAPONMESH::PISTOL : WEAPONMESH::RIFLE, first));
+    EXPECT_EQ(mode().hudmanager->playerControlsManager->weaponImage->sprite,
+              mode().player()->Get<Kelvro::CharacterMotor>()->ActiveWeapon().weaponIcon);
+}
+
+TEST_F(Story, TheLastRivalIsTakenByTheSlowBallInSlowTimeAndTheAutoFireChoiceOutlastsIt) {
+    StartFight(2);
+    const Kelvro::SlowMotion& slowMotion = *Kelvro::SlowMotion::current;
+    int frames = 0;
+    game().WaitUntil(
+        [&] {
+            if (slowMotion.shouldDoSlowmoBullet) return true;
+            if (++frames % 30 == 0) KillOneRival();
+            return false;
+        },
+        "one rival left", 60);
+    PlayUntil([] { return Kelvro::SlowMotion::IsPlaying(); }, 60, true);
+    const Slowmo::SlowmoBulletFollower& ball = *Find<Slowmo::SlowmoBulletFollower>();
+    Wait(0.1f);
+    EXPECT_LT(Time::scale(), 0.1f);
+    EXPECT_FALSE(mode().hudPanel()->active() || Holds(Condition::Button, "Fire"));
+    EXPECT_FALSE(ShootingConstants::isAutoFire());
+    const float flight = Distance(ball.object().position(), ball.targetPos);
+    Snap("slow_ball");
+    EXPECT_NEAR(game().WaitUntil([&] { return ball.bloodEffect->activeSelf(); }, "the arrival", 12),
+                SlowFlightSeconds(flight), 0.2f);
+    UntilMenu("Story_Win");
+    EXPECT_EQ(Time::scale(), 1);
+
+    Tap("btnClaimOnClick");
+    Tap("OnContinue");
+    UntilStep("GAMEPLAY");
+    EXPECT_TRUE(ShootingConstants::isAutoFire());
 }
 
 TEST_F(Story, AnAirStrikeKillsEveryoneAfterItsAdvertAndGivesTheControlsBack) {

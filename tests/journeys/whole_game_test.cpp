@@ -24,8 +24,8 @@ protected:
     /// Does what a player in a hurry would: takes the way forward on each screen, and backs out of any without one.
     void PressOnUntil(const std::function<bool()>& arrived) {
         // The offer is the one popup that the back key leaves up.
-        constexpr const char* kWaysForward[] = {"btnClaimOnClick", "btnContinueOnClick", "btnNextOnClick",
-                                                "Listener_PlayButton", "CloseMenu"};
+        constexpr const char* kWaysForward[] = {"btnClaimOnClick",     "btnContinueOnClick",  "btnNextOnClick",
+                                                "btnPlayOrGetOnClick", "Listener_PlayButton", "CloseMenu"};
         for (int second = 0; !arrived(); ++second) {
             if (second == 120) throw Failure("There is no way on from " + Whereabouts());
             const auto way =

@@ -3,15 +3,12 @@
 #include "combat/bullets/bullet_add_ons.h"
 #include "combat/hud/hud_manager.h"
 #include "engine/core/pools.h"
-#include "engine/physics/queries.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/render/camera.h"
 #include "foundation/modes/mode_manager.h"
 #include "kit/actors/actor.h"
 #include "kit/ai/brain/fighter_core.h"
 #include "kit/ai/parts/ai_movement.h"
 #include "kit/camera/crosshair.h"
-#include "kit/common/layers.h"
 #include "kit/control/third_person_controller.h"
 #include "kit/control/third_person_input.h"
 #include "kit/health/body_part_health.h"
@@ -33,14 +30,6 @@ constexpr float kArrivalDistance = 0.001f;
 constexpr float kStopsAfter = 0.1f;
 constexpr float kPaintEndsAfter = 0.3f;
 constexpr float kLeavesAfter = 2;
-
-/// How far the chase camera keeps from walls.
-constexpr float kCameraClearance = 0.45f;
-
-Vec3 StopShortOfWalls(Vec3 from, Vec3 step) {
-    const std::optional<RayHit> wall = CastRay(from, step, Length(step) + kCameraClearance, Layers::Geometry);
-    return from + (wall ? ClampLength(step, std::max(wall->distance - kCameraClearance, 0.0f)) : step);
-}
 
 void HoldFire(ThirdPersonInput& input) {
     input.controller()->FireInput = false;
@@ -74,7 +63,7 @@ void SlowmoBulletFollowerManager::SlowmoCheck(const Hit& hitStruct, Object& bull
         if (Character && !Character->IsAlive) return;
         shouldDoSlowmoBullet = false;
         SetupSlowmo(*hitStruct.Target);
-        Launch(Origin, hitStruct.Position);
+        Launch(Origin, hitStruct.Target->position());
     } else if (!hitStruct.isByPlayer || !isSlowmoBeingPlayed) {
         bullet.SetActive(true);
     } else {
@@ -84,6 +73,7 @@ void SlowmoBulletFollowerManager::SlowmoCheck(const Hit& hitStruct, Object& bull
 
 void SlowmoBulletFollowerManager::SetupSlowmo(Object& target) {
     if (const Ref<Crosshair> crosshair = Find<Crosshair>()) crosshair->SetEnabled(false);
+    slowmoStarting();
     if (HudManager::instance && HudManager::instance->hudPanel) HudManager::instance->hudPanel->SetActive(false);
     if (const Ref<ThirdPersonInput> input = object().Get<ThirdPersonInput>()) HoldFire(*input);
     if (const Ref<Mover> legs = target.GetUpward<Mover>()) legs->SetEnabled(false);
@@ -156,33 +146,6 @@ Sequence SlowmoBulletFollower::Burst() {
 
 void SlowmoBulletFollower::doPaint() {
     Pools::Spawn("PAINT", targetPos, object().localRotation());
-}
-
-// The level's own camera would be drawn for nothing beneath this one.
-void SlowmoChaseCamera::OnEnable() {
-    for (const Ref<Camera>& camera : Camera::AllRunning()) {
-        if (camera->isMain && &camera->object() != &object()) relieved_ = camera;
-    }
-    if (relieved_) relieved_->SetEnabled(false);
-}
-
-void SlowmoChaseCamera::OnDisable() {
-    if (relieved_) std::exchange(relieved_, nullptr)->SetEnabled(true);
-}
-
-void SlowmoChaseCamera::OnLateUpdate() {
-    if (!bullet) return;
-    const Object& flight = *object().parent();
-    const Vec3 ball = bullet->object().position();
-    const Vec3 target = bullet->targetPos;
-    const float swing =
-        SmoothStep(1 - Distance(ball, target) / std::min(Distance(flight.position(), target), swingDistance));
-    const Vec3 offset = Lerp(startOffset, endOffset, swing);
-    const Quat heading = Euler(0, Yaw(flight.forward()), 0);
-    // Back first and then aside, so that a corridor costs it the swing but not the distance.
-    const Vec3 behind = StopShortOfWalls(ball, heading * Vec3(0, offset.y, offset.z));
-    object().SetPosition(StopShortOfWalls(behind, heading * kRight * offset.x));
-    object().LookAt(Lerp(ball + flight.forward() * lookAhead, target, swing));
 }
 
 }  // namespace zv::Vantor::Slowmo

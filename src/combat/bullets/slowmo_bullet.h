@@ -5,10 +5,6 @@
 #include "engine/core/behaviour.h"
 #include "kit/common/slow_motion.h"
 
-namespace zv {
-class Camera;
-}
-
 namespace zv::Vantor::Slowmo {
 
 /// Once armed (`shouldDoSlowmoBullet`), swaps the player's next shot at a distant enemy for the slow-motion bullet.
@@ -19,6 +15,8 @@ public:
     /// Templates with a `SlowmoBulletFollower` on a child.
     std::vector<Ref<Object>> slowmoBulletVariants;
     Ref<Object> slowmoBulletHolder;
+    /// Raised as the shot is taken over, before the HUD panel goes: the level wires what has to stop for it.
+    Event<> slowmoStarting;
 
     void SlowmoCheck(const Kelvro::Hit& hitStruct, Object& bullet, Ref<Kelvro::CharacterMotor> Character,
                      Vec3 Origin) override;
@@ -59,26 +57,6 @@ private:
     Sequence Burst();
 
     bool hasArrived_ = false;
-};
-
-/// Keeps the camera beside it on the slow-motion bullet: behind it at first, then swinging out to watch it land. Its
-/// parent stays at the muzzle, facing the target.
-class SlowmoChaseCamera : public Behaviour<SlowmoChaseCamera> {
-public:
-    Ref<SlowmoBulletFollower> bullet;
-    /// From the ball, in the space of its flight, as it sets off and as it arrives.
-    Vec3 startOffset{0.25f, 0.12f, -0.8f};
-    Vec3 endOffset{1.7f, 0.35f, -3.2f};
-    /// It swings over these last metres of the flight, and until then looks this far ahead of the ball.
-    float swingDistance = 7;
-    float lookAhead = 4;
-
-private:
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnLateUpdate() override;
-
-    Ref<Camera> relieved_;
 };
 
 }  // namespace zv::Vantor::Slowmo

@@ -47,6 +47,15 @@ void AutoFireController::onAutoFire() {
     Switch(!ShootingConstants::isAutoFire());
 }
 
+void AutoFireController::turnOffAutoFire() {
+    if (!choiceBefore_) choiceBefore_ = ShootingConstants::isAutoFire();
+    Switch(false);
+}
+
+void AutoFireController::OnDestroy() {
+    if (choiceBefore_.value_or(false) && !ShootingConstants::isAutoFire()) ShootingConstants::setAutoFire(true);
+}
+
 void AutoFireController::Switch(bool on) {
     ShootingConstants::setAutoFire(on);
     ShowSetting();

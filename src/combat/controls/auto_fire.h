@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/behaviour.h"
 #include "engine/ui/sprite.h"
 
@@ -42,12 +44,16 @@ public:
     ui::Sprite offImage;
 
     void onAutoFire();
-    void turnOffAutoFire() { Switch(false); }
+    /// For the last kill. The player's own choice is saved again when the level is left.
+    void turnOffAutoFire();
 
 private:
     void OnEnable() override { ShowSetting(); }
+    void OnDestroy() override;
     void Switch(bool on);
     void ShowSetting();
+
+    std::optional<bool> choiceBefore_;
 };
 
 }  // namespace zv::Vantor

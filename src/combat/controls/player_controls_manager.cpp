@@ -50,6 +50,7 @@ void PlayerControlsManager::setupControls() {
     if (!IsRunning(ModeKind::RoofTop)) Show({jump}, !isCoverMode);
     Show({reload}, !showMeeleControls);
     if (weaponIcon && weaponImage) weaponImage->sprite = weaponIcon;
+    // Elsewhere the button keeps the state it was built in: shown, unless a lesson or the last kill put it away.
     if (IsRunning(ModeKind::TeamMatch)) Show({changeWeapon}, false);
 }
 

@@ -68,7 +68,7 @@ void AddControls(HudParts& hud, Node panel) {
 
     const Node reload = TouchButton(group, Symbol::Reload, "Reload", 80).At(kBottomRight, {-262, 30});
     controls->reload = reload;
-    const Node use = TouchButton(group, Symbol::Swap, "Use", 80).At(kBottomRight, {-364, 30}).Key("E").Hidden();
+    const Node use = TouchButton(group, Symbol::Swap, "Use", 80).At(kBottomRight, {-364, 30}).Key("E");
     controls->changeWeapon = use;
     use.child(0).Sized(30, 30).At(kBottom, {0, 6});
     Shape(use, Flat(kPale, kRound), {84, 42}).At(kCentre, {0, 16});

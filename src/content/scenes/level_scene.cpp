@@ -50,6 +50,7 @@ HudParts BuildLevelScene(Vantor::LevelMode& mode, LevelFeatures features) {
 
     const HudParts hud = BuildHud(mode.gameplay);
     mode.hudmanager = hud.manager;
+    WireLastKill(mode, *hud.manager);
     if (features.countdown) AddCountdown(hud);
     if (features.helpers) {
         AddLevelHelpers(hud);

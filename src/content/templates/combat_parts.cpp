@@ -3,7 +3,10 @@
 #include "combat/bullets/bullet_add_ons.h"
 #include "combat/bullets/slowmo_bullet.h"
 #include "combat/combat_mode.h"
+#include "combat/controls/auto_fire.h"
+#include "combat/controls/player_controls_manager.h"
 #include "combat/hud/gameplay_sound_manager.h"
+#include "combat/hud/hud_manager.h"
 #include "combat/looks/npc_customization.h"
 #include "combat/looks/player_starting_direction_setter.h"
 #include "combat/looks/ragdoll.h"
@@ -23,7 +26,6 @@
 #include "content/templates/shared_template.h"
 #include "engine/core/pools.h"
 #include "engine/effects/line.h"
-#include "engine/render/camera.h"
 #include "engine/render/preloader.h"
 #include "foundation/audio/sound_components.h"
 #include "kit/ai/brain/fighter_brain.h"
@@ -31,7 +33,6 @@
 #include "kit/camera/crosshair.h"
 #include "kit/camera/third_person_camera.h"
 #include "kit/common/effects.h"
-#include "kit/common/layers.h"
 #include "modes/dragon/dragon_damage.h"
 
 namespace zv::content {
@@ -124,8 +125,7 @@ void MakeBulletsPaint() {
     Pools::Warm("Bullet", kBulletsInFlight);
 }
 
-/// Its camera swings out to the right (1) or the left (-1).
-Ref<Object> BuildSlowBullet(float side) {
+Ref<Object> BuildSlowBullet() {
     const Ref<Object> root = NewTemplate("Slow bullet");
     root->SetActive(false);
     root->Add<SoundsPlayer>()->onEnableSound = LoadSound("whoosh");
@@ -137,25 +137,12 @@ Ref<Object> BuildSlowBullet(float side) {
     ball->Get<PaintDecal>()->scale = Vec3(0.75f);
     ball->Add<PaintShufller>()->RandomSprites = AllSplats();
     const Ref<Slowmo::SlowmoBulletFollower> follower = ball->Add<Slowmo::SlowmoBulletFollower>();
-    follower->bulletSpeed = 24;
-    follower->timeScale = 0.08f;
-    follower->timeScaleSpeed = 0.4f;
     follower->arrived.Wire(HANDLER(ball->Get<SurfacePainter>(), Apply));
+    follower->arrived.Wire(HANDLER(follower, doPaint));
     follower->bloodEffect = BuildPaintBurst();
     follower->bloodEffect->SetParent(root, Keep::LocalPose);
     follower->bloodEffect->Add<SoundsPlayer>()->onEnableSound = LoadSound("cheer");
     follower->bloodEffect->SetActive(false);
-
-    const Ref<Object> eye = NewObject("Chase camera", root);
-    Camera& camera = *eye->Add<Camera>();
-    camera.isMain = true;
-    camera.nearPlane = 0.05f;
-    camera.fieldOfView = 52;
-    camera.layers &= ~(Kelvro::Layers::Scope | MaskOf(Kelvro::Layers::kMarkerLayer));
-    Slowmo::SlowmoChaseCamera& chase = *eye->Add<Slowmo::SlowmoChaseCamera>();
-    chase.bullet = follower;
-    chase.startOffset = {0.4f * side, 0.2f, -1.1f};
-    chase.endOffset = {1.9f * side, 0.4f, -3.4f};
     return root;
 }
 
@@ -171,10 +158,18 @@ void AddCombat(CombatMode& mode, Ref<Object> gameplay) {
     mode.ragDolCreator = host.Add<Characters::RagDolCreator>();
     mode.ragDolCreator->ragdoll = BuildRagdoll;
     mode.pickableManager = AddPickups(host);
-    host.Add<Slowmo::SlowmoBulletFollowerManager>()->slowmoBulletVariants = {BuildSlowBullet(1), BuildSlowBullet(-1)};
+    host.Add<Slowmo::SlowmoBulletFollowerManager>()->slowmoBulletVariants = {BuildSlowBullet()};
     DefineTemplate("PAINT", [] { return BuildPaintSplash(kPaintMagenta, 1); });
     MakeBulletsPaint();
     AddCamera(mode, gameplay);
+}
+
+// Auto fire would spend paint on the frozen rival. The controls go after it, since the switch refreshes them: in a
+// cover level they then stay away even if a pause shows the panel again before the level ends.
+void WireLastKill(CombatMode& mode, HudManager& hud) {
+    Event<>& starting = mode.object().Get<Slowmo::SlowmoBulletFollowerManager>()->slowmoStarting;
+    starting.Wire(HANDLER(hud.autoFireController, turnOffAutoFire));
+    starting.Wire(HANDLER(hud.playerControlsManager, ForLastKill));
 }
 
 Ref<NPCManager> AddWaveSpawner(CombatMode& mode) {

@@ -65,6 +65,7 @@ PracticeLevel& PracticeLevel::Build(ModeKind kind, bool withBunkers) {
     mode.npcManager = content::AddWaveSpawner(mode);
     mode.hud = content::BuildHud(root);
     mode.hudmanager = mode.hud.manager;
+    content::WireLastKill(mode, *mode.hud.manager);
     Place(root);
     mode.playerGenerator->setupPlayer();
     return mode;
