@@ -1,6 +1,7 @@
 #include "combat/hud/hud_manager.h"
 #include "combat/waves/npc_manager.h"
 #include "content/cutscenes/celebration_props.h"
+#include "content/places/stadium.h"
 #include "drive/driver/autoplay.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/timeline.h"
@@ -340,6 +341,18 @@ TEST_F(Places, ACoverLevelHasItsOwnTimeOfDayAndWeather) {
         const auto& looks = *Find<Eviroement::EnviromentControl>();
         EXPECT_EQ(CurrentSky(), isStormyNight ? looks.skyBoxNight : looks.skyBox);
         EXPECT_EQ(!!FindNamed(looks.rainVFX->name()), isStormyNight);
+    }
+}
+
+// Night, snow and rain belong to cover levels; a story level is the green stadium in daylight, whichever level it is.
+TEST_F(Places, EveryStoryLevelWearsTheGreenStadiumUnderItsDaySky) {
+    const content::StadiumDressing& green = content::GreenDressing();
+    for (const int level : {6, 7, 9}) {
+        StartFight(level);
+        Wait(1);
+        EXPECT_EQ(CurrentSky(), green.sky) << level;
+        EXPECT_EQ(content::StadiumLook().ground->texture, green.ground) << level;
+        EXPECT_FALSE(FindNamed("Snow") || FindNamed("Rain")) << level;
     }
 }
 

@@ -53,9 +53,8 @@ void AddDressings(Object& stadium) {
     auto& dressings = stadium.Add<StadiumEnvironmentSetup>()->stadiumEnvironmentSetups;
     dressings = {DressingRecord(Snow, SnowDressing()), DressingRecord(Green, GreenDressing()),
                  DressingRecord(Night, NightDressing())};
-    // A layout may bring its own time of day.
-    if (!Find<SceneSky>()) return SetSky(GreenDressing().sky);
-    for (StadiumEnvironmentSetupComponents& dressing : dressings) dressing.skyBoxMaterial = nullptr;
+    // Until the dressing is put on, half a second in.
+    SetSky(GreenDressing().sky);
 }
 
 Ref<Object> AddGunnersHelicopter() {
