@@ -77,6 +77,7 @@ void CharacterHealth::OnTakenHit(const Hit& hit) {
     if (Ignores(hit)) return;
     isKilledByPlayer = hit.isByPlayer;
     killedByHeadShoot = hit.headShot;
+    struckFrom_ = hit.Attacker ? std::optional(hit.Attacker->position()) : std::nullopt;
     Deal(DamageInMode(hit));
 }
 
