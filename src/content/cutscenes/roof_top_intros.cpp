@@ -20,23 +20,36 @@ namespace zv::content {
 namespace {
 
 constexpr float kHookHeight = 3.6f;
+/// Out from the basket's middle, on the side away from the roof.
+constexpr float kHookReach = 3.5f;
 constexpr float kRopeLength = 4;
 /// The real helicopter and gunner are there this long after the hold time.
 constexpr float kTakeOver = kRoofTopIntroSeconds + 0.1f;
 constexpr float kSwingSeconds = 1.7f;
 constexpr float kRivalScale = 1.5f;
 
-/// Its hanger is on the gunner's left, out of the line of sight.
+/// The way from the basket's middle to its hook: behind the gunner who faces the roof.
+Vec3 TowardsHook() {
+    return Euler(0, kGunnerHeading + 180, 0) * kForward;
+}
+
+Vec3 Hook() {
+    return TowardsHook() * kHookReach + kUp * kHookHeight;
+}
+
+/// The hanger leaves the rim behind the gunner and climbs steeply past the play camera, which sits three metres behind
+/// and looks down at the roof: from there it is under the view and then behind it, wherever the gun turns.
 Shape Basket() {
     Shape basket = Cylinder(0.95f, 0.24f, 20, 0.08f).At({0, -0.12f, 0}).Painted(0x596089);
     basket += Torus(0.98f, 0.17f, 20, 8)
                   .Painted(0xff8a1e)
                   .Banded(kRight, -0.2f, 0.2f, kWhite)
                   .Banded(kForward, -0.2f, 0.2f, kWhite);
+    const Vec3 out = TowardsHook();
     const Shape hanger = Tube(
-        {{{0, 0, -0.95f}, 0.04f}, {{0, 1.8f, -1.1f}, 0.04f}, {{0, 3.1f, -0.7f}, 0.04f}, {{0, kHookHeight, 0}, 0.04f}},
-        6, 3);
-    return (basket + hanger.Painted(0xaab6d0) + Ball(0.09f, 8).At({0, kHookHeight, 0}).Painted(0xffd93d)).Shaded(0.2f);
+        {{out * 0.95f, 0.04f}, {out * 1.8f + kUp * 1.1f, 0.04f}, {out * 2.9f + kUp * 2.7f, 0.04f}, {Hook(), 0.04f}}, 6,
+        3);
+    return (basket + hanger.Painted(0xaab6d0) + Ball(0.09f, 8).At(Hook()).Painted(0xffd93d)).Shaded(0.2f);
 }
 
 std::vector<TexturePtr> Washes(std::initializer_list<unsigned> colours) {
@@ -110,7 +123,7 @@ void AddGunship(Ref<Object> parent) {
     AddModel(parent, "Basket", kBasket, Vinyl());
     const HelicopterModel model = BuildHelicopterModel(parent);
     model.rope->SetLocalScale({1.6f, kRopeLength, 1.6f});
-    model.root->SetLocalPosition(kUp * (kHookHeight + kRopeLength) - model.rope->localPosition());
+    model.root->SetLocalPosition(Hook() + kUp * kRopeLength - model.rope->localPosition());
     model.rotor->Add<Vantor::HelicopterSpin>();
 
     auto& livery = *model.root->Add<Vantor::HelicopterRandomTexture>();
