@@ -86,6 +86,8 @@ void Read(const Json& json, ArenaLayout& layout) {
     for (const Json& bunker : json["bunkers"].items()) ReadBunker(bunker, layout.bunkers);
     for (const Json& barrel : ItemsIfAny(json["barrels"]))
         layout.barrels.push_back(ReadFreePlace(barrel, layout.bunkers));
+    for (const Json& offer : ItemsIfAny(json["advertPickups"]))
+        layout.advertPickups.push_back(ReadFreePlace(offer, layout.bunkers));
 
     layout.player = ReadSpawn(json["player"], layout.bunkers, 0);
     layout.player.profile = CHARACTERTYPE::PLAYER;
@@ -112,11 +114,12 @@ Ref<Object> BuildArena(const std::string& name, const ArenaLayout& layout) {
     const Ref<Object> arena = NewTemplate(name);
     for (const BunkerPlace& bunker : layout.bunkers)
         AddBunker(arena, bunker.kind, bunker.position, bunker.yaw, bunker.colour);
-    for (const Vec3 position : layout.barrels) {
-        const Ref<Object> barrel = BuildBarrel();
-        barrel->SetParent(arena);
-        barrel->SetLocalPosition(position);
-    }
+    const auto place = [&arena](const Ref<Object>& piece, Vec3 position) {
+        piece->SetParent(arena);
+        piece->SetLocalPosition(position);
+    };
+    for (const Vec3 position : layout.barrels) place(BuildBarrel(), position);
+    for (const Vec3 position : layout.advertPickups) place(BuildAdvertPickup(), position);
 
     Vantor::LevelController& level = *arena->Add<Vantor::LevelController>();
     level.playerAI = AddSpawnMarker(arena, layout.player);

@@ -16,6 +16,7 @@ class Json;
 //     {"purpose": "Two lanes",
 //      "bunkers": [{"kind": "Brick", "at": [6, -4], "yaw": 30, "colour": 1, "repeat": "Mirror"}],
 //      "barrels": [[0, 9]],
+//      "advertPickups": [[3, -9]],
 //      "player": {"at": [0, -21]},
 //      "teamMates": [{"at": [4, -22], "gun": "UMP45"}],
 //      "enemies": [{"at": [3, 12], "yaw": 180, "profile": "ATTACKER", "gun": "SHOTGUN"}]}
@@ -44,6 +45,8 @@ struct ArenaLayout {
     /// With their copies.
     std::vector<BunkerPlace> bunkers;
     std::vector<Vec3> barrels;
+    /// Where a gun is offered for an advert.
+    std::vector<Vec3> advertPickups;
     SpawnPlace player;
     std::vector<SpawnPlace> teamMates;
     /// In the order they come.
