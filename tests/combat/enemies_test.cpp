@@ -290,8 +290,10 @@ TEST_F(EnemiesTest, ARagdollWearsTheSuitAndTheKnockedOutFaceAndFallsTheWayItIsPu
     EXPECT_THAT(head.y, testing::AllOf(testing::Gt(0), testing::Lt(0.8f)));
 }
 
-TEST_F(EnemiesTest, AShotRivalFallsAsARagdollAwayFromTheShooterThatGoesWithTheBody) {
-    Open();
+class Ragdolls : public EnemiesTest, public testing::WithParamInterface<ModeKind> {};
+
+TEST_P(Ragdolls, AShotRivalFallsAsOneAwayFromTheShooterThatGoesWithTheBody) {
+    Open(GetParam());
     Object& enemy = Meet(Profile::STATICAI, Ahead(8, 3));
     const Vec3 spot = enemy.position();
     const Vec3 away = Normalized(Flat(spot - player().position()));
@@ -310,6 +312,11 @@ TEST_F(EnemiesTest, AShotRivalFallsAsARagdollAwayFromTheShooterThatGoesWithTheBo
     RunFor(1);
     EXPECT_FALSE(level().ragDolCreator->holder);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, Ragdolls,
+                         testing::Values(ModeKind::Story, ModeKind::Maze, ModeKind::Cover, ModeKind::RoofTop,
+                                         ModeKind::TeamMatch),
+                         [](const auto& info) { return std::string(ToText(info.param)); });
 
 TEST_F(EnemiesTest, RagdollsOfRivalsKnockedOutSideBySideLieOnTheFloorAndNotInEachOther) {
     Open(ModeKind::RoofTop);
