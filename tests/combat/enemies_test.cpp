@@ -7,6 +7,7 @@
 #include "combat/looks/male_character_customization.h"
 #include "combat/looks/npc_customization.h"
 #include "combat/looks/ragdoll.h"
+#include "combat/player/weapon_changer.h"
 #include "content/fighters/fighter_models.h"
 #include "content/places/arena_layout.h"
 #include "content/places/stadium.h"
@@ -22,6 +23,7 @@
 #include "kit/ai/parts/ai_movement.h"
 #include "kit/ai/search/zone.h"
 #include "kit/cover/cover.h"
+#include "kit/weapons/character_inventory.h"
 #include "support/engine/solids.h"
 
 namespace zv {
@@ -288,6 +290,25 @@ TEST_F(EnemiesTest, ARagdollWearsTheSuitAndTheKnockedOutFaceAndFallsTheWayItIsPu
     const Vec3 head = FindBone(ragdoll, Bone::Head)->position() - spot;
     EXPECT_THAT(head.x, testing::AllOf(testing::Gt(0.5f), testing::Lt(6)));
     EXPECT_THAT(head.y, testing::AllOf(testing::Gt(0), testing::Lt(0.8f)));
+}
+
+TEST_F(EnemiesTest, ARagdollIsPushedHarderTheHeavierThePlayersGun) {
+    Open().Begin();
+    Step(3);
+    for (const auto& [type, push] : {std::pair{WeaponType::Pistol, 2},
+                                     {WeaponType::Rifle, 4},
+                                     {WeaponType::Sniper, 7},
+                                     {WeaponType::Shotgun, 9}}) {
+        const auto& carried = player().Get<CharacterInventory>()->Weapons;
+        const auto gun = std::ranges::find_if(
+            carried, [type](const WeaponDescription& weapon) { return weapon.Gun() && weapon.Gun()->Type == type; });
+        ASSERT_NE(gun, carried.end()) << ToText(type);
+        player().Get<WeaponChanger>()->selectedChangeWeapon(gun->weaponMesh);
+        RunFor(1);
+        EXPECT_EQ(Characters::PlayerRagDol::PushFactor(), push) << ToText(type);
+    }
+    DestroyNow(player());
+    EXPECT_EQ(Characters::PlayerRagDol::PushFactor(), 3) << "without a gun";
 }
 
 class Ragdolls : public EnemiesTest, public testing::WithParamInterface<ModeKind> {};
