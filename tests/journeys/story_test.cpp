@@ -10,6 +10,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/model.h"
 #include "engine/render/sky.h"
 #include "engine/ui/canvas.h"
 #include "foundation/campaign/activities_manager.h"
@@ -19,6 +20,7 @@
 #include "foundation/screens/layout_aids.h"
 #include "foundation/screens/scene_and_menu_manager.h"
 #include "foundation/settings/level_constants.h"
+#include "kit/camera/third_person_camera.h"
 #include "kit/common/layers.h"
 #include "kit/health/character_health.h"
 #include "kit/health/hit_effect.h"
@@ -396,6 +398,35 @@ TEST_F(RoofTop, TheGunnerRidesWithTheMachineGunAndEarnsTheBonus) {
     const LevelSystem::MissionStats stats = GetMissionStats();
     EXPECT_EQ(stats.totalReward, 50 * stats.totalKilled + 250 * stats.headshots + 1500);
     EXPECT_EQ(Preferences::GetInt("IsFirstHelicopterLevelCleared"), 1);
+}
+
+// The gun turns through half a circle beside the roof, and the play camera with it. Nothing of the helicopter but the
+// basket may come into its view on the way; the corners of a piece's bounds are not enough, as a rope that reaches
+// from under the view to over it has every corner out of it.
+TEST_F(RoofTop, NothingThatTheBasketHangsByCrossesTheGunnersView) {
+    StartFlight();
+    const Object& helicopter = *BossManager::instance->helicopter;
+    const Camera& lens = *mode().gameplayCamera->Get<Camera>();
+    Kelvro::ThirdPersonCamera& camera = *mode().gameplayCamera->Get<Kelvro::ThirdPersonCamera>();
+    const auto isSeen = [&lens](Vec3 point) {
+        const Vec3 at = lens.WorldToViewport(point);
+        return at.z > lens.nearPlane && at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1;
+    };
+    constexpr int kSteps = 8;
+    for (float heading = 175; heading <= 326; heading += 15) {
+        camera.Horizontal = heading;
+        Wait(0.3f);
+        const std::vector<Ref<Model>> gunners = mode().player()->GetAllInTree<Model>();
+        for (const Ref<Model>& piece : helicopter.GetAllInTree<Model>()) {
+            if (piece->object().name() == "Basket" || std::ranges::count(gunners, piece)) continue;
+            const Bounds box = piece->WorldBounds();
+            for (int i = 0; i < (kSteps + 1) * (kSteps + 1) * (kSteps + 1); ++i) {
+                const Vec3 step(i % (kSteps + 1), i / (kSteps + 1) % (kSteps + 1), i / ((kSteps + 1) * (kSteps + 1)));
+                ASSERT_FALSE(isSeen(box.min + (box.max - box.min) * step / float(kSteps)))
+                    << piece->object().name() << " at heading " << heading;
+            }
+        }
+    }
 }
 
 TEST_F(RoofTop, AnIdleGunnerIsPaintedAndAReviveGoesOnWithTheTimeThatWasLeft) {

@@ -20,36 +20,27 @@ namespace zv::content {
 namespace {
 
 constexpr float kHookHeight = 3.6f;
-/// Out from the basket's middle, on the side away from the roof.
-constexpr float kHookReach = 3.5f;
 constexpr float kRopeLength = 4;
 /// The real helicopter and gunner are there this long after the hold time.
 constexpr float kTakeOver = kRoofTopIntroSeconds + 0.1f;
 constexpr float kSwingSeconds = 1.7f;
 constexpr float kRivalScale = 1.5f;
 
-/// The way from the basket's middle to its hook: behind the gunner who faces the roof.
-Vec3 TowardsHook() {
-    return Euler(0, kGunnerHeading + 180, 0) * kForward;
-}
-
-Vec3 Hook() {
-    return TowardsHook() * kHookReach + kUp * kHookHeight;
-}
-
-/// The hanger leaves the rim behind the gunner and climbs steeply past the play camera, which sits three metres behind
-/// and looks down at the roof: from there it is under the view and then behind it, wherever the gun turns.
 Shape Basket() {
-    Shape basket = Cylinder(0.95f, 0.24f, 20, 0.08f).At({0, -0.12f, 0}).Painted(0x596089);
-    basket += Torus(0.98f, 0.17f, 20, 8)
-                  .Painted(0xff8a1e)
-                  .Banded(kRight, -0.2f, 0.2f, kWhite)
-                  .Banded(kForward, -0.2f, 0.2f, kWhite);
-    const Vec3 out = TowardsHook();
+    const Shape basket = Cylinder(0.95f, 0.24f, 20, 0.08f).At({0, -0.12f, 0}).Painted(0x596089);
+    return (basket + Torus(0.98f, 0.17f, 20, 8)
+                         .Painted(0xff8a1e)
+                         .Banded(kRight, -0.2f, 0.2f, kWhite)
+                         .Banded(kForward, -0.2f, 0.2f, kWhite))
+        .Shaded(0.2f);
+}
+
+/// From the basket's rim on the gunner's left up to the hook over the gunner's head.
+Shape Hanger() {
     const Shape hanger = Tube(
-        {{out * 0.95f, 0.04f}, {out * 1.8f + kUp * 1.1f, 0.04f}, {out * 2.9f + kUp * 2.7f, 0.04f}, {Hook(), 0.04f}}, 6,
-        3);
-    return (basket + hanger.Painted(0xaab6d0) + Ball(0.09f, 8).At(Hook()).Painted(0xffd93d)).Shaded(0.2f);
+        {{{0, 0, -0.95f}, 0.04f}, {{0, 1.8f, -1.1f}, 0.04f}, {{0, 3.1f, -0.7f}, 0.04f}, {{0, kHookHeight, 0}, 0.04f}},
+        6, 3);
+    return (hanger.Painted(0xaab6d0) + Ball(0.09f, 8).At({0, kHookHeight, 0}).Painted(0xffd93d)).Shaded(0.2f);
 }
 
 std::vector<TexturePtr> Washes(std::initializer_list<unsigned> colours) {
@@ -118,12 +109,14 @@ private:
 
 }  // namespace
 
-void AddGunship(Ref<Object> parent) {
+std::vector<Ref<Object>> AddGunship(Ref<Object> parent) {
     static const MeshPtr kBasket = ToMesh(Basket());
+    static const MeshPtr kHanger = ToMesh(Hanger());
     AddModel(parent, "Basket", kBasket, Vinyl());
+    const Ref<Object> hanger = AddModel(parent, "Hanger", kHanger, Vinyl())->object();
     const HelicopterModel model = BuildHelicopterModel(parent);
     model.rope->SetLocalScale({1.6f, kRopeLength, 1.6f});
-    model.root->SetLocalPosition(Hook() + kUp * kRopeLength - model.rope->localPosition());
+    model.root->SetLocalPosition(kUp * (kHookHeight + kRopeLength) - model.rope->localPosition());
     model.rotor->Add<Vantor::HelicopterSpin>();
 
     auto& livery = *model.root->Add<Vantor::HelicopterRandomTexture>();
@@ -131,6 +124,7 @@ void AddGunship(Ref<Object> parent) {
     livery.heliTexture = Washes({0xffffff, 0xffd0e8, 0xe0ffd8});
     livery.ropeMat = model.rope->Get<Model>()->material = NewMaterial(*Matte());
     livery.ropeTexture = Washes({0xffffff, 0xff9080, 0x90b0ff});
+    return {hanger, model.rope};
 }
 
 Ref<Object> BuildFlyByIntro() {

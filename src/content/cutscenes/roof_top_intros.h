@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/ref.h"
 
 namespace zv {
@@ -11,7 +13,8 @@ namespace zv::content {
 inline constexpr float kRoofTopIntroSeconds = 6;
 
 /// A helicopter, nose to +z, with a gunner's basket slung beneath it. The basket's floor is at the parent's origin.
-void AddGunship(Ref<Object> parent);
+/// Returns what the basket hangs by: its hanger and the helicopter's rope.
+std::vector<Ref<Object>> AddGunship(Ref<Object> parent);
 
 /// The gunship comes up the street, over rivals who are having a party on the roof.
 Ref<Object> BuildFlyByIntro();

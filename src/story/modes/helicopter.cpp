@@ -49,6 +49,14 @@ void HelicopterRandomTexture::OnEnable() {
     PickTexture(ropeMat, ropeTexture);
 }
 
+void HelicopterWinch::OnLateUpdate() {
+    const Ref<ModeManager> mode = RunningMode();
+    if (!mode || !mode->isInGameplay()) return;
+    for (const Ref<Object>& part : parts) part->SetActive(false);
+    // For the rest of the level: the result menus open over the same view.
+    SetEnabled(false);
+}
+
 void BOSSCutSceneConnector::OnEnable() {
     if (!IsRunning(ModeKind::RoofTop)) return;
     VirtualCamera& camera = *object().Get<VirtualCamera>();

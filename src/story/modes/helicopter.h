@@ -42,6 +42,18 @@ private:
     void OnEnable() override;
 };
 
+/// Takes away what the gunner's basket hangs by once the fight begins. The play camera turns about the gunner through
+/// half a circle beside the roof, and no rope up to the helicopter overhead stays out of its view all the way round;
+/// the intros show it, and the helicopter itself is above the view while the gunner fights.
+class HelicopterWinch : public Behaviour<HelicopterWinch> {
+public:
+    std::vector<Ref<Object>> parts;
+
+private:
+    // Late, so that the first frame of the fight is drawn without them.
+    void OnLateUpdate() override;
+};
+
 /// Marks the place on a helicopter where the player goes.
 class HeliPlayerSetup : public Behaviour<HeliPlayerSetup> {};
 
