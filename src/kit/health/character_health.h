@@ -102,6 +102,7 @@ private:
 
     void updateWaypoint();
     void doDeathAnimation();
+    void PlayDeathClip();
     /// Along the ground, from whoever struck last.
     Vec3 PushAway() const;
     Sequence LieDown();

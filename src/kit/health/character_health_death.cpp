@@ -34,8 +34,6 @@ void CharacterHealth::OnDead() {
     updateManagerOnCharacterKill();
     updateHealthBar();
     Died();
-    // A frame later, once everyone who heard of the death has seen the body where it fell.
-    if (!IsPlayer() && !IsDragon() && Find<Ragdolls>()) StartSequence(LieDown());
 }
 
 void CharacterHealth::OnDestroy() {
@@ -53,11 +51,19 @@ void CharacterHealth::updateWaypoint() {
 
 void CharacterHealth::doDeathAnimation() {
     if (IsPlayer()) return;
+    // A ragdoll takes the fall where the level has them.
+    if (!IsDragon() && Find<Ragdolls>()) {
+        StartSequence(LieDown());
+    } else {
+        PlayDeathClip();
+    }
+    StartSetPiece();
+}
+
+void CharacterHealth::PlayDeathClip() {
     const Ref<Animator> animator = object().Get<Animator>();
     const ControllerPtr& death = FlipCoin() ? death1 : death2;
-    // A ragdoll takes the fall instead.
-    if (animator && death && !Find<Ragdolls>()) animator->SetController(death);
-    StartSetPiece();
+    if (animator && death) animator->SetController(death);
 }
 
 Vec3 CharacterHealth::PushAway() const {
@@ -68,8 +74,10 @@ Vec3 CharacterHealth::PushAway() const {
 }
 
 Sequence CharacterHealth::LieDown() {
+    // A frame later, once everyone who hears of the death has seen the body where it fell.
     co_await NextFrame();
     if (const Ref<Ragdolls> ragdolls = Find<Ragdolls>()) ragdoll_ = ragdolls->LayDown(object(), PushAway());
+    if (!ragdoll_) PlayDeathClip();
 }
 
 void CharacterHealth::StartSetPiece() {
