@@ -352,6 +352,7 @@ TEST_F(Places, EveryStoryLevelWearsTheGreenStadiumUnderItsDaySky) {
     for (const int level : {6, 7, 9}) {
         StartFight(level);
         Wait(1);
+        Snap(fmt::format("story_look_{}", level));
         EXPECT_EQ(CurrentSky(), green.sky) << level;
         EXPECT_EQ(content::StadiumLook().ground->texture, green.ground) << level;
         EXPECT_FALSE(FindNamed("Snow") || FindNamed("Rain")) << level;
