@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/ref.h"
 
 namespace zv {
@@ -13,8 +11,8 @@ namespace zv::content {
 inline constexpr float kRoofTopIntroSeconds = 6;
 
 /// A helicopter, nose to +z, with a gunner's basket slung beneath it. The basket's floor is at the parent's origin.
-/// Returns what the basket hangs by: its hanger and the helicopter's rope.
-std::vector<Ref<Object>> AddGunship(Ref<Object> parent);
+/// Returns the basket's hanger, from its rim up to the hook at the end of the helicopter's rope.
+Ref<Object> AddGunship(Ref<Object> parent);
 
 /// The gunship comes up the street, over rivals who are having a party on the roof.
 Ref<Object> BuildFlyByIntro();

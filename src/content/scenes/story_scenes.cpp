@@ -60,7 +60,7 @@ void AddDressings(Object& stadium) {
 Ref<Object> AddGunnersHelicopter() {
     const Ref<Object> helicopter = NewObject("Helicopter");
     helicopter->SetActive(false);
-    helicopter->Add<HelicopterWinch>()->parts = AddGunship(helicopter);
+    helicopter->Add<HelicopterWinch>()->hanger = AddGunship(helicopter);
     helicopter->Add<HelicopterMovement>();
     helicopter->Add<HeliPlayerSetup>();
     helicopter->Add<BoxCollider>(Vec3(0.7f, 0.2f, 0.7f), kUp * -0.1f);

@@ -52,7 +52,7 @@ void HelicopterRandomTexture::OnEnable() {
 void HelicopterWinch::OnLateUpdate() {
     const Ref<ModeManager> mode = RunningMode();
     if (!mode || !mode->isInGameplay()) return;
-    for (const Ref<Object>& part : parts) part->SetActive(false);
+    if (hanger) hanger->SetActive(false);
     // For the rest of the level: the result menus open over the same view.
     SetEnabled(false);
 }
