@@ -7,10 +7,12 @@
 #include "combat/looks/male_character_customization.h"
 #include "combat/looks/npc_customization.h"
 #include "combat/looks/ragdoll.h"
+#include "combat/pickups/explosive_barrel.h"
 #include "combat/player/weapon_changer.h"
 #include "content/fighters/fighter_models.h"
 #include "content/places/arena_layout.h"
 #include "content/places/stadium.h"
+#include "content/templates/pickups.h"
 #include "engine/animation/humanoid.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -332,6 +334,20 @@ TEST_P(Ragdolls, AShotRivalFallsAsOneAwayFromTheShooterThatGoesWithTheBody) {
     EXPECT_GT(fall.y, 0);
     RunFor(1);
     EXPECT_FALSE(level().ragDolCreator->holder);
+}
+
+TEST_F(EnemiesTest, ABarrelBlastThrowsTheRagdollAwayFromTheBarrel) {
+    Open();
+    Object& enemy = Meet(Profile::STATICAI, Ahead(10));
+    const Vec3 spot = enemy.position();
+    const Ref<Object> barrel = Instantiate(content::BuildBarrel(), spot + kRight * 2.0f, Quat());
+    barrel->SetActive(true);
+    barrel->Get<Pickables::ExplosiveBarrel>()->explode(true);
+    Step(2);
+    ASSERT_NE(&HealthOf(enemy).fallenBody(), &enemy);
+    RunFor(2);
+    const Vec3 fall = FindBone(HealthOf(enemy).fallenBody(), Bone::Head)->position() - spot;
+    EXPECT_LT(fall.x, -0.5f) << "not away from the player, along +z";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, Ragdolls,

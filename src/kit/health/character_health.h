@@ -103,7 +103,7 @@ private:
     void updateWaypoint();
     void doDeathAnimation();
     void PlayDeathClip();
-    /// Along the ground, from whoever struck last.
+    /// Along the ground, away from whatever struck last.
     Vec3 PushAway() const;
     Sequence LieDown();
     void StartSetPiece();
@@ -121,7 +121,7 @@ private:
 
     Ref<CharacterMotor> motor_;
     bool isDead_ = false;
-    /// Where the last hit came from, when it had an attacker.
+    /// Where the last hit came from, when that can be told.
     std::optional<Vec3> struckFrom_;
     Ref<Object> ragdoll_;
     float notifiedHealth_ = 0;
