@@ -5,6 +5,7 @@
 #include "drive/driver/autoplay.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/timeline.h"
+#include "engine/animation/virtual_camera.h"
 #include "engine/core/scenes.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -401,32 +402,45 @@ TEST_F(RoofTop, TheGunnerRidesWithTheMachineGunAndEarnsTheBonus) {
     EXPECT_EQ(Preferences::GetInt("IsFirstHelicopterLevelCleared"), 1);
 }
 
-// The gun turns through half a circle beside the roof, and the play camera with it. Nothing of the helicopter but the
-// basket may come into its view on the way; the corners of a piece's bounds are not enough, as a rope that reaches
-// from under the view to over it has every corner out of it.
+// The gun turns through half a circle beside the roof, and the play camera with it; before that, the intro's last shot
+// swings round to it from in front of the gunner. Nothing of the helicopter but the basket may come into either view,
+// or go out of it while it is watched; the corners of a piece's bounds are not enough, as a rope that reaches from
+// under the view to over it has every corner out of it.
 TEST_F(RoofTop, NothingThatTheBasketHangsByCrossesTheGunnersView) {
-    StartFlight();
-    const Object& helicopter = *BossManager::instance->helicopter;
-    const Camera& lens = *mode().gameplayCamera->Get<Camera>();
-    Kelvro::ThirdPersonCamera& camera = *mode().gameplayCamera->Get<Kelvro::ThirdPersonCamera>();
-    const auto isSeen = [&lens](Vec3 point) {
-        const Vec3 at = lens.WorldToViewport(point);
-        return at.z > lens.nearPlane && at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1;
-    };
-    constexpr int kSteps = 8;
-    for (float heading = 175; heading <= 326; heading += 15) {
-        camera.Horizontal = heading;
-        Wait(0.3f);
+    const auto seenPiece = [this](const Camera& lens) -> std::string {
+        const auto isSeen = [&lens](Vec3 point) {
+            const Vec3 at = lens.WorldToViewport(point);
+            return at.z > lens.nearPlane && at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1;
+        };
+        constexpr int kSteps = 8;
         const std::vector<Ref<Model>> gunners = mode().player()->GetAllInTree<Model>();
-        for (const Ref<Model>& piece : helicopter.GetAllInTree<Model>()) {
+        for (const Ref<Model>& piece : BossManager::instance->helicopter->GetAllInTree<Model>()) {
             if (piece->object().name() == "Basket" || std::ranges::count(gunners, piece)) continue;
             const Bounds box = piece->WorldBounds();
             for (int i = 0; i < (kSteps + 1) * (kSteps + 1) * (kSteps + 1); ++i) {
                 const Vec3 step(i % (kSteps + 1), i / (kSteps + 1) % (kSteps + 1), i / ((kSteps + 1) * (kSteps + 1)));
-                ASSERT_FALSE(isSeen(box.min + (box.max - box.min) * step / float(kSteps)))
-                    << piece->object().name() << " at heading " << heading;
+                if (isSeen(box.min + (box.max - box.min) * step / float(kSteps))) return piece->object().name();
             }
         }
+        return "";
+    };
+    Launch({.scene = "BOSS", .saved = AtLevel(12)});
+    UntilStep("READY");
+    const Camera& view = *Find<CameraBrain>()->object().Get<Camera>();
+    // From the first frame that the swing films.
+    for (float waited = 0.1f;; waited += 0.1f) {
+        Wait(0.1f);
+        if (mode().stateName() != "READY") break;
+        ASSERT_EQ(seenPiece(view), "") << waited << " s into the swing";
+    }
+    UntilStep("GAMEPLAY");
+
+    const Camera& lens = *mode().gameplayCamera->Get<Camera>();
+    Kelvro::ThirdPersonCamera& camera = *mode().gameplayCamera->Get<Kelvro::ThirdPersonCamera>();
+    for (float heading = 175; heading <= 326; heading += 15) {
+        camera.Horizontal = heading;
+        Wait(0.3f);
+        ASSERT_EQ(seenPiece(lens), "") << "at heading " << heading;
     }
 }
 

@@ -109,7 +109,7 @@ private:
 
 }  // namespace
 
-Ref<Object> AddGunship(Ref<Object> parent) {
+GunshipSling AddGunship(Ref<Object> parent) {
     static const MeshPtr kBasket = ToMesh(Basket());
     static const MeshPtr kHanger = ToMesh(Hanger());
     AddModel(parent, "Basket", kBasket, Vinyl());
@@ -124,7 +124,7 @@ Ref<Object> AddGunship(Ref<Object> parent) {
     livery.heliTexture = Washes({0xffffff, 0xffd0e8, 0xe0ffd8});
     livery.ropeMat = model.rope->Get<Model>()->material = NewMaterial(*Matte());
     livery.ropeTexture = Washes({0xffffff, 0xff9080, 0x90b0ff});
-    return hanger;
+    return {hanger, model.rope};
 }
 
 Ref<Object> BuildFlyByIntro() {

@@ -60,7 +60,10 @@ void AddDressings(Object& stadium) {
 Ref<Object> AddGunnersHelicopter() {
     const Ref<Object> helicopter = NewObject("Helicopter");
     helicopter->SetActive(false);
-    helicopter->Add<HelicopterWinch>()->hanger = AddGunship(helicopter);
+    // The intros show the basket's sling; the real helicopter comes in at their last cut, where the play camera
+    // swings round behind the gunner, and its sling would cross that view at every heading.
+    const GunshipSling sling = AddGunship(helicopter);
+    for (const Ref<Object>& piece : {sling.hanger, sling.rope}) piece->SetActive(false);
     helicopter->Add<HelicopterMovement>();
     helicopter->Add<HeliPlayerSetup>();
     helicopter->Add<BoxCollider>(Vec3(0.7f, 0.2f, 0.7f), kUp * -0.1f);

@@ -49,14 +49,6 @@ void HelicopterRandomTexture::OnEnable() {
     PickTexture(ropeMat, ropeTexture);
 }
 
-void HelicopterWinch::OnLateUpdate() {
-    const Ref<ModeManager> mode = RunningMode();
-    if (!mode || !mode->isInGameplay()) return;
-    if (hanger) hanger->SetActive(false);
-    // For the rest of the level: the result menus open over the same view.
-    SetEnabled(false);
-}
-
 void BOSSCutSceneConnector::OnEnable() {
     if (!IsRunning(ModeKind::RoofTop)) return;
     VirtualCamera& camera = *object().Get<VirtualCamera>();

@@ -42,18 +42,6 @@ private:
     void OnEnable() override;
 };
 
-/// Takes away the hanger between the gunner's basket and its hook once the fight begins. The play camera turns about
-/// the gunner through half a circle beside the roof, and no way from the basket's rim to the hook stays out of its view
-/// all the way round; the intros show it. The rope from the hook straight up to the helicopter stays above the view.
-class HelicopterWinch : public Behaviour<HelicopterWinch> {
-public:
-    Ref<Object> hanger;
-
-private:
-    // Late, so that the first frame of the fight is drawn without them.
-    void OnLateUpdate() override;
-};
-
 /// Marks the place on a helicopter where the player goes.
 class HeliPlayerSetup : public Behaviour<HeliPlayerSetup> {};
 
