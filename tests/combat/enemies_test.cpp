@@ -7,11 +7,17 @@
 #include "combat/looks/male_character_customization.h"
 #include "combat/looks/npc_customization.h"
 #include "combat/looks/ragdoll.h"
+#include "combat/pickups/explosive_barrel.h"
 #include "combat/pickups/pickable_manager.h"
+#include "combat/player/weapon_changer.h"
 #include "content/fighters/fighter_models.h"
 #include "content/places/arena_layout.h"
 #include "content/places/stadium.h"
+#include "content/templates/pickups.h"
 #include "engine/animation/humanoid.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/shape.h"
 #include "engine/render/material.h"
 #include "engine/render/model.h"
 #include "engine/ui/text.h"
@@ -20,6 +26,7 @@
 #include "kit/ai/parts/ai_movement.h"
 #include "kit/ai/search/zone.h"
 #include "kit/cover/cover.h"
+#include "kit/weapons/character_inventory.h"
 #include "modes/flag_capture/npc_manager_flag_capture.h"
 #include "support/engine/solids.h"
 
@@ -359,6 +366,95 @@ TEST_F(EnemiesTest, ARagdollWearsTheSuitAndTheKnockedOutFaceAndFallsTheWayItIsPu
     const Vec3 head = FindBone(ragdoll, Bone::Head)->position() - spot;
     EXPECT_THAT(head.x, testing::AllOf(testing::Gt(0.5f), testing::Lt(6)));
     EXPECT_THAT(head.y, testing::AllOf(testing::Gt(0), testing::Lt(0.8f)));
+}
+
+TEST_F(EnemiesTest, ARagdollIsPushedHarderTheHeavierThePlayersGun) {
+    Open().Begin();
+    Step(3);
+    for (const auto& [type, push] : {std::pair{WeaponType::Pistol, 2},
+                                     {WeaponType::Rifle, 4},
+                                     {WeaponType::Sniper, 7},
+                                     {WeaponType::Shotgun, 9}}) {
+        const auto& carried = player().Get<CharacterInventory>()->Weapons;
+        const auto gun = std::ranges::find_if(
+            carried, [type](const WeaponDescription& weapon) { return weapon.Gun() && weapon.Gun()->Type == type; });
+        ASSERT_NE(gun, carried.end()) << ToText(type);
+        player().Get<WeaponChanger>()->selectedChangeWeapon(gun->weaponMesh);
+        RunFor(1);
+        EXPECT_EQ(Characters::PlayerRagDol::PushFactor(), push) << ToText(type);
+    }
+    DestroyNow(player());
+    EXPECT_EQ(Characters::PlayerRagDol::PushFactor(), 3) << "without a gun";
+}
+
+class Ragdolls : public EnemiesTest, public testing::WithParamInterface<ModeKind> {};
+
+TEST_P(Ragdolls, AShotRivalFallsAsOneAwayFromTheShooterThatGoesWithTheBody) {
+    Open(GetParam());
+    Object& enemy = Meet(Profile::STATICAI, Ahead(8, 3));
+    const Vec3 spot = enemy.position();
+    const Vec3 away = Normalized(Flat(spot - player().position()));
+    HealthOf(enemy).OnTakenHit({.Position = spot + kUp, .Damage = 5000, .Attacker = level().player(), .Target = enemy});
+    Step(2);
+    const Object& ragdoll = HealthOf(enemy).fallenBody();
+    ASSERT_NE(&ragdoll, &enemy);
+    EXPECT_EQ(SuitOf(ragdoll), SuitOf(enemy));
+    EXPECT_GT(Distance(enemy.position(), spot), 100) << "the body is parked";
+
+    RunFor(2);
+    const Vec3 fall = FindBone(ragdoll, Bone::Head)->position() - spot;
+    EXPECT_GT(Dot(fall, away), 0.5f);
+    EXPECT_LT(std::abs(Dot(fall, Cross(kUp, away))), 1);
+    EXPECT_GT(fall.y, 0);
+    RunFor(1);
+    EXPECT_FALSE(level().ragDolCreator->holder);
+}
+
+TEST_F(EnemiesTest, ABarrelBlastThrowsTheRagdollAwayFromTheBarrel) {
+    Open();
+    Object& enemy = Meet(Profile::STATICAI, Ahead(10));
+    const Vec3 spot = enemy.position();
+    const Ref<Object> barrel = Instantiate(content::BuildBarrel(), spot + kRight * 2.0f, Quat());
+    barrel->SetActive(true);
+    barrel->Get<Pickables::ExplosiveBarrel>()->explode(true);
+    Step(2);
+    ASSERT_NE(&HealthOf(enemy).fallenBody(), &enemy);
+    RunFor(2);
+    const Vec3 fall = FindBone(HealthOf(enemy).fallenBody(), Bone::Head)->position() - spot;
+    EXPECT_LT(fall.x, -0.5f) << "not away from the player, along +z";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, Ragdolls,
+                         testing::Values(ModeKind::Story, ModeKind::Maze, ModeKind::Cover, ModeKind::RoofTop,
+                                         ModeKind::TeamMatch),
+                         [](const auto& info) { return std::string(ToText(info.param)); });
+
+TEST_F(EnemiesTest, RagdollsOfRivalsKnockedOutSideBySideLieOnTheFloorAndNotInEachOther) {
+    Open(ModeKind::RoofTop);
+    for (const float aside : {-0.8f, 0.0f, 0.8f}) level().AddMarker(Ahead(6, aside), Profile::STATICAI);
+    level().Begin(3);
+    HealthOf(player()).IsTakingDamage = false;
+    RunFor(2.5f);
+    ASSERT_EQ(Alive(), 3);
+    level().killAllAliveEnemies();
+    RunFor(2);
+
+    std::vector<Ref<Collider>> limbs;
+    const auto ragdolls = FindAll<Characters::PlayerRagDol>();
+    ASSERT_EQ(ragdolls.size(), 3u);
+    for (const auto& ragdoll : ragdolls) {
+        for (const Ref<RigidBody>& body : ragdoll->bodies) {
+            limbs.push_back(body->object().Get<Collider>());
+            EXPECT_GT(limbs.back()->bounds().min.y, -0.03f) << body->object().name();
+        }
+    }
+    for (const Ref<Collider>& limb : limbs) {
+        for (const Ref<Collider>& other : limbs) {
+            if (&limb->object().root() == &other->object().root()) continue;
+            EXPECT_GT(GapBetween(limb->shape(), other->shape()).distance, -0.03f)
+                << limb->object().name() << " in " << other->object().name();
+        }
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "combat/pickups/weapon_pickable.h"
 #include "content/templates/pickups.h"
 #include "drive/driver/autoplay.h"
 #include "engine/ui/queries.h"
@@ -447,6 +448,29 @@ TEST_F(AdvertPickup, LendsAGunOnlyForAnAdvertWatchedToItsEnd) {
         ASSERT_EQ(hub().isTrailWeaponInProgress, outcome == Adverts::Reward);
     }
     EXPECT_TRUE(hub().currentTrailWeapon->IsLocked());
+    EXPECT_EQ(GunInHand(), hub().currentTrailWeapon->weaponGameName);
+    EXPECT_FALSE(pickup);
+}
+
+TEST_F(AdvertPickup, TheOfferPlacedOnTheFieldIsReachedOnFootAndLendsAGun) {
+    Launch({.scene = "STORY", .saved = Save().AtLevel(1, 1)});
+    AwaitFight();
+    game().SetAdverts(Adverts::Reward);
+    Vantor::LevelMode::DisableAllAliveEnemies();
+    const Ref<Pickables::WeaponPickableAD> offer = Find<Pickables::WeaponPickableAD>();
+    ASSERT_TRUE(offer);
+    const Ref<Object> pickup = offer->object();
+    Snap("advert_pickup_placed");
+    Thumbs thumbs;
+    game().WaitUntil(
+        [&] {
+            if (pickup->activeSelf()) WalkTo(thumbs, *DataHolder::PlayerInGame(), pickup->position());
+            thumbs.Commit();
+            return !pickup->activeSelf();
+        },
+        "the offer", 20);
+    Wait(3);
+    ASSERT_TRUE(hub().isTrailWeaponInProgress);
     EXPECT_EQ(GunInHand(), hub().currentTrailWeapon->weaponGameName);
     EXPECT_FALSE(pickup);
 }

@@ -3,14 +3,17 @@
 #include "combat/hud/hud_manager.h"
 #include "combat/waves/npc_manager.h"
 #include "content/cutscenes/celebration_props.h"
+#include "content/places/stadium.h"
 #include "drive/driver/autoplay.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/timeline.h"
+#include "engine/animation/virtual_camera.h"
 #include "engine/core/scenes.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/model.h"
 #include "engine/render/sky.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -23,6 +26,7 @@
 #include "foundation/settings/level_constants.h"
 #include "foundation/settings/shooting_constants.h"
 #include "kit/ai/brain/fighter_brain.h"
+#include "kit/camera/third_person_camera.h"
 #include "kit/common/layers.h"
 #include "kit/health/character_health.h"
 #include "kit/health/hit_effect.h"
@@ -433,6 +437,19 @@ TEST_F(Places, ACoverLevelHasItsOwnTimeOfDayAndWeather) {
     }
 }
 
+// Night, snow and rain belong to cover levels; a story level is the green stadium in daylight, whichever level it is.
+TEST_F(Places, EveryStoryLevelWearsTheGreenStadiumUnderItsDaySky) {
+    const content::StadiumDressing& green = content::GreenDressing();
+    for (const int level : {6, 7, 9}) {
+        StartFight(level);
+        Wait(1);
+        Snap(fmt::format("story_look_{}", level));
+        EXPECT_EQ(CurrentSky(), green.sky) << level;
+        EXPECT_EQ(content::StadiumLook().ground->texture, green.ground) << level;
+        EXPECT_FALSE(FindNamed("Snow") || FindNamed("Rain")) << level;
+    }
+}
+
 TEST_F(Places, TheGetawayHelicopterBobsOverFlagProtection) {
     Launch({.scene = "FLAGPROTECTION", .saved = Save()});
     UntilStep("GAMEPLAY");
@@ -473,6 +490,48 @@ TEST_F(RoofTop, TheGunnerRidesWithTheMachineGunAndEarnsTheBonus) {
     const LevelSystem::MissionStats stats = GetMissionStats();
     EXPECT_EQ(stats.totalReward, 50 * stats.totalKilled + 250 * stats.headshots + 1500);
     EXPECT_EQ(Preferences::GetInt("IsFirstHelicopterLevelCleared"), 1);
+}
+
+// The gun turns through half a circle beside the roof, and the play camera with it; before that, the intro's last shot
+// swings round to it from in front of the gunner. Nothing of the helicopter but the basket may come into either view,
+// or go out of it while it is watched; the corners of a piece's bounds are not enough, as a rope that reaches from
+// under the view to over it has every corner out of it.
+TEST_F(RoofTop, NothingThatTheBasketHangsByCrossesTheGunnersView) {
+    const auto seenPiece = [this](const Camera& lens) -> std::string {
+        const auto isSeen = [&lens](Vec3 point) {
+            const Vec3 at = lens.WorldToViewport(point);
+            return at.z > lens.nearPlane && at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1;
+        };
+        constexpr int kSteps = 8;
+        const std::vector<Ref<Model>> gunners = mode().player()->GetAllInTree<Model>();
+        for (const Ref<Model>& piece : BossManager::instance->helicopter->GetAllInTree<Model>()) {
+            if (piece->object().name() == "Basket" || std::ranges::count(gunners, piece)) continue;
+            const Bounds box = piece->WorldBounds();
+            for (int i = 0; i < (kSteps + 1) * (kSteps + 1) * (kSteps + 1); ++i) {
+                const Vec3 step(i % (kSteps + 1), i / (kSteps + 1) % (kSteps + 1), i / ((kSteps + 1) * (kSteps + 1)));
+                if (isSeen(box.min + (box.max - box.min) * step / float(kSteps))) return piece->object().name();
+            }
+        }
+        return "";
+    };
+    Launch({.scene = "BOSS", .saved = AtLevel(12)});
+    UntilStep("READY");
+    const Camera& view = *Find<CameraBrain>()->object().Get<Camera>();
+    // From the first frame that the swing films.
+    for (float waited = 0.1f;; waited += 0.1f) {
+        Wait(0.1f);
+        if (mode().stateName() != "READY") break;
+        ASSERT_EQ(seenPiece(view), "") << waited << " s into the swing";
+    }
+    UntilStep("GAMEPLAY");
+
+    const Camera& lens = *mode().gameplayCamera->Get<Camera>();
+    Kelvro::ThirdPersonCamera& camera = *mode().gameplayCamera->Get<Kelvro::ThirdPersonCamera>();
+    for (float heading = 175; heading <= 326; heading += 15) {
+        camera.Horizontal = heading;
+        Wait(0.3f);
+        ASSERT_EQ(seenPiece(lens), "") << "at heading " << heading;
+    }
 }
 
 TEST_F(RoofTop, AnIdleGunnerIsPaintedAndAReviveGoesOnWithTheTimeThatWasLeft) {

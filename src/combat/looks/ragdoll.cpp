@@ -68,11 +68,22 @@ void RagDolCreator::generateRagdol(Object& target, std::optional<Vec3> direction
     if (!custom || !ragdoll) return;
     if (direction) ragdoll.Get()->Get<PlayerRagDol>()->forceDirection = *direction;
     holder = Instantiate(ragdoll.Get(), target.position(), target.rotation());
+    // The roof-top's rivals are bigger than life.
+    holder->SetLocalScale(target.localScale());
     custom->copySuit(target, *holder);
+    // So that a set piece that later takes the ragdoll's place wears the suit too.
+    if (const auto suit = target.Get<Vantor::CharacterSuitHolder>())
+        holder->Add<Vantor::CharacterSuitHolder>()->currentSuitTexture = suit->currentSuitTexture;
     const Ref<RigidBody> body = target.Get<RigidBody>();
     CopyPose(target, *holder, body ? body->velocity : Vec3(0));
     ParkBody(target);
     holder->SetActive(true);
+}
+
+Ref<Object> RagDolCreator::LayDown(Object& character, Vec3 away) {
+    holder = nullptr;
+    generateRagdol(character, away);
+    return holder;
 }
 
 }  // namespace zv::Characters

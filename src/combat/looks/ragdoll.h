@@ -5,6 +5,7 @@
 
 #include "engine/core/behaviour.h"
 #include "foundation/util/lazy_template.h"
+#include "kit/health/death_set_pieces.h"
 
 namespace zv {
 class RigidBody;
@@ -32,7 +33,7 @@ private:
 };
 
 /// Swaps a beaten enemy for a ragdoll in the same suit and pose.
-class RagDolCreator : public Behaviour<RagDolCreator> {
+class RagDolCreator : public Behaviour<RagDolCreator>, public Kelvro::Ragdolls {
 public:
     /// A switched-off tree with the enemy's bones.
     LazyTemplate ragdoll;
@@ -40,6 +41,7 @@ public:
     Ref<Object> holder;
 
     void generateRagdol(Object& target, std::optional<Vec3> direction = {});
+    Ref<Object> LayDown(Object& character, Vec3 away) override;
 };
 
 }  // namespace zv::Characters

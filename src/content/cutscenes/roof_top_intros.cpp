@@ -26,17 +26,21 @@ constexpr float kTakeOver = kRoofTopIntroSeconds + 0.1f;
 constexpr float kSwingSeconds = 1.7f;
 constexpr float kRivalScale = 1.5f;
 
-/// Its hanger is on the gunner's left, out of the line of sight.
 Shape Basket() {
-    Shape basket = Cylinder(0.95f, 0.24f, 20, 0.08f).At({0, -0.12f, 0}).Painted(0x596089);
-    basket += Torus(0.98f, 0.17f, 20, 8)
-                  .Painted(0xff8a1e)
-                  .Banded(kRight, -0.2f, 0.2f, kWhite)
-                  .Banded(kForward, -0.2f, 0.2f, kWhite);
+    const Shape basket = Cylinder(0.95f, 0.24f, 20, 0.08f).At({0, -0.12f, 0}).Painted(0x596089);
+    return (basket + Torus(0.98f, 0.17f, 20, 8)
+                         .Painted(0xff8a1e)
+                         .Banded(kRight, -0.2f, 0.2f, kWhite)
+                         .Banded(kForward, -0.2f, 0.2f, kWhite))
+        .Shaded(0.2f);
+}
+
+/// From the basket's rim on the gunner's left up to the hook over the gunner's head.
+Shape Hanger() {
     const Shape hanger = Tube(
         {{{0, 0, -0.95f}, 0.04f}, {{0, 1.8f, -1.1f}, 0.04f}, {{0, 3.1f, -0.7f}, 0.04f}, {{0, kHookHeight, 0}, 0.04f}},
         6, 3);
-    return (basket + hanger.Painted(0xaab6d0) + Ball(0.09f, 8).At({0, kHookHeight, 0}).Painted(0xffd93d)).Shaded(0.2f);
+    return (hanger.Painted(0xaab6d0) + Ball(0.09f, 8).At({0, kHookHeight, 0}).Painted(0xffd93d)).Shaded(0.2f);
 }
 
 std::vector<TexturePtr> Washes(std::initializer_list<unsigned> colours) {
@@ -105,9 +109,11 @@ private:
 
 }  // namespace
 
-void AddGunship(Ref<Object> parent) {
+GunshipSling AddGunship(Ref<Object> parent) {
     static const MeshPtr kBasket = ToMesh(Basket());
+    static const MeshPtr kHanger = ToMesh(Hanger());
     AddModel(parent, "Basket", kBasket, Vinyl());
+    const Ref<Object> hanger = AddModel(parent, "Hanger", kHanger, Vinyl())->object();
     const HelicopterModel model = BuildHelicopterModel(parent);
     model.rope->SetLocalScale({1.6f, kRopeLength, 1.6f});
     model.root->SetLocalPosition(kUp * (kHookHeight + kRopeLength) - model.rope->localPosition());
@@ -118,6 +124,7 @@ void AddGunship(Ref<Object> parent) {
     livery.heliTexture = Washes({0xffffff, 0xffd0e8, 0xe0ffd8});
     livery.ropeMat = model.rope->Get<Model>()->material = NewMaterial(*Matte());
     livery.ropeTexture = Washes({0xffffff, 0xff9080, 0x90b0ff});
+    return {hanger, model.rope};
 }
 
 Ref<Object> BuildFlyByIntro() {

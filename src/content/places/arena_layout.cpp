@@ -1,12 +1,9 @@
 #include "content/places/arena_layout.h"
 
-#include "content/effects/effects.h"
-#include "content/effects/skies.h"
 #include "content/templates/combatants.h"
 #include "content/templates/pickups.h"
 #include "engine/core/json.h"
 #include "engine/core/scenes.h"
-#include "engine/render/sky.h"
 #include "kit/cover/cover.h"
 #include "story/level/level_controller.h"
 
@@ -14,7 +11,6 @@ namespace zv::content {
 namespace {
 
 using LevelSystem::CHARACTERTYPE;
-using LevelSystem::WEATHER;
 
 /// The room that a fighter or a barrel needs, from its middle.
 constexpr float kElbowRoom = 0.7f;
@@ -68,11 +64,6 @@ std::vector<Json> ItemsIfAny(const Json& list) {
     return list.exists() ? list.items() : std::vector<Json>();
 }
 
-SkyPtr MakeSky(ArenaSky sky) {
-    constexpr SkyPtr (*kSkies[])() = {DaySky, SunsetSky, NightSky, WinterSky, RainySky};
-    return kSkies[static_cast<int>(sky)]();
-}
-
 /// A holder cannot walk, so it is put right up against the nearest cover that shields it from the player's start.
 SpawnPlace Posted(SpawnPlace spawn, const Object& arena, Vec3 playerStart) {
     if (spawn.profile != CHARACTERTYPE::HOLDPOSITION) return spawn;
@@ -92,11 +83,11 @@ SpawnPlace Posted(SpawnPlace spawn, const Object& arena, Vec3 playerStart) {
 
 void Read(const Json& json, ArenaLayout& layout) {
     layout.purpose = json["purpose"].As<std::string>();
-    if (json["sky"].exists()) layout.sky = json["sky"].As<ArenaSky>();
-    json["weather"].ReadIfPresent(layout.weather);
     for (const Json& bunker : json["bunkers"].items()) ReadBunker(bunker, layout.bunkers);
     for (const Json& barrel : ItemsIfAny(json["barrels"]))
         layout.barrels.push_back(ReadFreePlace(barrel, layout.bunkers));
+    for (const Json& offer : ItemsIfAny(json["advertPickups"]))
+        layout.advertPickups.push_back(ReadFreePlace(offer, layout.bunkers));
 
     layout.player = ReadSpawn(json["player"], layout.bunkers, 0);
     layout.player.profile = CHARACTERTYPE::PLAYER;
@@ -123,14 +114,12 @@ Ref<Object> BuildArena(const std::string& name, const ArenaLayout& layout) {
     const Ref<Object> arena = NewTemplate(name);
     for (const BunkerPlace& bunker : layout.bunkers)
         AddBunker(arena, bunker.kind, bunker.position, bunker.yaw, bunker.colour);
-    for (const Vec3 position : layout.barrels) {
-        const Ref<Object> barrel = BuildBarrel();
-        barrel->SetParent(arena);
-        barrel->SetLocalPosition(position);
-    }
-    if (layout.sky) arena->Add<SceneSky>(MakeSky(*layout.sky));
-    if (layout.weather != WEATHER::SIMPLE)
-        (layout.weather == WEATHER::SNOW ? BuildSnow() : BuildRain())->SetParent(arena);
+    const auto place = [&arena](const Ref<Object>& piece, Vec3 position) {
+        piece->SetParent(arena);
+        piece->SetLocalPosition(position);
+    };
+    for (const Vec3 position : layout.barrels) place(BuildBarrel(), position);
+    for (const Vec3 position : layout.advertPickups) place(BuildAdvertPickup(), position);
 
     Vantor::LevelController& level = *arena->Add<Vantor::LevelController>();
     level.playerAI = AddSpawnMarker(arena, layout.player);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,9 +13,10 @@ class Json;
 
 // The layouts of content/arenas, which fill the stadium of the scene "BUBBLE". Places are [x, z] on the field.
 //
-//     {"purpose": "Two lanes", "sky": "Sunset", "weather": "RAIN",
+//     {"purpose": "Two lanes",
 //      "bunkers": [{"kind": "Brick", "at": [6, -4], "yaw": 30, "colour": 1, "repeat": "Mirror"}],
 //      "barrels": [[0, 9]],
+//      "advertPickups": [[3, -9]],
 //      "player": {"at": [0, -21]},
 //      "teamMates": [{"at": [4, -22], "gun": "UMP45"}],
 //      "enemies": [{"at": [3, 12], "yaw": 180, "profile": "ATTACKER", "gun": "SHOTGUN"}]}
@@ -24,7 +24,6 @@ namespace zv::content {
 
 /// A bunker's copies: across the long axis, across the halfway line, half a turn round the centre, or in all quarters.
 NAMED_ENUM(Symmetry, None, Mirror, Ends, Turn, Quarters)
-NAMED_ENUM(ArenaSky, Day, Sunset, Night, Winter, Rainy)
 
 struct BunkerPlace {
     Bunker kind = Bunker::Brick;
@@ -43,12 +42,11 @@ struct SpawnPlace {
 struct ArenaLayout {
     /// What the layout asks of the player.
     std::string purpose;
-    /// Without one, the stadium's dressing chooses.
-    std::optional<ArenaSky> sky;
-    LevelSystem::WEATHER weather = LevelSystem::WEATHER::SIMPLE;
     /// With their copies.
     std::vector<BunkerPlace> bunkers;
     std::vector<Vec3> barrels;
+    /// Where a gun is offered for an advert.
+    std::vector<Vec3> advertPickups;
     SpawnPlace player;
     std::vector<SpawnPlace> teamMates;
     /// In the order they come.

@@ -53,15 +53,17 @@ void AddDressings(Object& stadium) {
     auto& dressings = stadium.Add<StadiumEnvironmentSetup>()->stadiumEnvironmentSetups;
     dressings = {DressingRecord(Snow, SnowDressing()), DressingRecord(Green, GreenDressing()),
                  DressingRecord(Night, NightDressing())};
-    // A layout may bring its own time of day.
-    if (!Find<SceneSky>()) return SetSky(GreenDressing().sky);
-    for (StadiumEnvironmentSetupComponents& dressing : dressings) dressing.skyBoxMaterial = nullptr;
+    // Until the dressing is put on, half a second in.
+    SetSky(GreenDressing().sky);
 }
 
 Ref<Object> AddGunnersHelicopter() {
     const Ref<Object> helicopter = NewObject("Helicopter");
     helicopter->SetActive(false);
-    AddGunship(helicopter);
+    // The intros show the basket's sling; the real helicopter comes in at their last cut, where the play camera
+    // swings round behind the gunner, and its sling would cross that view at every heading.
+    const GunshipSling sling = AddGunship(helicopter);
+    for (const Ref<Object>& piece : {sling.hanger, sling.rope}) piece->SetActive(false);
     helicopter->Add<HelicopterMovement>();
     helicopter->Add<HeliPlayerSetup>();
     helicopter->Add<BoxCollider>(Vec3(0.7f, 0.2f, 0.7f), kUp * -0.1f);

@@ -26,6 +26,13 @@ constexpr int kOnPlayerMultiplier = 2;
 constexpr int kOnTeammateMultiplier = 4;
 constexpr int kOnRivalMultiplier = 6;
 
+/// Its attacker, else the way back along its normal: a blast's points at the barrel.
+std::optional<Vec3> SourceOf(const Hit& hit) {
+    if (hit.Attacker) return hit.Attacker->position();
+    if (hit.Normal != Vec3(0)) return hit.Position + hit.Normal;
+    return std::nullopt;
+}
+
 void WithdrawHealthKit() {
     if (FighterHud::current) FighterHud::current->setupHealthPowerUp(false);
 }
@@ -77,6 +84,7 @@ void CharacterHealth::OnTakenHit(const Hit& hit) {
     if (Ignores(hit)) return;
     isKilledByPlayer = hit.isByPlayer;
     killedByHeadShoot = hit.headShot;
+    struckFrom_ = SourceOf(hit);
     Deal(DamageInMode(hit));
 }
 

@@ -76,8 +76,12 @@ public:
     void OnDead() override;
     void OnResurrect() override;
 
+    /// What shows the body once it has fallen: the ragdoll that lies in its place, or the body itself.
+    Object& fallenBody() const;
+
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     void OnEnable() override;
     void OnLateUpdate() override;
     void Receive(const Envelope& envelope) override;
@@ -98,6 +102,10 @@ private:
 
     void updateWaypoint();
     void doDeathAnimation();
+    void PlayDeathClip();
+    /// Along the ground, away from whatever struck last.
+    Vec3 PushAway() const;
+    Sequence LieDown();
     void StartSetPiece();
     void StartCoverSetPiece();
     void LeaveAfter(float removalSeconds, float setPieceSeconds, void (CharacterHealth::*setPiece)());
@@ -113,6 +121,9 @@ private:
 
     Ref<CharacterMotor> motor_;
     bool isDead_ = false;
+    /// Where the last hit came from, when that can be told.
+    std::optional<Vec3> struckFrom_;
+    Ref<Object> ragdoll_;
     float notifiedHealth_ = 0;
 };
 

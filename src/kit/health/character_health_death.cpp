@@ -17,6 +17,8 @@ constexpr float kBalloonsCome = 2.5f;
 constexpr float kCoverBalloonsCome = 2;
 constexpr float kRunnerBalloonsCome = 0.2f;
 constexpr float kSnakeComes = 1;
+/// Metres; nearer than this, a killer gives no sure way to push.
+constexpr float kLeastPushReach = 0.05f;
 
 bool FlipCoin() {
     return Random().Range(0, 2) == 1;
@@ -34,16 +36,48 @@ void CharacterHealth::OnDead() {
     Died();
 }
 
+void CharacterHealth::OnDestroy() {
+    // The ragdoll goes with the body that it stands in for.
+    if (ragdoll_) Destroy(*ragdoll_);
+}
+
+Object& CharacterHealth::fallenBody() const {
+    return ragdoll_ ? *ragdoll_ : object();
+}
+
 void CharacterHealth::updateWaypoint() {
     if (movementWayPoint) Destroy(movementWayPoint->object());
 }
 
 void CharacterHealth::doDeathAnimation() {
     if (IsPlayer()) return;
+    // A ragdoll takes the fall where the level has them.
+    if (!IsDragon() && Find<Ragdolls>()) {
+        StartSequence(LieDown());
+    } else {
+        PlayDeathClip();
+    }
+    StartSetPiece();
+}
+
+void CharacterHealth::PlayDeathClip() {
     const Ref<Animator> animator = object().Get<Animator>();
     const ControllerPtr& death = FlipCoin() ? death1 : death2;
     if (animator && death) animator->SetController(death);
-    StartSetPiece();
+}
+
+Vec3 CharacterHealth::PushAway() const {
+    const Ref<ModeManager> mode = RunningMode();
+    const Vec3 from = struckFrom_ ? *struckFrom_ : mode ? mode->playerPosition() : object().position();
+    const Vec3 away = Flat(object().position() - from);
+    return Length(away) > kLeastPushReach ? Normalized(away) : -object().forward();
+}
+
+Sequence CharacterHealth::LieDown() {
+    // A frame later, once everyone who hears of the death has seen the body where it fell.
+    co_await NextFrame();
+    if (const Ref<Ragdolls> ragdolls = Find<Ragdolls>()) ragdoll_ = ragdolls->LayDown(object(), PushAway());
+    if (!ragdoll_) PlayDeathClip();
 }
 
 void CharacterHealth::StartSetPiece() {
@@ -76,7 +110,7 @@ void CharacterHealth::LeaveAfter(float removalSeconds, float setPieceSeconds, vo
 
 void CharacterHealth::doBallonEscape() {
     updateWaypoint();
-    if (const Ref<BalloonEscapes> balloons = Find<BalloonEscapes>()) balloons->FloatAway(object());
+    if (const Ref<BalloonEscapes> balloons = Find<BalloonEscapes>()) balloons->FloatAway(fallenBody());
 }
 
 void CharacterHealth::doBallonEscapeWithTransition() {
@@ -86,7 +120,7 @@ void CharacterHealth::doBallonEscapeWithTransition() {
 
 void CharacterHealth::doCreateDragonEatSystem() {
     updateWaypoint();
-    if (const Ref<CoverLevelDeaths> level = RunningMode().As<CoverLevelDeaths>()) level->FeedSnake(object());
+    if (const Ref<CoverLevelDeaths> level = RunningMode().As<CoverLevelDeaths>()) level->FeedSnake(fallenBody());
 }
 
 void CharacterHealth::updateManagerOnCharacterKill() {

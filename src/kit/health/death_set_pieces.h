@@ -1,11 +1,22 @@
 #pragma once
 
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+
 namespace zv {
 class Object;
 }
 
 // What a dying fighter asks of the level.
 namespace zv::Kelvro {
+
+/// Lays beaten rivals down as ragdolls. Any component of the scene may be it.
+class Ragdolls {
+public:
+    /// Parks the body and returns the figure that lies in its place, pushed along the unit `away`; empty when there is
+    /// no figure to give.
+    virtual Ref<Object> LayDown(Object& character, Vec3 away) = 0;
+};
 
 /// Floats beaten rivals away. Any component of the scene may be it.
 class BalloonEscapes {
