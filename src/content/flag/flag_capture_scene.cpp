@@ -165,12 +165,14 @@ Ref<Object> AddRescue(Ref<Object> rig) {
     rescue.kidnapped = AddActor(set, CharacterName::MIA, {1.1f, 0, -0.3f}, 195, DanceClips().front());
     rescue.player = AddActor(set, CharacterName::CAPTION, {-0.6f, 0, -0.3f}, 165, DanceClips().back());
     rescue.audio = LoadSound("celebration");
-    AddShape(set, "Cage", OpenCage(), {}, {1.9f, 0, 1.9f});
+    // Beside the girl, not behind her: from the camera its bars would cross her.
+    AddShape(set, "Cage", OpenCage(), {}, {3.5f, 0, 2.6f});
 
-    const Ref<Object> kidnapper = NewObject("Kidnapper", set, {-2.7f, 0, 0.9f});
-    kidnapper->SetLocalRotation(Euler(0, 140, 0));
+    // On his knees, so that nobody takes him for one of the party.
+    const Ref<Object> kidnapper = NewObject("Kidnapper", set, {-2.9f, 0, 1.4f});
+    kidnapper->SetLocalRotation(Euler(0, 150, 0));
     BuildRivalModel(kidnapper);
-    kidnapper->Add<Animator>(AnimatorController::Playing(RageClip()));
+    kidnapper->Add<Animator>(AnimatorController::Playing(SlumpClip()));
 
     rescue.effects = {AddEffect(set, BuildConfettiRain(), {0, 4, 0}),
                       AddEffect(set, BuildConfettiBurst(), {1.5f, 1, 0.6f}),
