@@ -1,6 +1,7 @@
 #include "combat/hud/hud_manager.h"
 #include "combat/waves/npc_manager.h"
 #include "content/cutscenes/celebration_props.h"
+#include "content/effects/effects.h"
 #include "drive/driver/autoplay.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/timeline.h"
@@ -11,6 +12,7 @@
 #include "engine/render/material.h"
 #include "engine/render/sky.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "foundation/campaign/activities_manager.h"
 #include "foundation/catalogue/character_inventory.h"
 #include "foundation/data_holder.h"
@@ -279,11 +281,18 @@ TEST_F(Story, AnAirStrikeKillsEveryoneAfterItsAdvertAndGivesTheControlsBack) {
 TEST_F(Story, AnAirDropLandsUprightAndGivesTheMachineGunToThePlayerAlone) {
     StartFight(1);
     Wait(5);
+    const auto blips = [] {
+        return std::ranges::count_if(FindAll<ui::Image>(), [](const Ref<ui::Image>& blip) {
+            return blip->object().active() && blip->color == content::kPaintCyan;
+        });
+    };
+    const long blipsBefore = blips();
     Tap("Listener_OnAirDropClick");
     game().WaitUntil([] { return !!Find<AirDrop>(); }, "the crate");
     const Ref<Object> crate = Find<AirDrop>()->object();
     const Vec3 target = Find<AirDrop>()->landingPosition->position();
     EXPECT_NEAR(game().WaitUntil([&] { return !!crate->Get<RigidBody>(); }, "the release"), 4.8f, 0.1f);
+    EXPECT_EQ(blips(), blipsBefore + 1) << "the map shows where the crate comes down";
     Snap("crate_released");
     Wait(3);
     Snap("crate_landed");
