@@ -24,7 +24,7 @@ protected:
     /// Does what a player in a hurry would: takes the way forward on each screen, and backs out of any without one.
     void PressOnUntil(const std::function<bool()>& arrived) {
         constexpr const char* kWaysForward[] = {"btnClaimOnClick", "btnContinueOnClick", "btnNextOnClick",
-                                                "Listener_PlayButton"};
+                                                "btnPlayOrGetOnClick", "Listener_PlayButton"};
         for (int second = 0; !arrived(); ++second) {
             if (second == 120) throw Failure("There is no way on from " + Whereabouts());
             const auto way =
