@@ -257,6 +257,22 @@ TEST_F(PlayerTest, PastACornerPillarTheCameraKeepsThePlayerSolidAndInView) {
     EXPECT_GT(position().z, 6) << "abreast of the pillar";
 }
 
+// A bunker at the player's back that is lower than his head still stands between the camera and his body.
+TEST_F(PlayerTest, ALowBunkerBehindThePlayerNeverHidesHisBody) {
+    for (const float height : {0.8f, 1.3f}) {
+        const Ref<Object> bunker = arena.AddBlock(position() - kForward * 1.3f, {3, height, 1.2f});
+        RunFor(1);
+        const Vec3 eye = camera.object().position();
+        const Vec3 hips = position() + kUp * (motor.CurrentHeight() / 2);
+        EXPECT_FALSE(CastLine(eye, hips, Layers::Geometry)) << "a bunker " << height << " m high";
+        const Vec3 helmet = lens().WorldToViewport(motor.Top() - kUp * 0.1f);
+        EXPECT_TRUE(helmet.z > 0 && helmet.x > 0 && helmet.x < 1 && helmet.y > 0 && helmet.y < 1)
+            << helmet.x << ", " << helmet.y;
+        DestroyNow(*bunker);
+        RunFor(1);
+    }
+}
+
 TEST_F(PlayerTest, HuggingAWallStillFiresDownTheCorridor) {
     gun().Error = 0;
     arena.AddBlock({1.5f, 0, 0}, {1, 3, 30});

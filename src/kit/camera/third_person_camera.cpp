@@ -33,6 +33,8 @@ constexpr float kPullAside = 0.85f;
 constexpr float kHeadInView = 0.45f;
 /// Metres behind the helmet below which the camera gives up framing it and moves to beside it.
 constexpr float kHeadFramingDepth = 0.6f;
+/// Of the character's height: the point of the body that the camera keeps in sight over low cover.
+constexpr float kBodyInSight = 0.5f;
 constexpr float kObstacleRate = 6;
 /// Metres of arm that the other shoulder must have over this one before the camera moves across, and back again.
 constexpr float kShoulderSwapMargin = 0.5f;
@@ -199,9 +201,14 @@ Vec3 ThirdPersonCamera::ShoulderSwap(const Ray& view) const {
     return swaps ? swap : Vec3(0);
 }
 
+Vec3 ThirdPersonCamera::checkObstacles(Vec3 camera) const {
+    const Vec3 pull = PullOfTheArm(camera);
+    return pull + PullOverLowCover(camera + pull);
+}
+
 // Pulled in straight towards the helmet, the camera would look over it with the player below the screen. So it is
 // pulled towards a point beside the helmet instead, as near to its own side as keeps the helmet in view.
-Vec3 ThirdPersonCamera::checkObstacles(Vec3 camera) const {
+Vec3 ThirdPersonCamera::PullOfTheArm(Vec3 camera) const {
     const Vec3 head = motorPosition_ + kUp * (Target->CurrentHeight() + kPullHeadroom);
     const Vec3 straight = PullTowards(head, camera);
     if (straight == Vec3(0)) return straight;
@@ -223,6 +230,16 @@ Vec3 ThirdPersonCamera::checkObstacles(Vec3 camera) const {
     // comes in over the helmet, from where the edge is seen.
     const Vec3 over = Target->Top() + kUp * kHeadroom;
     return CastLine(over, camera + pull, Layers::Geometry) ? PullTowards(over, camera) : pull;
+}
+
+// A bunker lower than the helmet, between the camera and the player, would hide him below the chest and fill the middle
+// of the view: the camera comes in over it along its arm.
+Vec3 ThirdPersonCamera::PullOverLowCover(Vec3 camera) const {
+    const Vec3 body = motorPosition_ + kUp * (Target->CurrentHeight() * kBodyInSight);
+    const float hidden = Length(PullTowards(body, camera));
+    if (hidden <= 0) return Vec3(0);
+    const Vec3 head = motorPosition_ + kUp * (Target->CurrentHeight() + kPullHeadroom);
+    return Normalized(head - camera) * std::min(hidden, Distance(head, camera));
 }
 
 Vec3 ThirdPersonCamera::PullTowards(Vec3 pivot, Vec3 camera) const {

@@ -93,6 +93,8 @@ private:
     Vec3 WallSlide(Ray view) const;
     Vec3 ShoulderSwap(const Ray& view) const;
     Vec3 checkObstacles(Vec3 camera) const;
+    Vec3 PullOfTheArm(Vec3 camera) const;
+    Vec3 PullOverLowCover(Vec3 camera) const;
     Vec3 PullTowards(Vec3 pivot, Vec3 camera) const;
     void UpdateShake();
     void UpdateFader();
