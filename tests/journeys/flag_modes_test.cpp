@@ -1,6 +1,7 @@
 #include "combat/hud/hud_manager.h"
 #include "combat/waves/wave_spawner.h"
 #include "drive/driver/autoplay.h"
+#include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
@@ -99,6 +100,7 @@ TEST_F(FlagRun, LevelEightEndsInTheRescueAndTheCampaignGoesOn) {
     Snap("run_rescue");
     const Object& rescue = *mode().cameras()->kidnappedCelebrationObj;
     EXPECT_TRUE(rescue.active());
+    EXPECT_EQ(rescue.GetAllInTree<Animator>().size(), 2u) << "the rescuer and the rescued, and nobody else";
     // As the camera sees them, the girl's shoulder stays clear of the nearest bars of the cage she came out of.
     const Camera& lens = *Camera::Main();
     const Object& girl = *rescue.Get<Celebration_NS::KidnappedRetrievedCelebration>()->kidnapped;

@@ -2,7 +2,6 @@
 #include "combat/hud/hud_manager.h"
 #include "combat/player/weapon_changer.h"
 #include "content/clips/dances.h"
-#include "content/cutscenes/acting.h"
 #include "content/cutscenes/celebration_props.h"
 #include "content/effects/effects.h"
 #include "content/effects/skies.h"
@@ -167,12 +166,7 @@ Ref<Object> AddRescue(Ref<Object> rig) {
     rescue.audio = LoadSound("celebration");
     // Beside the girl, not behind her: from the camera its bars would cross her.
     AddShape(set, "Cage", OpenCage(), {}, {3.5f, 0, 2.6f});
-
-    // On his knees, so that nobody takes him for one of the party.
-    const Ref<Object> kidnapper = NewObject("Kidnapper", set, {-2.9f, 0, 1.4f});
-    kidnapper->SetLocalRotation(Euler(0, 150, 0));
-    BuildRivalModel(kidnapper);
-    kidnapper->Add<Animator>(AnimatorController::Playing(SlumpClip()));
+    // Only the two of them: a rival anywhere in the picture would seem to join the dance.
 
     rescue.effects = {AddEffect(set, BuildConfettiRain(), {0, 4, 0}),
                       AddEffect(set, BuildConfettiBurst(), {1.5f, 1, 0.6f}),
