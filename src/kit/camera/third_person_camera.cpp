@@ -227,9 +227,12 @@ Vec3 ThirdPersonCamera::PullOfTheArm(Vec3 camera) const {
     const Vec3 beside = head + ClampLength(side, std::max(Distance(head, stop) - kObstacleRadius, 0.0f));
     const Vec3 pull = PullTowards(beside, camera);
     // The arm from beside the helmet can pass an edge that stands between the character and the camera: the camera then
-    // comes in over the helmet, from where the edge is seen.
+    // comes in straight towards the helmet, or, if an edge is still in between, over it.
     const Vec3 over = Target->Top() + kUp * kHeadroom;
-    return CastLine(over, camera + pull, Layers::Geometry) ? PullTowards(over, camera) : pull;
+    for (const Vec3 candidate : {pull, straight}) {
+        if (!CastLine(over, camera + candidate, Layers::Geometry)) return candidate;
+    }
+    return PullTowards(over, camera);
 }
 
 // A bunker lower than the helmet, between the camera and the player, would hide him below the chest and fill the middle
