@@ -188,7 +188,9 @@ Vec3 ThirdPersonCamera::WallSlide(Ray view) const {
 
 // A pillar or a wall's end behind one shoulder would pull the camera into the helmet, where the other shoulder may
 // have the whole arm free. The camera then glides across, and it comes back only once its own side is clearly freer.
+// In cover the side is the cover's: the character stands and peeks at one end of it.
 Vec3 ThirdPersonCamera::ShoulderSwap(const Ray& view) const {
+    if (Target->IsInCover()) return Vec3(0);
     const Vec3 head = motorPosition_ + kUp * (Target->CurrentHeight() + kPullHeadroom);
     const Vec3 right = Normalized(Cross(kUp, view.direction));
     const Vec3 swap = right * (-2 * Dot(view.origin - head, right));
