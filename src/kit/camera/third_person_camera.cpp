@@ -33,7 +33,7 @@ constexpr float kPullAside = 0.85f;
 constexpr float kHeadInView = 0.45f;
 /// Metres behind the helmet below which the camera gives up framing it and moves to beside it.
 constexpr float kHeadFramingDepth = 0.6f;
-/// Of the character's height: the point of the body that the camera keeps in sight over low cover.
+/// Of the character's height: the middle of the body, which the camera keeps in sight over low cover.
 constexpr float kBodyInSight = 0.5f;
 constexpr float kObstacleRate = 6;
 /// Metres of arm that the other shoulder must have over this one before the camera moves across, and back again.
@@ -51,7 +51,8 @@ constexpr float kFadeMinDistance = 0.1f;
 constexpr float kFadeBackOff = 0.2f;
 /// From the middle of the helmet.
 constexpr float kHeadRadius = 0.15f;
-/// Metres from the line from chest to helmet. Pushed this near by walls, the camera sees little but the character.
+/// Metres from the line up the body to the middle of the helmet. Pushed this near by walls, the camera sees little but
+/// the character.
 constexpr float kCrowdingDistance = 0.5f;
 /// Nearer than this, as in a corner, the lens would cut into the character, and even its ghost would fill the view in
 /// pieces.
@@ -303,8 +304,8 @@ void ThirdPersonCamera::UpdateFader() {
                            ? view.At(depth)
                            : Util::GetClosestHit(view.origin, view.At(kFadeReach), kFadeMinDistance, Target->object()) -
                                  view.direction * kFadeBackOff;
-    const Vec3 chest = Target->object().position() + kUp * (Target->CurrentHeight() / 2);
-    const float nearness = Util::DistanceToSegment(view.origin, chest, Target->Top() - kUp * kHeadRadius);
+    const Vec3 body = Target->object().position() + kUp * (Target->CurrentHeight() * kBodyInSight);
+    const float nearness = Util::DistanceToSegment(view.origin, body, Target->Top() - kUp * kHeadRadius);
     fader_->SetFadeTarget({Target->object(), point, nearness < kCrowdingDistance, nearness < kInsideDistance});
 }
 
