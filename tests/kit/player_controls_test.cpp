@@ -215,19 +215,25 @@ TEST_F(PlayerTest, AWallAtTheBackKeepsTheHelmetOnScreen) {
 }
 
 // With its back to a wall the camera still finds room beside the helmet, and the player stays solid; only in a corner,
-// with walls behind and on the camera's side, is there none, and the player is hidden rather than cut open.
+// with walls behind and on the camera's side, is there none, and the player goes: at once when the lens would cut into
+// him, and never to a ghost that would fill the view.
 TEST_F(PlayerTest, OnlyACornerLeavesNoRoomOutsideThePlayer) {
     const auto opacities = [&] {
         std::set<float> seen;
         for (const Ref<Model>& model : motor.object().GetAllInTree<Model>()) seen.insert(model->opacity);
         return seen;
     };
-    for (const bool isCorner : {false, true}) {
-        std::vector<Ref<Object>> walls{arena.AddBlock(position() - kForward * 0.6f, {6, 3, 0.4f})};
-        if (isCorner) walls.push_back(arena.AddBlock(position() + kRight * 0.6f, {0.4f, 3, 6}));
-        Step();
-        Step();
-        EXPECT_THAT(opacities(), testing::ElementsAre(isCorner ? 0 : 1)) << "corner " << isCorner;
+    struct Case {
+        float wallsAt;
+        bool isCorner;
+        int frames;
+        float opacity;
+    };
+    for (const Case& what : {Case{0.6f, false, 60, 1}, Case{0.6f, true, 2, 0}, Case{0.7f, true, 60, 0}}) {
+        std::vector<Ref<Object>> walls{arena.AddBlock(position() - kForward * what.wallsAt, {6, 3, 0.4f})};
+        if (what.isCorner) walls.push_back(arena.AddBlock(position() + kRight * what.wallsAt, {0.4f, 3, 6}));
+        Step(what.frames);
+        EXPECT_THAT(opacities(), testing::ElementsAre(what.opacity)) << what.wallsAt << " m, corner " << what.isCorner;
         for (const Ref<Object>& wall : walls) DestroyNow(*wall);
         RunFor(1);
         EXPECT_THAT(opacities(), testing::ElementsAre(1));
