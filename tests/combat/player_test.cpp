@@ -16,6 +16,7 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/touch_controls.h"
 #include "foundation/catalogue/character_inventory.h"
 #include "foundation/catalogue/weapon_inventory.h"
 #include "foundation/settings/character_constant.h"
@@ -295,6 +296,31 @@ TEST_F(PlayerTest, TheMapShowsTheObstaclesOnTheFloorUnderAPlayerWhoHangsAboveItA
             EXPECT_FALSE(shown(shape.notAs, shape.footprint, 0)) << shape.name << " at " << height;
             EXPECT_TRUE(shown(map.rimTemplate, shape.footprint, 2 * map.rimWidth)) << shape.name << " at " << height;
         }
+    }
+}
+
+TEST_F(PlayerTest, AMouseSweepTurnsTheViewRoundScaledByTheSavedSensitivity) {
+    constexpr float kSweep = 1200;
+    constexpr int kFrames = 40;
+    Open().Begin();
+    Input::FeedKey(ui::kPointerKey, true);
+    Step();
+    Input::FeedKey(ui::kPointerKey, false);
+    Step();
+    ASSERT_TRUE(Input::pointerLocked());
+    const ThirdPersonCamera& camera = *level().gameplayCamera->Get<ThirdPersonCamera>();
+    PlayerControlsManager& controls = *hud().playerControlsManager;
+    for (const auto& [sensitivity, turn] : {std::pair{0.2f, 360.0f}, {0.4f, 720.0f}, {0.1f, 180.0f}}) {
+        ShootingConstants::setSensativity(sensitivity);
+        controls.SetEnabled(false);
+        controls.SetEnabled(true);
+        const float start = camera.Horizontal;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            Input::FeedMouseMove({}, {kSweep / kFrames, 0});
+            Step();
+        }
+        Step();
+        EXPECT_NEAR(camera.Horizontal - start, turn, 1) << "at " << sensitivity;
     }
 }
 

@@ -152,14 +152,15 @@ GALLERY_SHEET(play_laser) {
     studio.Save(Grid(range.views, 3));
 }
 
-// A wall right behind the player, nearer each time: the camera must come in and still show the player, until so little
-// room is left that it hides him.
+// A wall right behind the player, nearer each time: the camera must come in and still show the player, from beside the
+// helmet when the wall is nearest. Only in the corner of the last row is there no room outside him, and he is hidden.
 GALLERY_SHEET(play_wall_behind) {
     Range range(studio);
     range.views.clear();
     const Vec3 start = range.player.object().position();
-    for (const float gap : {1.5f, 0.8f, 0.5f}) {
-        const Ref<Object> wall = range.arena.AddBlock(start - kForward * (gap + 0.2f), {6, 3, 0.4f});
+    for (const auto [gap, isCorner] : {std::pair{1.5f, false}, {0.8f, false}, {0.5f, false}, {0.5f, true}}) {
+        std::vector<Ref<Object>> walls{range.arena.AddBlock(start - kForward * (gap + 0.2f), {6, 3, 0.4f})};
+        if (isCorner) walls.push_back(range.arena.AddBlock(start + kRight * (gap + 0.2f), {0.4f, 3, 6}));
         range.Snap(1);
         range.Tap("Crouch");
         range.Snap(1);
@@ -168,7 +169,7 @@ GALLERY_SHEET(play_wall_behind) {
         range.Snap(1);
         range.Tap("Zoom");
         studio.RunFor(0.5f);
-        DestroyNow(*wall);
+        for (const Ref<Object>& wall : walls) DestroyNow(*wall);
     }
     studio.Save(Grid(range.views, 3));
 }

@@ -15,10 +15,12 @@
 #include "drive/driver/autoplay.h"
 #include "engine/animation/virtual_camera.h"
 #include "engine/core/scenes.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/model.h"
 #include "engine/ui/image.h"
+#include "engine/ui/touch_controls.h"
 #include "foundation/data_holder.h"
 #include "foundation/settings/level_constants.h"
 #include "foundation/settings/pallets_constants.h"
@@ -36,6 +38,8 @@ using namespace DrumelCoverSystem;
 using namespace Kelvro;
 
 constexpr int kCoverEpisode = 2;
+/// Metres above the feet.
+constexpr float kShins = 0.3f;
 
 class CoverLevels : public Journey {
 protected:
@@ -102,6 +106,20 @@ protected:
         }
     }
 
+    /// The player at a stop is on the screen down to the feet, and the mouse hint stays above the helmet.
+    void ExpectPlayerFramedClearOfTheHint() {
+        Input::FeedMouseMove({}, {1, 0});
+        game().Step();
+        const Camera& lens = *Camera::Main();
+        // Standing at a tall cover, the boots may be cut; a player crouching behind a low one is seen whole.
+        const float lowest = motor().IsInLowCover() ? 0 : kShins;
+        const Vec3 feet = lens.WorldToViewport(motor().object().position() + kUp * lowest);
+        EXPECT_TRUE(feet.x > 0 && feet.x < 1 && feet.y > 0 && feet.z > 0) << lowest << " m up at " << feet.y;
+        const Object& hint = *Find<ui::PointerHint>()->whileFree;
+        ASSERT_TRUE(hint.active());
+        EXPECT_LT(hint.Get<ui::Frame>()->ScreenRect().max.y, lens.WorldToScreen(motor().Top()).y);
+    }
+
     /// Plays a stop at a time, checking that each is reached in cover, with all its rivals, and can be cleared.
     void PlayStops(int number, bool immortal) {
         for (int stop = 1; !mode().allEnemiesDead(); ++stop) {
@@ -112,6 +130,7 @@ protected:
             EXPECT_NEAR(DeltaAngle(Yaw(mode().gameplayCamera->forward()), point.horizontal), 0, 3);
             Wait(0.5f);
             Snap(fmt::format("cover_{:02}_{}", number, stop));
+            ExpectPlayerFramedClearOfTheHint();
             Autopilot pilot(immortal);
             WaitFor([&] { return pilot.Think(), mode().batches()->aliveNPC == 0; }, 40);
         }

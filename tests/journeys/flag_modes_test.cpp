@@ -1,6 +1,7 @@
 #include "combat/hud/hud_manager.h"
 #include "combat/waves/wave_spawner.h"
 #include "drive/driver/autoplay.h"
+#include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
@@ -20,6 +21,7 @@
 #include "modes/flag_protection/flag_protection_manager.h"
 #include "modes/flag_protection/flag_zones.h"
 #include "modes/match3d/match3d.h"
+#include "story/cutscenes/celebrations.h"
 #include "support/game/journey.h"
 #include "support/game/save.h"
 
@@ -96,7 +98,19 @@ TEST_F(FlagRun, LevelEightEndsInTheRescueAndTheCampaignGoesOn) {
     ExpectCleanWin();
     Wait(2.5f);
     Snap("run_rescue");
-    EXPECT_TRUE(mode().cameras()->kidnappedCelebrationObj->active());
+    const Object& rescue = *mode().cameras()->kidnappedCelebrationObj;
+    EXPECT_TRUE(rescue.active());
+    EXPECT_EQ(rescue.GetAllInTree<Animator>().size(), 2u) << "the rescuer and the rescued, and nobody else";
+    // As the camera sees them, the girl's shoulder stays clear of the nearest bars of the cage she came out of.
+    const Camera& lens = *Camera::Main();
+    const Object& girl = *rescue.Get<Celebration_NS::KidnappedRetrievedCelebration>()->kidnapped;
+    const Object& cage = *rescue.FindDescendant("Cage");
+    const float shoulder = lens.WorldToViewport(girl.position() + rescue.right() * 0.5f + kUp * 1.4f).x;
+    const float bars = lens.WorldToViewport(cage.position() - rescue.right() * 1.0f + kUp * 1.4f).x;
+    EXPECT_LT(shoulder, bars);
+    game().world().SetScreenSize({1024, 768});
+    EXPECT_LT(lens.WorldToViewport(cage.position() + rescue.right() * 1.1f).x, 1) << "on a 4:3 screen";
+    game().world().SetScreenSize({1280, 720});
     EXPECT_FALSE(mode().player()->active());
     UntilMenu("Story_Win");
     EXPECT_EQ(LevelConstants::GetMissionStats().totalReward, 2000);

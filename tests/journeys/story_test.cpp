@@ -3,6 +3,7 @@
 #include "combat/hud/hud_manager.h"
 #include "combat/waves/npc_manager.h"
 #include "content/cutscenes/celebration_props.h"
+#include "content/effects/effects.h"
 #include "content/places/stadium.h"
 #include "drive/driver/autoplay.h"
 #include "engine/animation/animator.h"
@@ -35,6 +36,7 @@
 #include "services/adverts/ad_controller.h"
 #include "story/cutscenes/celebrations.h"
 #include "story/cutscenes/coins_chest_manager.h"
+#include "story/cutscenes/ending_cutscenes.h"
 #include "story/helpers/air_support.h"
 #include "story/level/count_down_timmer.h"
 #include "story/looks/enviroment_control.h"
@@ -372,11 +374,18 @@ TEST_F(Story, AnAirStrikeKillsEveryoneAfterItsAdvertAndGivesTheControlsBack) {
 TEST_F(Story, AnAirDropLandsUprightAndGivesTheMachineGunToThePlayerAlone) {
     StartFight(1);
     Wait(5);
+    const auto blips = [] {
+        return std::ranges::count_if(FindAll<ui::Image>(), [](const Ref<ui::Image>& blip) {
+            return blip->object().active() && blip->color == content::kPaintCyan;
+        });
+    };
+    const long blipsBefore = blips();
     Tap("Listener_OnAirDropClick");
     game().WaitUntil([] { return !!Find<AirDrop>(); }, "the crate");
     const Ref<Object> crate = Find<AirDrop>()->object();
     const Vec3 target = Find<AirDrop>()->landingPosition->position();
     EXPECT_NEAR(game().WaitUntil([&] { return !!crate->Get<RigidBody>(); }, "the release"), 4.8f, 0.1f);
+    EXPECT_EQ(blips(), blipsBefore + 1) << "the map shows where the crate comes down";
     Snap("crate_released");
     Wait(3);
     Snap("crate_landed");
@@ -422,6 +431,45 @@ TEST_F(Story, ACelebrationTurnsThePlayerToTheCameraAndTheDancesTakeTurns) {
     const Animator& animator = *mode().player()->Get<Animator>();
     EXPECT_EQ(animator.stateName(), "Flex");
     EXPECT_EQ(DataHolder::instance->celebrationNo, 1);
+}
+
+TEST_F(Story, TheCelebrationKeepsItsWholeCastInViewAndBarsOnlyWhereTheScreenIsNotWideAlready) {
+    constexpr Size kWide{1280, 720};
+    constexpr Size kShapes[] = {{1024, 768}, {1680, 720}};
+    StartFight(1);
+    WinAtOnce();
+    Object& film = UntilCutscene();
+    const auto& cast = film.Get<VantorCutScenes::CelebrationCutscene>()->charactersInfo;
+    const auto inView = [&] {
+        const Camera& lens = *Camera::Main();
+        return std::ranges::all_of(cast, [&](const VantorCutScenes::CharacterInfo& dancer) {
+            if (!dancer.character->active()) return true;
+            return std::ranges::all_of(std::array{0.2f, 1.6f}, [&](float height) {
+                const float across = lens.WorldToViewport(dancer.character->position() + kUp * height).x;
+                return across > 0 && across < 1;
+            });
+        });
+    };
+    const auto barDepth = [&] {
+        return film.FindDescendant("Screen")->child(0)->Get<ui::Frame>()->ScreenRect().size().y;
+    };
+
+    int framedWide = 0;
+    for (float time = 0.5f; time < 7; time += 0.5f, Wait(0.5f)) {
+        game().world().SetScreenSize(kWide);
+        game().Step();
+        if (!inView()) continue;
+        ++framedWide;
+        EXPECT_NEAR(barDepth(), 72, 1);
+        for (const Size shape : kShapes) {
+            game().world().SetScreenSize(shape);
+            game().Step();
+            EXPECT_TRUE(inView()) << shape.x << "x" << shape.y << " at " << time << " s";
+            EXPECT_EQ(barDepth() > 0, shape.x * 9 < shape.y * 16 + 1) << shape.x << "x" << shape.y;
+        }
+    }
+    game().world().SetScreenSize(kWide);
+    EXPECT_GE(framedWide, 6);
 }
 
 using Places = Story;

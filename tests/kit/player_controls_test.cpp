@@ -214,20 +214,69 @@ TEST_F(PlayerTest, AWallAtTheBackKeepsTheHelmetOnScreen) {
     }
 }
 
-// Backed into a dead end, the camera has no room behind the helmet: the player is hidden rather than cut open.
-TEST_F(PlayerTest, ADeadEndHidesThePlayerAtOnceUntilThereIsRoomAgain) {
+// With its back to a wall the camera still finds room beside the helmet, and the player stays solid; only in a corner,
+// with walls behind and on the camera's side, is there none, and the player goes: at once when the lens would cut into
+// him, and never to a ghost that would fill the view.
+TEST_F(PlayerTest, OnlyACornerLeavesNoRoomOutsideThePlayer) {
     const auto opacities = [&] {
         std::set<float> seen;
         for (const Ref<Model>& model : motor.object().GetAllInTree<Model>()) seen.insert(model->opacity);
         return seen;
     };
-    const Ref<Object> wall = arena.AddBlock(position() - kForward * 0.6f, {6, 3, 0.4f});
-    Step();
-    Step();
-    EXPECT_THAT(opacities(), testing::ElementsAre(0)) << Distance(camera.object().position(), motor.Top());
-    DestroyNow(*wall);
-    RunFor(1);
-    EXPECT_THAT(opacities(), testing::ElementsAre(1));
+    struct Case {
+        float wallsAt;
+        bool isCorner;
+        int frames;
+        float opacity;
+    };
+    for (const Case& what : {Case{0.6f, false, 60, 1}, Case{0.6f, true, 2, 0}, Case{0.7f, true, 60, 0}}) {
+        std::vector<Ref<Object>> walls{arena.AddBlock(position() - kForward * what.wallsAt, {6, 3, 0.4f})};
+        if (what.isCorner) walls.push_back(arena.AddBlock(position() + kRight * what.wallsAt, {0.4f, 3, 6}));
+        Step(what.frames);
+        EXPECT_THAT(opacities(), testing::ElementsAre(what.opacity)) << what.wallsAt << " m, corner " << what.isCorner;
+        for (const Ref<Object>& wall : walls) DestroyNow(*wall);
+        RunFor(1);
+        EXPECT_THAT(opacities(), testing::ElementsAre(1));
+    }
+}
+
+// Walking round a corner of a corridor, past the pillar at its inside, the camera glides across to the free shoulder
+// instead of snapping into the helmet.
+TEST_F(PlayerTest, PastACornerPillarTheCameraKeepsThePlayerSolidAndInView) {
+    arena.AddBlock({-2.5f, 0, 3.5f}, {0.2f, 2.8f, 13});
+    arena.AddBlock({2.5f, 0, 1.3f}, {0.2f, 2.8f, 8.6f});
+    arena.AddBlock({5, 0, 10.6f}, {15, 2.8f, 0.2f});
+    arena.AddBlock({7, 0, 5.6f}, {9, 2.8f, 0.2f});
+    arena.AddBlock({2.5f, 0, 5.6f}, {0.6f, 3.2f, 0.6f});
+    pad.Tilt({0.6f, 1});
+    Vec3 before = camera.object().position();
+    for (int frame = 0; frame < 140; ++frame) {
+        Step();
+        const Vec3 eye = camera.object().position();
+        ASSERT_LT(Distance(eye, before), 0.3f) << "frame " << frame;
+        before = eye;
+        const Vec3 helmet = lens().WorldToViewport(motor.Top() - kUp * 0.1f);
+        ASSERT_TRUE(helmet.z > 0 && helmet.x > 0 && helmet.x < 1 && helmet.y > 0 && helmet.y < 1)
+            << "frame " << frame << ": " << helmet.x << ", " << helmet.y;
+        for (const Ref<Model>& model : motor.object().GetAllInTree<Model>()) ASSERT_EQ(model->opacity, 1) << frame;
+    }
+    EXPECT_GT(position().z, 6) << "abreast of the pillar";
+}
+
+// A bunker at the player's back that is lower than his head still stands between the camera and his body.
+TEST_F(PlayerTest, ALowBunkerBehindThePlayerNeverHidesHisBody) {
+    for (const float height : {0.8f, 1.3f}) {
+        const Ref<Object> bunker = arena.AddBlock(position() - kForward * 1.3f, {3, height, 1.2f});
+        RunFor(1);
+        const Vec3 eye = camera.object().position();
+        const Vec3 hips = position() + kUp * (motor.CurrentHeight() / 2);
+        EXPECT_FALSE(CastLine(eye, hips, Layers::Geometry)) << "a bunker " << height << " m high";
+        const Vec3 helmet = lens().WorldToViewport(motor.Top() - kUp * 0.1f);
+        EXPECT_TRUE(helmet.z > 0 && helmet.x > 0 && helmet.x < 1 && helmet.y > 0 && helmet.y < 1)
+            << helmet.x << ", " << helmet.y;
+        DestroyNow(*bunker);
+        RunFor(1);
+    }
 }
 
 TEST_F(PlayerTest, HuggingAWallStillFiresDownTheCorridor) {

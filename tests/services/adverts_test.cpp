@@ -80,6 +80,18 @@ TEST_F(Advertising, AWatchedAdvertPaysExactlyOnceAndACancelledOneNever) {
     EXPECT_EQ(Time::scale(), 0);
 }
 
+TEST_F(Advertising, TheLoadingOverlayGoesAsSoonAsTheAdvertHasClosed) {
+    const auto till = OpenMenu(AdsRewards::RevivePlayer);
+    for (const AdvertScript script : {AdvertScript::Reward, AdvertScript::Cancel, AdvertScript::NoFill}) {
+        network().script = script;
+        DataHolder::RequestReward(AdsRewards::RevivePlayer, till->object());
+        ASSERT_TRUE(Find<InAppLoadingMenu>());
+        RunFor(0.2f);
+        EXPECT_FALSE(Find<InAppLoadingMenu>()) << ToText(script);
+        RunFor(2.5f);
+    }
+}
+
 TEST_F(Advertising, TheHouseAdvertStopsTheGameAndPaysOnlyAtTheEndOfItsCountdown) {
     const auto till = OpenMenu(AdsRewards::TryThisGun);
     const float asked = Time::now();

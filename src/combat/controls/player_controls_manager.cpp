@@ -10,6 +10,12 @@ namespace {
 
 using StoryTutorial::TutorialStates;
 
+/// Mouse-look axis units per pixel for each unit of the saved sensitivity: at its default of 0.2 a sweep of 1200 px
+/// turns the view round in the open, where a unit of the axis is 2 degrees.
+constexpr float kMouseGainPerSensitivity = 0.75f;
+/// Below this the mouse would barely turn the view at all.
+constexpr float kLeastMouseSensitivity = 0.05f;
+
 void Show(std::initializer_list<Ref<Object>> controls, bool shown) {
     for (const Ref<Object>& control : controls) {
         if (control) control->SetActive(shown);
@@ -36,7 +42,10 @@ void PlayerControlsManager::ReportMissingLinks() const {
 
 void PlayerControlsManager::ApplySensitivity() {
     const Ref<ui::SwipePad> pad = touchPad ? touchPad->Get<ui::SwipePad>() : nullptr;
-    if (pad) pad->smoothing = ShootingConstants::getSensativity();
+    if (!pad) return;
+    const float sensitivity = ShootingConstants::getSensativity();
+    pad->smoothing = sensitivity;
+    pad->mouseGain = kMouseGainPerSensitivity * std::max(sensitivity, kLeastMouseSensitivity);
 }
 
 void PlayerControlsManager::setupControls() {

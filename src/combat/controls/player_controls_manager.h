@@ -30,7 +30,7 @@ public:
     void BlockJoystickLeftRightMovement() { BlockSideways(true); }
     void UnBlockJoystickLeftRightMovement() { BlockSideways(false); }
     void setRun(bool shown);
-    /// Reads the saved swipe sensitivity.
+    /// Reads the saved sensitivity: the swipe pad's smoothing and how far the mouse turns the view.
     void ApplySensitivity();
 
 private:

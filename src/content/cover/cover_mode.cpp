@@ -50,6 +50,8 @@ using LevelSystem::NPCWeaponType;
 constexpr Vec3 kFollowOffset{1.1f, 2.3f, -4.2f};
 constexpr Vec3 kLookAtOffset{0.3f, 1.5f, 2};
 constexpr float kLongLens = 42;
+/// Metres, under the view's middle, to which a low cover's framing is pinned; it still looks over the cover.
+constexpr float kLowCoverEyeHeight = 1.25f;
 /// Any pause makes a point a stop; this one is never waited out.
 constexpr float kStop = 1;
 constexpr float kStandOff = 0.45f;
@@ -129,10 +131,11 @@ void AddBatches(CoverManager& manager) {
     manager.npcManager = batches;
 }
 
-/// The player cannot go any nearer to the rivals, so the lens does.
+/// The player cannot go any nearer to the rivals, so the lens does. Behind a low cover the view sits lower than at the
+/// others: the long lens shows little below its middle, and the crouching player would be half under the screen.
 void UseLongLens(CoverManager& manager) {
     CameraStates& states = manager.gameplayCamera->Get<ThirdPersonCamera>()->States;
-    states.LowCover = {{0.95f, 0.2f, -4.3f}, {0, 1.7f, 0}, kLongLens};
+    states.LowCover = {{0.95f, 0.2f, -4.3f}, {0, kLowCoverEyeHeight, 0}, kLongLens};
     states.Default = states.Aim = states.Crouch = states.LowCover;
     states.Corner = {{1.35f, 0.1f, -4.3f}, {0, 1.7f, 0}, kLongLens};
     states.TallCover = states.TallCoverBack = states.Corner;

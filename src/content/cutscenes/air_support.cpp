@@ -1,5 +1,6 @@
 #include "content/cutscenes/air_support.h"
 
+#include "combat/hud/map.h"
 #include "content/cutscenes/staging.h"
 #include "content/effects/effects.h"
 #include "content/guns/gun_models.h"
@@ -24,6 +25,7 @@ constexpr float kJetHeight = 13;
 constexpr float kOverTarget = 2.5f;
 constexpr float kFallSeconds = 0.75f;
 constexpr float kSmokeSeconds = 20;
+constexpr Color kCrateOnMap = kPaintCyan;
 
 Vec3 JetAt(Vec3 formation, float time) {
     return formation + Vec3(0, kJetHeight, kJetSpeed * (time - kOverTarget));
@@ -81,6 +83,8 @@ Ref<Object> BuildAirDropCrate() {
     gun.SetLocalScale(Vec3(1.3f));
 
     AirDrop& drop = *crate->Add<AirDrop>();
+    // It comes down wherever a rival stands, often out of view: the map shows where, in a colour that no fighter has.
+    crate->Add<MapMarker>()->color = kCrateOnMap;
     const Ref<Object> parachute = BuildParachuteModel(crate);
     parachute->SetLocalPosition(kUp);
     drop.released.Wire({parachute, [parachute] { parachute->SetActive(false); }});

@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/model.h"
 #include "engine/render/sky.h"
+#include "engine/ui/canvas.h"
 #include "foundation/audio/sound_components.h"
 #include "foundation/screens/canvas_cameras.h"
 #include "kit/common/layers.h"
@@ -26,6 +27,10 @@ using namespace VantorCutScenes;
 
 constexpr int kCameraOrder = 10;
 constexpr float kBarHeight = 72;
+/// Width to height of the picture between the bars on a screen of the canvas's own shape.
+constexpr float kPictureAspect = 1280 / (720 - 2 * kBarHeight);
+/// Films are framed for this shape; on a narrower screen they take in more above and below rather than lose the sides.
+constexpr float kFramedAspect = 16.0f / 9;
 constexpr float kBarSlideSeconds = 0.4f;
 /// Slower than a real one, to be seen.
 constexpr float kBallSpeed = 26;
@@ -34,6 +39,15 @@ constexpr Vec3 kOverTheShoulder{1.02f, 2.1f, -3.6f};
 constexpr float kPlayFieldOfView = 52;
 /// From the camera, so that a shot into the sun still shows faces.
 constexpr Color kFaceLight = Rgb(0x484440);
+
+/// A black bar across the top or the bottom of a film, as deep as it takes to bring the picture to its shape and never
+/// deeper than `kBarHeight`: a screen that is already as wide shows none.
+class CinemaBar : public Behaviour<CinemaBar, ui::Widget> {
+    void Measure() override {
+        const Vec2 screen = Vec2(ScreenSize()) / frame().canvas()->scale();
+        frame().size.y = std::clamp((screen.y - screen.x / kPictureAspect) / 2, 0.0f, kBarHeight);
+    }
+};
 
 Handler<> Switch(Ref<Object> object, bool on) {
     return {object, [object, on] { object->SetActive(on); }};
@@ -68,6 +82,7 @@ Stage::Stage(std::string name, float seconds, bool timelineOnChild)
     lens.isMain = true;
     lens.order = kCameraOrder;
     lens.layers &= ~(Kelvro::Layers::Scope | MaskOf(Kelvro::Layers::kMarkerLayer));
+    lens.narrowestAspect = kFramedAspect;
     camera_->Add<FillLight>()->color = kFaceLight;
     timeline_->Screen(camera_);
     AddBars();
@@ -79,6 +94,7 @@ void Stage::AddBars() {
     screen_ = page.body;
     for (const Vec2 edge : {kTop, kBottom}) {
         const Node bar = theme::Shape(page.root, ui::Sprite::Shape({{.top = kInk}}), {}).Across(edge, kBarHeight, -8);
+        bar.Add<CinemaBar>();
         bar->SetSiblingIndex(0);
         const Vec2 away{0, edge == kTop ? kBarHeight + 2 : -kBarHeight - 2};
         timeline_->Actor("Bar", bar)

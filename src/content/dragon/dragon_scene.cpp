@@ -30,6 +30,8 @@ constexpr float kLookoutPitch = 14;
 /// From the bunker.
 constexpr Vec3 kLookout{0.6f, 3.4f, -4.6f};
 constexpr float kHeadStart = 2.3f;
+/// The boss's name nearly fills the height of its bar, so that it reads at a glance on a phone.
+constexpr float kBossNameSize = 30;
 
 /// A bunker of the player's. The dragon comes up straight ahead of it.
 struct Station {
@@ -116,7 +118,7 @@ void FitHud(const HudParts& hud, Kelvro::CharacterHealth& boss) {
     hud.scoreboard.Hidden();
     hud.dragonBar.At(kTop, {40, -18})->SetActive(true);
     hud.dragonBar.child(1).Tinted(kGold);
-    Label(hud.dragonBar, "KING COBRA", 22).At(kCentre, {12, 0});
+    Label(hud.dragonBar, "KING COBRA", kBossNameSize).At(kCentre, {12, 0});
     boss.healthCanvas = hud.dragonBar;
     boss.healthFill = hud.manager->dragonHealthBar->fillImage;
 

@@ -2,7 +2,6 @@
 #include "combat/hud/hud_manager.h"
 #include "combat/player/weapon_changer.h"
 #include "content/clips/dances.h"
-#include "content/cutscenes/acting.h"
 #include "content/cutscenes/celebration_props.h"
 #include "content/effects/effects.h"
 #include "content/effects/skies.h"
@@ -165,12 +164,9 @@ Ref<Object> AddRescue(Ref<Object> rig) {
     rescue.kidnapped = AddActor(set, CharacterName::MIA, {1.1f, 0, -0.3f}, 195, DanceClips().front());
     rescue.player = AddActor(set, CharacterName::CAPTION, {-0.6f, 0, -0.3f}, 165, DanceClips().back());
     rescue.audio = LoadSound("celebration");
-    AddShape(set, "Cage", OpenCage(), {}, {1.9f, 0, 1.9f});
-
-    const Ref<Object> kidnapper = NewObject("Kidnapper", set, {-2.7f, 0, 0.9f});
-    kidnapper->SetLocalRotation(Euler(0, 140, 0));
-    BuildRivalModel(kidnapper);
-    kidnapper->Add<Animator>(AnimatorController::Playing(RageClip()));
+    // Beside the girl, not behind her: from the camera its bars would cross her.
+    AddShape(set, "Cage", OpenCage(), {}, {3.5f, 0, 2.6f});
+    // Only the two of them: a rival anywhere in the picture would seem to join the dance.
 
     rescue.effects = {AddEffect(set, BuildConfettiRain(), {0, 4, 0}),
                       AddEffect(set, BuildConfettiBurst(), {1.5f, 1, 0.6f}),

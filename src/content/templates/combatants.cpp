@@ -41,8 +41,9 @@ using EditorSetup::CharacterType;
 constexpr float kWalkInSeconds = 0.4f;
 constexpr float kGrenadeWindUp = 0.5f;
 
-/// Cuts a rival out of crowds, banners and hedges, like a sticker.
-constexpr Model::Outline kRivalOutline{kWhite, 0.03f};
+/// Cuts a rival out of crowds, banners and hedges, like a sticker; across the stadium it is still two pixels wide at
+/// 720 lines.
+constexpr Model::Outline kRivalOutline{kWhite, 0.03f, 2.0f / 720};
 
 // The bar over a rival's head, in centimetres.
 constexpr Vec2 kBarSize{92, 18};

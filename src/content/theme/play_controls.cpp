@@ -9,6 +9,8 @@ namespace zv::content::theme {
 namespace {
 
 constexpr float kStickRadius = 78;
+/// Below the HUD's top row of counters and bars, and above the kill banners.
+constexpr float kPointerHintDrop = 84;
 
 /// A disc of tinted glass with a bright rim, which shows against sky and ground alike.
 ui::Sprite Glass(Color top, Color bottom) {
@@ -34,7 +36,7 @@ Node Holding(Node disc, std::string button) {
 }
 
 Node HintLine(Node parent, std::string key, std::string text) {
-    const Node line = Row(parent, 10).At(kBottom).Hidden();
+    const Node line = Row(parent, 10).At(kTop).Hidden();
     line.Add<ui::Image>()->sprite = WellShape();
     line.Get<ui::Layout>()->padding = {6, 4, 14, 4};
     Tag(line, std::move(key), Tone::Slate, 30);
@@ -90,8 +92,9 @@ Node HudCounter(Node parent, AnySprite picture, std::string text, float width) {
     return counter;
 }
 
+// Under the counters at the top: the bottom middle is where the player stands, over the shoulder.
 Node PointerHint(Node parent) {
-    const Node root = Group(parent, "PointerHint").Sized(0, 0).At(kBottom, {0, 10});
+    const Node root = Group(parent, "PointerHint").Sized(0, 0).At(kTop, {0, -kPointerHintDrop});
     const Ref<ui::PointerHint> hint = root.Add<ui::PointerHint>();
     hint->whileFree = HintLine(root, "CLICK", "TO AIM WITH THE MOUSE, WASD TO MOVE");
     hint->whileLocked = HintLine(root, std::string(ui::kPointerKey), "FREES THE POINTER");

@@ -10,10 +10,10 @@ namespace {
 /// Of the view's height: a third of a pixel at 720 lines.
 constexpr float kThinnestOutline = 0.0005f;
 
-/// An outline doubles a model's triangles, which is wasted where it is too thin to see.
-bool IsWideEnough(float width, Vec3 place, const View& view) {
-    const float clipWidth = (view.worldToClip * Vec4(view.up * width, 0)).y;
-    return clipWidth >= 2 * kThinnestOutline * (view.worldToClip * Vec4(place, 1)).w;
+/// Metres at `place` for each share of the view's height.
+float MetresPerViewHeight(Vec3 place, const View& view) {
+    const float clipPerMetre = (view.worldToClip * Vec4(view.up, 0)).y;
+    return clipPerMetre > 0 ? 2 * (view.worldToClip * Vec4(place, 1)).w / clipPerMetre : 0;
 }
 
 }  // namespace
@@ -54,26 +54,28 @@ void Model::Submit(DrawList& list) const {
         list.AddMesh(*mesh, material.get(), object().matrix(), tint, opacity);
     }
     // An outline is far thinner than a texel of the sun's map, and would only widen the shadow.
-    if (outline.width > 0 && outline.color.a > 0 && opacity >= 1 && !list.forShadows() &&
-        IsWideEnough(outline.width, bounds.centre(), list.view()))
-        SubmitOutline(list);
+    if (outline.width <= 0 || outline.color.a <= 0 || opacity < 1 || list.forShadows()) return;
+    const float metres = MetresPerViewHeight(bounds.centre(), list.view());
+    const float width = std::max(outline.width, outline.thinnest * metres);
+    // It doubles the model's triangles, which is wasted where it is too thin to see.
+    if (width >= kThinnestOutline * metres) SubmitOutline(list, width);
 }
 
 // The inside of a slightly swollen copy shows only round the edge.
-void Model::SubmitOutline(DrawList& list) const {
+void Model::SubmitOutline(DrawList& list, float width) const {
     static const Material kInk{.shading = Shading::Unlit};
     const auto [vertices, toWorld] = surface();
     const std::uint64_t pose = poseSerial();
-    if (hull_.mesh != mesh->serial() || hull_.pose != pose || hull_.toWorld != toWorld ||
-        hull_.width != outline.width || hull_.vertices.size() != vertices.size()) {
+    if (hull_.mesh != mesh->serial() || hull_.pose != pose || hull_.toWorld != toWorld || hull_.width != width ||
+        hull_.vertices.size() != vertices.size()) {
         hull_.mesh = mesh->serial();
         hull_.pose = pose;
         hull_.toWorld = toWorld;
-        hull_.width = outline.width;
+        hull_.width = width;
         hull_.vertices.assign(vertices.size(), {});
         for (std::size_t i = 0; i < vertices.size(); ++i) {
             const Vec3 outward = Normalized(glm::mat3(toWorld) * vertices[i].normal);
-            hull_.vertices[i].position = Vec3(toWorld * Vec4(vertices[i].position, 1)) + outward * outline.width;
+            hull_.vertices[i].position = Vec3(toWorld * Vec4(vertices[i].position, 1)) + outward * width;
         }
     }
     list.Begin(&kInk, object().position(), outline.color);

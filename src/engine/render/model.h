@@ -23,6 +23,8 @@ public:
         Color color = kClear;
         /// In metres; 0 for none.
         float width = 0;
+        /// Of the view's height: far off, the outline keeps at least this width on the screen, so that it still reads.
+        float thinnest = 0;
     };
 
     Model() = default;
@@ -63,7 +65,7 @@ private:
 
     /// Changes whenever the vertices of `surface` do; a model that does not deform keeps 0.
     virtual std::uint64_t poseSerial() const { return 0; }
-    void SubmitOutline(DrawList& list) const;
+    void SubmitOutline(DrawList& list, float width) const;
 
     mutable Hull hull_;
 };

@@ -59,7 +59,8 @@ Frustum Frustum::SeenFrom(const Mat4& toWorld) const {
 Vec2 Lens::HalfExtentAt(float distance, float aspect) const {
     // A field of view that is not a number sees as much as a new camera does.
     const float degrees = std::isnan(fieldOfView) ? Lens().fieldOfView : std::clamp(fieldOfView, 0.1f, 179.0f);
-    const float halfHeight = parallelHeight > 0 ? parallelHeight / 2 : distance * std::tan(Radians(degrees) / 2);
+    const float framed = parallelHeight > 0 ? parallelHeight / 2 : distance * std::tan(Radians(degrees) / 2);
+    const float halfHeight = aspect > 0 && aspect < narrowestAspect ? framed * narrowestAspect / aspect : framed;
     return {halfHeight * aspect, halfHeight};
 }
 

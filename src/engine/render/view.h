@@ -31,6 +31,9 @@ struct Lens {
 
     /// Vertical, in degrees.
     float fieldOfView = 60;
+    /// On a screen narrower than this width to height, the view keeps the width it has at this shape and shows more
+    /// above and below instead, so that nothing framed for a wide screen falls off the sides. 0: the height is kept.
+    float narrowestAspect = 0;
     /// Above 0, the view is parallel and this many metres high.
     float parallelHeight = 0;
     float nearPlane = 0.1f;

@@ -107,7 +107,7 @@ void Canvas::CoverScreen(Frame& frame) {
         return;
     }
     const Object& eye = camera->object();
-    const float viewHeight = 2 * distance * std::tan(Radians(camera->fieldOfView) / 2);
+    const float viewHeight = 2 * camera->HalfExtentAt(distance, camera->aspect()).y;
     PoseInWorld(object(), eye.position() + eye.forward() * distance, eye.rotation(), viewHeight / units.y);
 }
 

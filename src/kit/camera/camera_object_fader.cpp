@@ -12,7 +12,8 @@ void CameraObjectFader::OnUpdate() {
     if (target_.Object) FindObstructions();
     for (FadedObject& faded : faded_) {
         const float wanted = WantedOpacity(faded);
-        const float opacity = wanted == 0 ? 0 : MoveTowards(faded.opacity, wanted, Speed * Time::delta());
+        const bool isAtOnce = faded.isInTheWay && target_.isInside && faded.object == target_.Object;
+        const float opacity = isAtOnce ? 0 : MoveTowards(faded.opacity, wanted, Speed * Time::delta());
         if (!Fade(faded, opacity)) faded.object = nullptr;
     }
     std::erase_if(faded_, [](const FadedObject& faded) { return !faded.object; });
@@ -44,9 +45,10 @@ void CameraObjectFader::MarkInTheWay(Ref<Object> obstruction) {
     }
 }
 
+// The crowded object itself goes right out: a ghost of it would fill the view.
 float CameraObjectFader::WantedOpacity(const FadedObject& faded) const {
     if (!faded.isInTheWay) return 1;
-    return target_.isInside && faded.object == target_.Object ? 0 : Transparency;
+    return faded.object == target_.Object ? 0 : Transparency;
 }
 
 bool CameraObjectFader::Fade(FadedObject& faded, float opacity) {

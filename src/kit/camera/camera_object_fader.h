@@ -7,7 +7,7 @@
 namespace zv::Kelvro {
 
 struct FadeTarget {
-    /// Faded only while `isCrowding`.
+    /// Faded right out, and only while `isCrowding`.
     Ref<zv::Object> Object;
     Vec3 Position{0};
     /// The camera is so near that the object would fill the view.

@@ -31,7 +31,13 @@ constexpr float kSlideRate = 2;
 constexpr float kPullHeadroom = 0.05f;
 constexpr float kPullAside = 0.85f;
 constexpr float kHeadInView = 0.45f;
+/// Metres behind the helmet below which the camera gives up framing it and moves to beside it.
+constexpr float kHeadFramingDepth = 0.6f;
+/// Of the character's height: the middle of the body, which the camera keeps in sight over low cover.
+constexpr float kBodyInSight = 0.5f;
 constexpr float kObstacleRate = 6;
+/// Metres of arm that the other shoulder must have over this one before the camera moves across, and back again.
+constexpr float kShoulderSwapMargin = 0.5f;
 constexpr float kScopeObstacleRate = 20;
 
 constexpr float kMinShake = 0.01f;
@@ -43,11 +49,14 @@ constexpr float kShakeSettleRate = 10;
 constexpr float kFadeReach = 100;
 constexpr float kFadeMinDistance = 0.1f;
 constexpr float kFadeBackOff = 0.2f;
-/// Pushed this near by a wall, the camera sees little but the back of a helmet.
-constexpr float kCrowdingDistance = 0.9f;
-/// Nearer than this to the top of the head, as in a dead end, the ghost of the helmet would fill the view in pieces,
-/// and the lens could cut into it.
-constexpr float kInsideHeadDistance = 0.6f;
+/// From the middle of the helmet.
+constexpr float kHeadRadius = 0.15f;
+/// Metres from the line up the body to the middle of the helmet. Pushed this near by walls, the camera sees little but
+/// the character.
+constexpr float kCrowdingDistance = 0.5f;
+/// Nearer than this, as in a corner, the lens would cut into the character, and even its ghost would fill the view in
+/// pieces.
+constexpr float kInsideDistance = 0.35f;
 
 Ref<ThirdPersonCamera> MainPlayCamera() {
     const Ref<Camera> main = CameraManager::Main();
@@ -154,7 +163,7 @@ void ThirdPersonCamera::Place() {
     const bool avoidsWalls = Target && AvoidObstacles && !wasScoped_ && !(IgnoreObstaclesWhenZooming && IsZooming());
     Ray view = CurrentView(true);
     view.origin -= wallSlide_;
-    wallSlide_ = Util::Lerp(wallSlide_, avoidsWalls ? SlideFromWall(*Target, view) : Vec3(0), kSlideRate);
+    wallSlide_ = Util::Lerp(wallSlide_, avoidsWalls ? WallSlide(view) : Vec3(0), kSlideRate);
     view.origin += wallSlide_;
 
     if (wasScoped_) {
@@ -172,9 +181,37 @@ void ThirdPersonCamera::Place() {
     object().SetPose(position, LookRotation(view.At(kAimDistance) - position) * Euler(shake_));
 }
 
+Vec3 ThirdPersonCamera::WallSlide(Ray view) const {
+    const Vec3 swap = ShoulderSwap(view);
+    view.origin += swap;
+    return swap + SlideFromWall(*Target, view);
+}
+
+// A pillar or a wall's end behind one shoulder would pull the camera into the helmet, where the other shoulder may
+// have the whole arm free. The camera then glides across, and it comes back only once its own side is clearly freer.
+// In cover the side is the cover's: the character stands and peeks at one end of it.
+Vec3 ThirdPersonCamera::ShoulderSwap(const Ray& view) const {
+    if (Target->IsInCover()) return Vec3(0);
+    const Vec3 head = motorPosition_ + kUp * (Target->CurrentHeight() + kPullHeadroom);
+    const Vec3 right = Normalized(Cross(kUp, view.direction));
+    const Vec3 swap = right * (-2 * Dot(view.origin - head, right));
+    if (Length(swap) < kObstacleRadius) return Vec3(0);
+    const float pullHere = Length(PullTowards(head, view.origin));
+    const float pullThere = Length(PullTowards(head, view.origin + swap));
+    const bool isSwapped = Dot(wallSlide_, swap) > Dot(swap, swap) / 2;
+    const bool swaps =
+        isSwapped ? pullThere < pullHere + kShoulderSwapMargin : pullHere > pullThere + kShoulderSwapMargin;
+    return swaps ? swap : Vec3(0);
+}
+
+Vec3 ThirdPersonCamera::checkObstacles(Vec3 camera) const {
+    const Vec3 pull = PullOfTheArm(camera);
+    return pull + PullOverLowCover(camera + pull);
+}
+
 // Pulled in straight towards the helmet, the camera would look over it with the player below the screen. So it is
 // pulled towards a point beside the helmet instead, as near to its own side as keeps the helmet in view.
-Vec3 ThirdPersonCamera::checkObstacles(Vec3 camera) const {
+Vec3 ThirdPersonCamera::PullOfTheArm(Vec3 camera) const {
     const Vec3 head = motorPosition_ + kUp * (Target->CurrentHeight() + kPullHeadroom);
     const Vec3 straight = PullTowards(head, camera);
     if (straight == Vec3(0)) return straight;
@@ -183,12 +220,32 @@ Vec3 ThirdPersonCamera::checkObstacles(Vec3 camera) const {
     const Vec3 right = Cross(kUp, forward);
     const float lateral = Dot(camera - head, right);
     const float depth = std::max(Dot(head - camera - straight, forward), 0.0f);
-    const float aside = std::min(std::abs(lateral) * kPullAside, depth * kHeadInView);
+    // With little room left behind the helmet, framing it would put the lens in it: the camera sits beside it instead.
+    const float besideHead = std::abs(lateral) * kPullAside;
+    const float tightness = std::clamp(1 - depth / kHeadFramingDepth, 0.0f, 1.0f);
+    const float aside = std::lerp(std::min(besideHead, depth * kHeadInView), besideHead, tightness);
     const Vec3 side = right * (lateral < 0 ? -aside : aside);
     const Vec3 stop =
         Util::GetClosestStaticHit(head, head + side + Normalized(side) * kObstacleRadius, 0, Target->object());
     const Vec3 beside = head + ClampLength(side, std::max(Distance(head, stop) - kObstacleRadius, 0.0f));
-    return PullTowards(beside, camera);
+    const Vec3 pull = PullTowards(beside, camera);
+    // The arm from beside the helmet can pass an edge that stands between the character and the camera: the camera then
+    // comes in straight towards the helmet, or, if an edge is still in between, over it.
+    const Vec3 over = Target->Top() + kUp * kHeadroom;
+    for (const Vec3 candidate : {pull, straight}) {
+        if (!CastLine(over, camera + candidate, Layers::Geometry)) return candidate;
+    }
+    return PullTowards(over, camera);
+}
+
+// A bunker lower than the helmet, between the camera and the player, would hide him below the chest and fill the middle
+// of the view: the camera comes in over it along its arm.
+Vec3 ThirdPersonCamera::PullOverLowCover(Vec3 camera) const {
+    const Vec3 body = motorPosition_ + kUp * (Target->CurrentHeight() * kBodyInSight);
+    const float hidden = Length(PullTowards(body, camera));
+    if (hidden <= 0) return Vec3(0);
+    const Vec3 head = motorPosition_ + kUp * (Target->CurrentHeight() + kPullHeadroom);
+    return Normalized(head - camera) * std::min(hidden, Distance(head, camera));
 }
 
 Vec3 ThirdPersonCamera::PullTowards(Vec3 pivot, Vec3 camera) const {
@@ -247,8 +304,9 @@ void ThirdPersonCamera::UpdateFader() {
                            ? view.At(depth)
                            : Util::GetClosestHit(view.origin, view.At(kFadeReach), kFadeMinDistance, Target->object()) -
                                  view.direction * kFadeBackOff;
-    const float nearness = Distance(view.origin, Target->Top());
-    fader_->SetFadeTarget({Target->object(), point, nearness < kCrowdingDistance, nearness < kInsideHeadDistance});
+    const Vec3 body = Target->object().position() + kUp * (Target->CurrentHeight() * kBodyInSight);
+    const float nearness = Util::DistanceToSegment(view.origin, body, Target->Top() - kUp * kHeadRadius);
+    fader_->SetFadeTarget({Target->object(), point, nearness < kCrowdingDistance, nearness < kInsideDistance});
 }
 
 }  // namespace zv::Kelvro

@@ -89,7 +89,12 @@ private:
     Ray calculatePositionAndTarget(float horizontal, float vertical, Vec3 pivot, Vec3 offset) const;
     Ray CurrentView(bool includeRecoil) const;
     void Place();
+    /// Where the whole view moves to keep its arm out of walls: across to the other shoulder, and away from a wall.
+    Vec3 WallSlide(Ray view) const;
+    Vec3 ShoulderSwap(const Ray& view) const;
     Vec3 checkObstacles(Vec3 camera) const;
+    Vec3 PullOfTheArm(Vec3 camera) const;
+    Vec3 PullOverLowCover(Vec3 camera) const;
     Vec3 PullTowards(Vec3 pivot, Vec3 camera) const;
     void UpdateShake();
     void UpdateFader();

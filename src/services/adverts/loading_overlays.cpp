@@ -4,6 +4,13 @@
 #include "services/adverts/ad_controller.h"
 
 namespace zv {
+namespace {
+
+/// The ends of a rewarded advert: watched, closed early, or none to show.
+constexpr decltype(&AdController::gaveRewardMethod) kRewardedOutcomes[] = {
+    &AdController::gaveRewardMethod, &AdController::cancelRewardedAdMethod, &AdController::noRewardedVideoMethod};
+
+}  // namespace
 
 void AdLoadingMenuController::OnEnable() {
     AdController::PreloadRewardedAd();
@@ -20,6 +27,14 @@ Sequence AdLoadingMenuController::DisableAfter(float wait) {
     co_await RealSeconds(wait / 2);
     if (AdConstants::isInternetReachable()) co_await RealSeconds(wait / 2);
     object().SetActive(false);
+}
+
+void InAppLoadingMenu::OnEnable() {
+    for (auto* outcome : kRewardedOutcomes) (*outcome)->Add(*this, &InAppLoadingMenu::destroyMe);
+}
+
+void InAppLoadingMenu::OnDisable() {
+    for (auto* outcome : kRewardedOutcomes) (*outcome)->Remove(self());
 }
 
 }  // namespace zv

@@ -16,10 +16,15 @@ private:
     Sequence DisableAfter(float wait);
 };
 
-/// Covers the moment between asking for an advert and its opening. Its template calls `destroyMe`.
+/// Covers the moment between asking for an advert and its opening. Its template calls `destroyMe` after a moment; a
+/// rewarded advert that has already closed takes it away at once, so that it never lingers over what the reward starts.
 class InAppLoadingMenu : public Behaviour<InAppLoadingMenu> {
 public:
     void destroyMe() { Destroy(object().root()); }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace zv

@@ -35,6 +35,18 @@ TEST_F(CameraTest, RaysAndConversionsAgreeWithWhatIsDrawn) {
     }
 }
 
+TEST_F(CameraTest, ANarrowestShapeKeepsTheWidthOnNarrowerScreensOnly) {
+    const Ref<Camera> camera = NewObject("Camera", {}, {0, 0, -10})->Add<Camera>();
+    camera->narrowestAspect = 16.0f / 9;
+    const Vec3 edge{10 * std::tan(Radians(30.0f)) * 16 / 9, 0, 0};
+    for (const auto& [pixels, atEdge] :
+         {std::pair{Size(1024, 768), 1.0f}, {Size(1280, 720), 1.0f}, {Size(1680, 720), 1280.0f / 1680}}) {
+        world().SetScreenSize(pixels);
+        EXPECT_NEAR(camera->WorldToViewport(edge).x, 0.5f + atEdge / 2, 0.001f) << pixels.x << "x" << pixels.y;
+        EXPECT_TRUE(IsNear(camera->ScreenToWorld(camera->WorldToScreen(edge)), edge));
+    }
+}
+
 TEST_F(CameraTest, ADegenerateScreenOrLensStillGivesARay) {
     const Ref<Camera> camera = NewObject("Camera")->Add<Camera>();
     world().SetScreenSize({0, 0});

@@ -132,6 +132,20 @@ TEST_F(ModelTest, AnOutlineFollowsItsModelAndIsLeftOutOfShadows) {
     EXPECT_EQ(OutlineReach(*still, view, true), 0);
 }
 
+TEST_F(ModelTest, AFarOutlineKeepsItsLeastShareOfTheScreenAndANearOneItsWidth) {
+    const Ref<Camera> camera = NewObject("Camera")->Add<Camera>();
+    camera->fieldOfView = 90;
+    const Ref<Model> box = AddModel({}, "Box", BoxMesh());
+    box->outline = {kBlack, 0.05f, 0.01f};
+    // At 90 degrees the view is twice as high as it is far.
+    for (const auto& [distance, width] : {std::pair{2.0f, 0.05f}, {20.0f, 0.4f}, {200.0f, 4.0f}}) {
+        box->object().SetPosition({0, 0, distance});
+        EXPECT_NEAR(OutlineReach(*box, camera->view()), 0.5f + width, 0.01f) << distance << " m away";
+    }
+    box->outline.thinnest = 0;
+    EXPECT_EQ(OutlineReach(*box, camera->view()), 0) << "too thin to see at 200 m";
+}
+
 TEST_F(ModelTest, MergedSceneryIsDrawnOnlyWhereItIsInView) {
     DrawList row;
     row.Begin(nullptr, {});
