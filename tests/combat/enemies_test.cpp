@@ -42,6 +42,15 @@ protected:
         for (int i = 0; i < count; ++i) level().AddMarker({i % 10 * 3 - 14, 0, 18 + i / 10 * 2}, profile);
     }
 
+    /// Rows of static rivals, `count` in all, coming in `batches` against a player who cannot be hurt.
+    void FightInBatches(int count, int batches) {
+        Open();
+        AddMarkers(count);
+        level().Begin(batches);
+        HealthOf(player()).IsTakingDamage = false;
+        RunFor(0.5f);
+    }
+
     /// The level's one enemy, facing a player who cannot be hurt.
     Object& Meet(Profile profile, Vec3 position) {
         level().AddMarker(position, profile);
@@ -58,11 +67,7 @@ protected:
 };
 
 TEST_F(EnemiesTest, BatchesGrowToSevenAndTheLastKillEndsTheLevel) {
-    Open();
-    AddMarkers(24);
-    level().Begin(6);
-    HealthOf(player()).IsTakingDamage = false;
-    RunFor(0.5f);
+    FightInBatches(24, 6);
     EXPECT_EQ(Alive(), 2) << "they come in pairs";
     RunFor(2);
     EXPECT_EQ(Alive(), 4);
@@ -79,11 +84,7 @@ TEST_F(EnemiesTest, BatchesGrowToSevenAndTheLastKillEndsTheLevel) {
 }
 
 TEST_F(EnemiesTest, ABatchKilledWhileItIsStillArrivingCallsTheNextOnlyOnceItIsComplete) {
-    Open();
-    AddMarkers(20);
-    level().Begin(4);
-    HealthOf(player()).IsTakingDamage = false;
-    RunFor(0.5f);
+    FightInBatches(20, 4);
     ASSERT_EQ(Alive(), 2);
     level().killAllAliveEnemies();
     RunFor(1);

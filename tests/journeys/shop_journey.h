@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ui/queries.h"
+#include "engine/ui/scroll_view.h"
 #include "foundation/data_holder.h"
 #include "foundation/screens/popups_manager.h"
 #include "foundation/screens/scene_and_menu_manager.h"
@@ -50,14 +52,24 @@ protected:
         game().SetAdverts(Adverts::Reward);
     }
 
-    /// Lets the entrances finish, then snaps the screen at three shapes.
+    /// Lets the entrances finish, then snaps the screen at three shapes, at each of which every control a touch
+    /// reaches, a scrollbar as much as a button, must be a fingertip wide. The developers' keys of the testing mode
+    /// are packed tighter.
     void Look(const std::string& name) {
+        constexpr float kFingertipPixels = 48;
         Wait(1);
         // 4:3, a wide phone, and last the shape the journey plays at.
         for (const auto [width, height] : {std::pair(1024, 768), {2340, 1080}, {1280, 720}}) {
             game().world().SetScreenSize({width, height});
             Wait(0.05f);
             Snap(fmt::format("{}_{}x{}", name, width, height));
+            if (game().world().settings().testing) continue;
+            for (const ui::ControlInfo& control : ui::VisibleControls()) {
+                const bool isTarget = !control.handlers.empty() || control.control->object().Get<ui::Scrollbar>();
+                if (!control.reachable || !isTarget) continue;
+                EXPECT_GE(std::min(control.rect.size().x, control.rect.size().y), kFingertipPixels)
+                    << name << " " << width << "x" << height << ": " << control.name;
+            }
         }
     }
 

@@ -38,7 +38,8 @@ protected:
             EXPECT_GE(std::min(control.rect.size().x, control.rect.size().y), kSmallestControlPixels)
                 << control.handlers[0].name;
             EXPECT_EQ(
-                std::ranges::count_if(controls, [&](const auto& other) { return Overlap(control.rect, other.rect); }),
+                std::ranges::count_if(
+                    controls, [&](const auto& other) { return ui::HasArea(ui::Overlap(control.rect, other.rect)); }),
                 1)
                 << control.handlers[0].name;
         }
@@ -58,7 +59,7 @@ protected:
         EXPECT_TRUE(IsOnScreen(strip));
         for (const ui::ControlInfo& control : ui::VisibleControls()) {
             if (!control.reachable || control.handlers.empty()) continue;
-            EXPECT_FALSE(Overlap(strip, control.rect)) << control.handlers[0].name;
+            EXPECT_FALSE(ui::HasArea(ui::Overlap(strip, control.rect))) << control.handlers[0].name;
         }
         return strip;
     }
@@ -66,10 +67,6 @@ protected:
 private:
     static bool IsOnScreen(const Rect& rect) {
         return rect.min.x >= 0 && rect.min.y >= 0 && rect.max.x <= GetParam().x && rect.max.y <= GetParam().y;
-    }
-
-    static bool Overlap(const Rect& a, const Rect& b) {
-        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
     }
 };
 

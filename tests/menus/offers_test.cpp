@@ -169,7 +169,7 @@ TEST_F(MenuOffers, ALongCountLeavesTheDoubledRewardOnShow) {
     Wait(0.5f);
     std::vector<std::string> texts;
     for (const ui::TextInfo& text : ui::VisibleTexts()) texts.push_back(text.text);
-    EXPECT_THAT(texts, Contains("25000"));
+    EXPECT_THAT(texts, Contains("25,000"));
 }
 
 }  // namespace

@@ -56,6 +56,15 @@ TEST_F(ResultMenus, AGameKilledAsAResultMenuOpensIsPaidWhenItStartsAgain) {
     }
 }
 
+// The balance above it groups its thousands, so the row must too: "5000" under "6,000" reads as a slip.
+TEST_F(ResultMenus, TheCoinsRowGroupsThousandsAsTheBalanceDoes) {
+    LaunchInLevel(Save().AtLevel(0, 2).With("TotalCoins", 1000));
+    Win(5000);
+    Wait(3);
+    EXPECT_TRUE(Shows("5,000"));
+    EXPECT_TRUE(Shows("6,000"));
+}
+
 TEST_F(ResultMenus, TheCoinsRowShowsACoinAllTheWhileItEnters) {
     LaunchInLevel(Save().AtLevel(0, 2));
     Win(600);

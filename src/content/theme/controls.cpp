@@ -185,10 +185,13 @@ ScrollParts ScrollGrid(Node parent, Vec2 cellSize, int rows, float spacing) {
 }
 
 Node Scrollbar(Node parent, Node view, float length) {
+    // A fingertip's width to drag, around a thinner track.
+    constexpr float kTrackWidth = 20;
+    constexpr float kInset = (kSmallestControl - kTrackWidth) / 2;
     const Ref<ui::ScrollView> scroll = view;
-    Vec2 size(48);
+    Vec2 size(kSmallestControl);
     size[scroll->axis] = length;
-    const Edges margin = scroll->axis == ui::kHorizontal ? Edges(0, 14) : Edges(14, 0);
+    const Edges margin = scroll->axis == ui::kHorizontal ? Edges(0, kInset) : Edges(kInset, 0);
 
     const Node root = Group(parent, "Scrollbar").Sized(size.x, size.y);
     const Ref<ui::Scrollbar> bar = root.Add<ui::Scrollbar>();

@@ -59,7 +59,7 @@ ScrollParts ScrollRow(Node parent, float spacing = 20);
 ScrollParts ScrollColumn(Node parent, float spacing = 12);
 /// Scrolls sideways, filling column after column.
 ScrollParts ScrollGrid(Node parent, Vec2 cellSize, int rows, float spacing = 20);
-/// Lies along the view's axis; place it beside the view.
+/// Lies along the view's axis, `kSmallestControl` across to drag around a thinner track; place it beside the view.
 Node Scrollbar(Node parent, Node view, float length);
 
 }  // namespace zv::content::theme

@@ -11,6 +11,7 @@
 #include "foundation/settings/game_constants.h"
 #include "foundation/settings/level_constants.h"
 #include "foundation/settings/pallets_constants.h"
+#include "foundation/util/helper_methods.h"
 #include "menus/common/level_start.h"
 #include "menus/popups/unlocked_popups.h"
 #include "services/adverts/reward_receivers.h"
@@ -147,7 +148,7 @@ Sequence WinMenuController::CountResults() {
         shown = std::min(stats.totalReward, shown + kCoinsPerStep);
         co_await Milliseconds(1);
         if (isMultiplied_) co_return;
-        TotalReward->text = std::to_string(shown);
+        TotalReward->text = HelperMethods::GroupDigits(shown);
     }
 }
 
@@ -200,7 +201,7 @@ void WinMenuController::GiveRewardedClaimReward() {
     ReportAwarded(AdsRewards::RewardMultiplierWinMenu);
     const int reward = LevelConstants::GetMissionStats().totalReward;
     isMultiplied_ = true;
-    TotalReward->text = std::to_string(reward * (1 + noOfMultiples_));
+    TotalReward->text = HelperMethods::GroupDigits(reward * (1 + noOfMultiples_));
     for (; noOfMultiples_ > 0; --noOfMultiples_) GameConstants::AddCoins(reward);
     DataHolder::instance->shouldShowAdOnLoadingScreen = false;
     btnClaimOnClick();

@@ -146,7 +146,7 @@ Ref<Object> BuildHeroShop() {
     list.view.Fill({8, 36, 44, 12});
     shop->cardsContainer = Grid(list.content, kShopCardSize, 4, 16);
     shop->templateCard = HeroCard(panel);
-    shop->scrollbar = Scrollbar(panel, list.view, 440).At(kMiddleRight, {-10, -10});
+    shop->scrollbar = Scrollbar(panel, list.view, 440).At(kMiddleRight, {-8, -10});
     return page.root;
 }
 
