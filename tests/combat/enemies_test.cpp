@@ -42,11 +42,16 @@ protected:
         for (int i = 0; i < count; ++i) level().AddMarker({i % 10 * 3 - 14, 0, 18 + i / 10 * 2}, profile);
     }
 
+    /// Starts the waves against a player who cannot be hurt.
+    void BeginUnharmed(int firstBatch = 1) {
+        level().Begin(firstBatch);
+        HealthOf(player()).IsTakingDamage = false;
+    }
+
     /// The level's one enemy, facing a player who cannot be hurt.
     Object& Meet(Profile profile, Vec3 position) {
         level().AddMarker(position, profile);
-        level().Begin();
-        HealthOf(player()).IsTakingDamage = false;
+        BeginUnharmed();
         Step(3);
         return *PracticeLevel::Enemies().front();
     }
@@ -60,8 +65,7 @@ protected:
 TEST_F(EnemiesTest, BatchesGrowToSevenAndTheLastKillEndsTheLevel) {
     Open();
     AddMarkers(24);
-    level().Begin(6);
-    HealthOf(player()).IsTakingDamage = false;
+    BeginUnharmed(6);
     RunFor(0.5f);
     EXPECT_EQ(Alive(), 2) << "they come in pairs";
     RunFor(2);
@@ -81,8 +85,7 @@ TEST_F(EnemiesTest, BatchesGrowToSevenAndTheLastKillEndsTheLevel) {
 TEST_F(EnemiesTest, ABatchKilledWhileItIsStillArrivingCallsTheNextOnlyOnceItIsComplete) {
     Open();
     AddMarkers(20);
-    level().Begin(4);
-    HealthOf(player()).IsTakingDamage = false;
+    BeginUnharmed(4);
     RunFor(0.5f);
     ASSERT_EQ(Alive(), 2);
     level().killAllAliveEnemies();
@@ -432,8 +435,7 @@ INSTANTIATE_TEST_SUITE_P(EveryMode, Ragdolls,
 TEST_F(EnemiesTest, RagdollsOfRivalsKnockedOutSideBySideLieOnTheFloorAndNotInEachOther) {
     Open(ModeKind::RoofTop);
     for (const float aside : {-0.8f, 0.0f, 0.8f}) level().AddMarker(Ahead(6, aside), Profile::STATICAI);
-    level().Begin(3);
-    HealthOf(player()).IsTakingDamage = false;
+    BeginUnharmed(3);
     RunFor(2.5f);
     ASSERT_EQ(Alive(), 3);
     level().killAllAliveEnemies();
