@@ -42,20 +42,24 @@ protected:
         for (int i = 0; i < count; ++i) level().AddMarker({i % 10 * 3 - 14, 0, 18 + i / 10 * 2}, profile);
     }
 
+    /// Starts the waves against a player who cannot be hurt.
+    void BeginUnharmed(int firstBatch = 1) {
+        level().Begin(firstBatch);
+        HealthOf(player()).IsTakingDamage = false;
+    }
+
     /// Rows of static rivals, `count` in all, coming in `batches` against a player who cannot be hurt.
     void FightInBatches(int count, int batches) {
         Open();
         AddMarkers(count);
-        level().Begin(batches);
-        HealthOf(player()).IsTakingDamage = false;
+        BeginUnharmed(batches);
         RunFor(0.5f);
     }
 
     /// The level's one enemy, facing a player who cannot be hurt.
     Object& Meet(Profile profile, Vec3 position) {
         level().AddMarker(position, profile);
-        level().Begin();
-        HealthOf(player()).IsTakingDamage = false;
+        BeginUnharmed();
         Step(3);
         return *PracticeLevel::Enemies().front();
     }
@@ -433,8 +437,7 @@ INSTANTIATE_TEST_SUITE_P(EveryMode, Ragdolls,
 TEST_F(EnemiesTest, RagdollsOfRivalsKnockedOutSideBySideLieOnTheFloorAndNotInEachOther) {
     Open(ModeKind::RoofTop);
     for (const float aside : {-0.8f, 0.0f, 0.8f}) level().AddMarker(Ahead(6, aside), Profile::STATICAI);
-    level().Begin(3);
-    HealthOf(player()).IsTakingDamage = false;
+    BeginUnharmed(3);
     RunFor(2.5f);
     ASSERT_EQ(Alive(), 3);
     level().killAllAliveEnemies();

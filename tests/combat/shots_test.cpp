@@ -15,6 +15,7 @@
 #include "engine/render/camera.h"
 #include "foundation/audio/sound_manager.h"
 #include "foundation/catalogue/weapon_inventory.h"
+#include "kit/health/body_part_health.h"
 #include "kit/weapons/projectile.h"
 
 namespace zv {
@@ -150,6 +151,27 @@ TEST_F(ShotsTest, AWeaponPickupWithOneVariantOrNoneDoesNotHang) {
     }
 }
 
+// What a ray strikes on a rival standing 6 m ahead, at a height and that far aside of its middle: the figure is as
+// wide as its capsule, and only the top of the head, above the capsule, is a head shot.
+TEST_F(ShotsTest, AShotStrikesARivalWithinItsCapsuleAndAHeadShotOnlyAboveIt) {
+    Begin();
+    Object& rival = AddDummy(Ahead(6.5f));
+    BaseGun& gun = *MotorOf(player()).EquippedWeapon().Gun();
+    const struct {
+        float height, aside;
+        const char* struck;
+    } cases[] = {{1.1f, 0, "body"}, {1.1f, 0.33f, "nothing"}, {0.5f, 0.33f, "nothing"}, {1.9f, 0, "head"}};
+    for (const auto& [height, aside, struck] : cases) {
+        const Vec3 target = rival.position() + Vec3(aside, height, 0);
+        gun.SetupRaycastThisFrame(target - Vec3(0, 0, 6), target);
+        const Ref<Object> hit = gun.FindCurrentAimedTarget();
+        const Ref<BodyPartHealth> part = hit ? hit->Get<BodyPartHealth>() : nullptr;
+        const char* found = !hit || !hit->IsWithin(rival) ? "nothing" : part && part->isHead ? "head" : "body";
+        EXPECT_STREQ(found, struck) << height << " m up, " << aside << " m aside";
+        Step();
+    }
+}
+
 TEST_F(ShotsTest, OnlyAShotAtADistantRivalBecomesTheSlowBullet) {
     Begin();
     SlowMotion& slowMotion = *SlowMotion::current;
@@ -161,18 +183,16 @@ TEST_F(ShotsTest, OnlyAShotAtADistantRivalBecomesTheSlowBullet) {
     EXPECT_FALSE(slowMotion.isSlowmoBeingPlayed);
     EXPECT_LT(HealthOf(rival).Fraction(), 1);
 
-    // Ten metres from the muzzle.
-    rival.SetPosition(player().position() + Vec3(0, 0, 10.8f));
+    // Ten metres from the muzzle to the front of its chest.
+    rival.SetPosition(player().position() + Vec3(0, 0, 11.1f));
     const Object& bystander = AddDummy(Ahead(25, 9));
     AimAt(rival.position() + kUp);
     hud().autoFireController->onAutoFire();
     EXPECT_TRUE(RunUntil([] { return !!Find<Vantor::Slowmo::SlowmoBulletFollower>(); }, 1));
     const Vantor::Slowmo::SlowmoBulletFollower& ball = *Find<Vantor::Slowmo::SlowmoBulletFollower>();
-    // To the part of the rival that the shot struck: its body, not its feet.
-    EXPECT_GT(ball.targetPos.y - rival.position().y, 0.8f);
-    const Ref<Object> body = rival.FindDescendant("BodyCollider");
-    ASSERT_TRUE(body);
-    EXPECT_EQ(ball.targetPos, body->position());
+    // To the point on the rival's figure that the shot struck, a metre up its front, not to its feet.
+    EXPECT_NEAR(ball.targetPos.y - rival.position().y, 1, 0.1f);
+    EXPECT_NEAR(Distance(Flat(ball.targetPos), Flat(rival.position())), 0.3f, 0.05f);
     Step();
     EXPECT_NEAR(Time::scale(), 0.05f, 0.01f);
     EXPECT_FALSE(hud().hudPanel->activeSelf());

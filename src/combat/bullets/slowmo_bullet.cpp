@@ -63,7 +63,8 @@ void SlowmoBulletFollowerManager::SlowmoCheck(const Hit& hitStruct, Object& bull
         if (Character && !Character->IsAlive) return;
         shouldDoSlowmoBullet = false;
         SetupSlowmo(*hitStruct.Target);
-        Launch(Origin, hitStruct.Target->position());
+        // To the very point the shot struck, which lies on the figure: the rival's position is at its feet.
+        Launch(Origin, hitStruct.Position);
     } else if (!hitStruct.isByPlayer || !isSlowmoBeingPlayed) {
         bullet.SetActive(true);
     } else {

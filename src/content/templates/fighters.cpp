@@ -35,10 +35,6 @@ using namespace EditorSetup;
 constexpr Vec3 kHeadCentre{0, 0.19f, 0.02f};
 constexpr float kHeadRadius = 0.27f;
 constexpr float kHeadShotDamage = 2;
-// The body's collider, on the chest bone: a little wider than the capsule, so that a shot at the body strikes it
-// rather than the capsule, and the hit knows the part of the figure it struck. It ends below the head's collider.
-constexpr float kBodyRadius = 0.34f;
-constexpr float kBodyLength = 0.7f;
 // At its own size, and in the middle of the fist, a grenade would vanish in the glove.
 constexpr Vec3 kGrenadeInHand{0, 0.07f, 0.08f};
 constexpr float kGrenadeScale = 1.5f;
@@ -99,12 +95,6 @@ void AddHead(Object& fighter) {
     part.DamageScale = kHeadShotDamage;
 }
 
-void AddBody(Object& fighter) {
-    const Ref<Object> body = NewObject("BodyCollider", FindBone(fighter, Bone::Spine1));
-    body->Add<CapsuleCollider>(kBodyRadius, kBodyLength)->SetTrigger(true);
-    body->Add<BodyPartHealth>();
-}
-
 /// Fits the motor to the rig's build, and makes it quicker than its defaults.
 void Tune(CharacterMotor& motor) {
     motor.CrouchHeight = 1.4f;
@@ -160,7 +150,6 @@ void AddFeedback(Object& fighter) {
 Ref<Object> MakeFighter(Ref<Object> model, CharacterType type, const std::vector<WEAPONMESH>& weapons) {
     model->SetActive(false);
     AddHead(*model);
-    AddBody(*model);
     const Ref<Object> bench = NewTemplate("Workbench");
     SetUpCharacter(*bench, model, type);
     Arm(*bench, model, weapons);
