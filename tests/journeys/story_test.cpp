@@ -564,12 +564,12 @@ TEST_F(RoofTop, NothingThatTheBasketHangsByCrossesTheGunnersView) {
     };
     Launch({.scene = "BOSS", .saved = AtLevel(12)});
     UntilStep("READY");
-    const Camera& view = *Find<CameraBrain>()->object().Get<Camera>();
-    // From the first frame that the swing films.
+    // From the first frame that the swing films. The intro's camera goes with the intro, so it is looked up afresh.
     for (float waited = 0.1f;; waited += 0.1f) {
         Wait(0.1f);
-        if (mode().stateName() != "READY") break;
-        ASSERT_EQ(seenPiece(view), "") << waited << " s into the swing";
+        const Ref<CameraBrain> brain = Find<CameraBrain>();
+        if (mode().stateName() != "READY" || !brain) break;
+        ASSERT_EQ(seenPiece(*brain->object().Get<Camera>()), "") << waited << " s into the swing";
     }
     UntilStep("GAMEPLAY");
 
