@@ -15,6 +15,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/model.h"
+#include "engine/render/preloader.h"
 #include "engine/render/sky.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -33,6 +34,7 @@
 #include "kit/health/hit_effect.h"
 #include "kit/motor/character_effects.h"
 #include "kit/motor/character_motor.h"
+#include "kit/weapons/character_inventory.h"
 #include "services/adverts/ad_controller.h"
 #include "story/cutscenes/celebrations.h"
 #include "story/cutscenes/coins_chest_manager.h"
@@ -317,6 +319,18 @@ TEST_F(Story, APlayerWhoOwnsTwoGunsChangesBetweenThemWithTheButton) {
     EXPECT_THAT(held, testing::ElementsAre(first == WEAPONMESH::RIFLE ? WEAPONMESH::PISTOL : WEAPONMESH::RIFLE, first));
     EXPECT_EQ(mode().hudmanager->playerControlsManager->weaponImage->sprite,
               mode().player()->Get<Kelvro::CharacterMotor>()->ActiveWeapon().weaponIcon);
+}
+
+// A gun's icon is a photograph of it, which stalls the frame that first shows it unless the level prepared it.
+TEST_F(Story, TheIconsOfTheCarriedGunsArePreparedWhileTheLevelLoads) {
+    StartFight(AtLevel(2).With("PISTOL_TEC9", 0));
+    const std::vector<TexturePtr> prepared = TexturesToPreload();
+    const auto& carried = mode().player()->Get<Kelvro::CharacterInventory>()->Weapons;
+    ASSERT_GE(carried.size(), 2u);
+    for (const Kelvro::WeaponDescription& weapon : carried) {
+        if (weapon.weaponIcon)
+            EXPECT_TRUE(std::ranges::count(prepared, weapon.weaponIcon.texture())) << ToText(weapon.weaponMesh);
+    }
 }
 
 TEST_F(Story, TheLastRivalIsTakenByTheSlowBallInSlowTimeAndTheAutoFireChoiceOutlastsIt) {

@@ -4,6 +4,7 @@
 #include "combat/waves/npc_manager.h"
 #include "content/cutscenes/air_support.h"
 #include "content/cutscenes/cutscene_table.h"
+#include "content/guns/gun_models.h"
 #include "content/hud/level_helpers.h"
 #include "content/maze/tutorial.h"
 #include "content/scenes/tables.h"
@@ -34,12 +35,20 @@ Ref<Object> AddCoverScreen() {
     return cover;
 }
 
+/// The theme's pictures, and the icons of the guns, one of which the gun-change button wears. An icon is a photograph
+/// of the gun, which would stall the frame that first shows it.
+std::vector<TexturePtr> LevelPictures() {
+    std::vector<TexturePtr> pictures = theme::DrawnPictures();
+    for (const WEAPONMESH kind : GunKinds()) pictures.push_back(GunIcon(kind));
+    return pictures;
+}
+
 }  // namespace
 
 HudParts BuildLevelScene(Vantor::LevelMode& mode, LevelFeatures features) {
     mode.levelManager = mode.object().Add<LevelSystem::LevelManager>();
     // Ready from the launch screen already, but for a game started at a level.
-    mode.object().Add<Preloader>()->textures = theme::DrawnPictures();
+    mode.object().Add<Preloader>()->textures = LevelPictures();
     mode.cutSceneManager = mode.object().Add<VantorCutScenes::CutSceneManager>();
     mode.cutSceneManager->allEpisodeCutScene = AllCutscenes();
     mode.coverScreen = AddCoverScreen();
