@@ -328,8 +328,9 @@ TEST_F(Story, TheIconsOfTheCarriedGunsArePreparedWhileTheLevelLoads) {
     const auto& carried = mode().player()->Get<Kelvro::CharacterInventory>()->Weapons;
     ASSERT_GE(carried.size(), 2u);
     for (const Kelvro::WeaponDescription& weapon : carried) {
-        if (weapon.weaponIcon)
+        if (weapon.weaponIcon) {
             EXPECT_TRUE(std::ranges::count(prepared, weapon.weaponIcon.texture())) << ToText(weapon.weaponMesh);
+        }
     }
 }
 
