@@ -4,6 +4,7 @@
 #include "combat/properties/character_properties_holder.h"
 #include "combat/waves/npc_manager.h"
 #include "engine/effects/line.h"
+#include "engine/input/input.h"
 #include "engine/navigation/navigation.h"
 #include "engine/platform/device.h"
 #include "engine/platform/outside/house_adverts.h"
@@ -35,14 +36,15 @@ using StoryTutorial::TutorialStates;
 class Mazes : public MazeJourney {
 protected:
     /// The HUD's pointing fingers that can be seen, by the lesson they belong to.
-    static std::vector<TutorialStates> Pointing() {
+    static std::vector<std::string> Pointing() {
         const auto& fingers = *mode().hudmanager->object().Get<Vantor::TutorialPanelController>();
-        std::vector<TutorialStates> pointing;
-        const std::pair<Ref<Object>, TutorialStates> kFingers[] = {{fingers.joystickFinger, TutorialStates::MoveTutorial},
-                                                                   {fingers.swipeFinger, TutorialStates::SwipeTutorial},
-                                                                   {fingers.fireFinger, TutorialStates::Shoot}};
+        std::vector<std::string> pointing;
+        const std::pair<Ref<Object>, TutorialStates> kFingers[] = {
+            {fingers.joystickFinger, TutorialStates::MoveTutorial},
+            {fingers.swipeFinger, TutorialStates::SwipeTutorial},
+            {fingers.fireFinger, TutorialStates::Shoot}};
         for (const auto& [finger, lesson] : kFingers) {
-            if (finger->active()) pointing.push_back(lesson);
+            if (finger->active()) pointing.emplace_back(ToText(lesson));
         }
         return pointing;
     }
@@ -88,7 +90,7 @@ TEST_F(Mazes, TheTutorialTeachesOneControlAtATimeAndLeadsIntoTheFirstLevel) {
         EXPECT_TRUE(Shows(text)) << text;
         EXPECT_EQ(ui::VisibleControls().size(), 1u) << text;
         const TutorialStates finger = lesson == TutorialStates::MoveDestination ? TutorialStates::MoveTutorial : lesson;
-        EXPECT_THAT(Pointing(), testing::ElementsAre(finger)) << text;
+        EXPECT_THAT(Pointing(), testing::ElementsAre(ToText(finger))) << text;
         EXPECT_TRUE(Enemies().empty());
         Wait(0.6f);
         Snap(fmt::format("tutorial_{}", ToText(lesson)));
@@ -152,7 +154,7 @@ TEST_F(Mazes, AtADeskEachLessonNamesTheKeyOrMouseThatDoesItAndPointsAtNothing) {
     Input::FeedTouch(0, Input::TouchPhase::Ended, middle);
     Wait(0.1f);
     EXPECT_TRUE(Shows("PUSH THE STICK UP"));
-    EXPECT_THAT(Pointing(), testing::ElementsAre(TutorialStates::MoveTutorial));
+    EXPECT_THAT(Pointing(), testing::ElementsAre("MoveTutorial"));
     EXPECT_EQ(mode().tutorialState(), TutorialStates::MoveTutorial);
     holdW();
     Wait(0.1f);
@@ -180,7 +182,8 @@ TEST_F(Mazes, AtADeskEachLessonNamesTheKeyOrMouseThatDoesItAndPointsAtNothing) {
     UntilPopup("PowerUpsPopup");
     EXPECT_EQ(Preferences::GetInt("StoryTutorialPlayed"), 1);
     Tap("OnContinue");
-    game().WaitUntil([] { return Shows("TO AIM WITH THE MOUSE") || Shows("FREES THE POINTER"); }, "the mouse's hint", 5);
+    game().WaitUntil([] { return Shows("TO AIM WITH THE MOUSE") || Shows("FREES THE POINTER"); }, "the mouse's hint",
+                     5);
 }
 
 TEST_F(Mazes, APlayerWhoIsPastTheFirstLevelIsSparedTheTutorial) {
