@@ -44,22 +44,10 @@ TEST_F(Inputs, TheLastDeviceUsedIsTheOneThePlayerPlaysWith) {
         Input::Device then;
     } kCases[] = {
         {"a key", [] { Input::FeedKey("W", true); }, KeyboardAndMouse},
-        {"a finger",
-         [] {
-             Input::FeedTouch(0, Began, {5, 5});
-         },
-         TouchScreen},
+        {"a finger", [] { Input::FeedTouch(0, Began, Vec2(5)); }, TouchScreen},
         {"a phone's back key", [] { Input::FeedKey(Input::kBackKey, true); }, TouchScreen},
-        {"a mouse that moves",
-         [] {
-             Input::FeedMouseMove({9, 9}, {4, 0});
-         },
-         KeyboardAndMouse},
-        {"a finger that moves",
-         [] {
-             Input::FeedTouch(0, Held, {8, 5});
-         },
-         TouchScreen},
+        {"a mouse that moves", [] { Input::FeedMouseMove(Vec2(9), Vec2(4, 0)); }, KeyboardAndMouse},
+        {"a finger that moves", [] { Input::FeedTouch(0, Held, Vec2(8, 5)); }, TouchScreen},
         {"a click where the mouse was", [] { Input::FeedKey(Input::kMouseLeft, true); }, KeyboardAndMouse},
         {"lost focus, which lifts the finger", [] { Input::FeedReleaseAll(); }, KeyboardAndMouse},
     };
@@ -70,7 +58,7 @@ TEST_F(Inputs, TheLastDeviceUsedIsTheOneThePlayerPlaysWith) {
         Step();
         EXPECT_EQ(Input::lastDevice(), then) << what;
     }
-    Input::FeedTouch(1, Began, {5, 5});
+    Input::FeedTouch(1, Began, Vec2(5));
     Input::FeedKey("W", false);
     Step();
     EXPECT_EQ(Input::lastDevice(), KeyboardAndMouse) << "the later of two in a frame";
