@@ -167,6 +167,7 @@ TEST_F(Mazes, AtADeskEachLessonNamesTheKeyOrMouseThatDoesItAndPointsAtNothing) {
     Input::FeedKey(Input::kMouseLeft, true);
     Wait(0.1f);
     Input::FeedKey(Input::kMouseLeft, false);
+    teaches("MOVE THE MOUSE RIGHT\nTO FIND THE PINK RING");
     ReachLesson(TutorialStates::MoveDestination, "Stick", [] { Input::FeedMouseMove({}, {6, 0}); });
     teaches("NOW HOLD W TO WALK\nTO THE PINK RING");
     Snap("desk_tutorial_MoveDestination");
@@ -176,6 +177,16 @@ TEST_F(Mazes, AtADeskEachLessonNamesTheKeyOrMouseThatDoesItAndPointsAtNothing) {
     teaches("HOLD THE LEFT MOUSE BUTTON\nTO SPLAT THE TARGET");
     EXPECT_TRUE(Input::pointerLocked()) << "the left button fires at once";
     Snap("desk_tutorial_Shoot");
+    // With mouse look off, the left button fires nothing over the view, and Tab is the way back.
+    PressKey(game(), ui::kPointerKey);
+    Wait(0.1f);
+    teaches("PRESS TAB, THEN HOLD THE LEFT\nMOUSE BUTTON TO SPLAT THE TARGET");
+    PressKey(game(), Input::kMouseLeft);
+    Wait(0.5f);
+    EXPECT_EQ(mode().tutorialState(), TutorialStates::Shoot);
+    PressKey(game(), ui::kPointerKey);
+    Wait(0.1f);
+    teaches("HOLD THE LEFT MOUSE BUTTON\nTO SPLAT THE TARGET");
     Input::FeedKey(Input::kMouseLeft, true);
     Until(game(), Condition::Text, "GREAT!", 5);
     Input::FeedKey(Input::kMouseLeft, false);

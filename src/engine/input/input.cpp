@@ -203,6 +203,7 @@ void FeedMouseMove(Vec2 position, Vec2 motion) {
 
 void FeedWheel(float notches) {
     Current().nextFrame.wheel += notches;
+    Current().nextFrame.device = Device::KeyboardAndMouse;
 }
 
 void FeedReleaseAll() {

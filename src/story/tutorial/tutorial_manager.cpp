@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/touch_controls.h"
 #include "foundation/effects/fades.h"
 #include "foundation/settings/tutorial_constants.h"
 #include "kit/camera/crosshair.h"
@@ -215,9 +216,13 @@ void TutorialManager::SayStep(int step) {
 
 void TutorialManager::ShowLine() const {
     if (step_ < 0) return;
-    const bool desk = Input::lastDevice() == Input::Device::KeyboardAndMouse && !DeskSteps[step_].empty();
-    const std::string& line = desk ? DeskSteps[step_] : Steps[step_];
-    if (StepsText->text != line) StepsText->text = line;
+    const auto index = static_cast<std::size_t>(step_);
+    const std::string* line = &Steps[index];
+    if (Input::lastDevice() == Input::Device::KeyboardAndMouse && !DeskSteps[index].empty()) {
+        const std::string& untilMouseLook = DeskStepsBeforeMouseLook[index];
+        line = ui::MouseLookWanted() || untilMouseLook.empty() ? &DeskSteps[index] : &untilMouseLook;
+    }
+    if (StepsText->text != *line) StepsText->text = *line;
 }
 
 void TutorialManager::PutPlayerAt(const Object& point, float horizontalAngle, float verticalAngle) {

@@ -47,6 +47,9 @@ public:
     std::array<std::string, 5> Steps;
     /// The same lines for a player at the keyboard and mouse, shown instead while one is used.
     std::array<std::string, 5> DeskSteps;
+    /// For the lessons done with the mouse in mouse look: what that player is told until he has asked for it. Empty
+    /// where `DeskSteps` serves either way.
+    std::array<std::string, 5> DeskStepsBeforeMouseLook;
     /// The HUD's own advice on mouse look, which the lessons give in their place. May be unset.
     Ref<Object> PointerHint;
     /// Its parent is the instruction panel.

@@ -48,6 +48,7 @@ TEST_F(Inputs, TheLastDeviceUsedIsTheOneThePlayerPlaysWith) {
         {"a phone's back key", [] { Input::FeedKey(Input::kBackKey, true); }, TouchScreen},
         {"a mouse that moves", [] { Input::FeedMouseMove(Vec2(9), Vec2(4, 0)); }, KeyboardAndMouse},
         {"a finger that moves", [] { Input::FeedTouch(0, Held, Vec2(8, 5)); }, TouchScreen},
+        {"a mouse wheel", [] { Input::FeedWheel(1); }, KeyboardAndMouse},
         {"a click where the mouse was", [] { Input::FeedKey(Input::kMouseLeft, true); }, KeyboardAndMouse},
         {"lost focus, which lifts the finger", [] { Input::FeedReleaseAll(); }, KeyboardAndMouse},
     };
