@@ -20,6 +20,8 @@ TEST_F(Driver, AnswersEveryLineWithJsonAndFailsWhatAPlayerCouldNotDo) {
         {"get Share", true, R"("value": 33.3})"},
         {"key 'left shift'", true, ""},
         {"key Shifty", false, "no key"},
+        {"mouse 40 -20", true, ""},
+        {"mouse right 20", false, "number"},
         {"until button btnAcceptOnClick", true, "seconds"},
         {"wait 1", true, ""},
         {"ui", true, R"("handler": "btnDeclineOnClick")"},

@@ -195,6 +195,42 @@ TEST_F(FlagRun, TheTutorialFreezesForEachButtonAndEndsAtTheStart) {
     ExpectSentBackTo(0);
 }
 
+TEST_F(FlagRun, AtADeskTheLaneLessonNamesTheKeysAndPointsAtNothing) {
+    StartRunning(Save().With("FlagCaptureActvityTutorial", 0));
+    const FlagCaptureHudController& hud = *Find<FlagCaptureHudController>();
+    const auto pointing = [&] {
+        const auto shown = [](const Ref<Object>& lesson) { return lesson->FindDescendant("Touch")->active(); };
+        return shown(hud.tutorialLeftFinger) || shown(hud.tutorialRightFinger);
+    };
+    const Vec2 middle = Vec2(ScreenSize()) / 2.0f;
+    Input::FeedMouseMove(middle, {3, 0});
+
+    Until(game(), Condition::Button, "LaneLeft", 5);
+    Wait(1);
+    EXPECT_TRUE(Shows("PRESS A TO DODGE!"));
+    EXPECT_FALSE(Shows("TAP LEFT TO DODGE!"));
+    EXPECT_FALSE(pointing());
+    Snap("run_tutorial_desk_LaneLeft");
+    PressKey(game(), "A");
+    EXPECT_EQ(Time::scale(), 1);
+
+    Until(game(), Condition::Button, "LaneRight", 5);
+    Wait(1);
+    EXPECT_TRUE(Shows("NOW PRESS D!"));
+    EXPECT_FALSE(pointing());
+    // A finger on the screen brings the touch line and its finger back at once.
+    Input::FeedTouch(0, Input::TouchPhase::Began, middle);
+    Input::FeedTouch(0, Input::TouchPhase::Ended, middle);
+    Wait(0.1f);
+    EXPECT_TRUE(Shows("NOW TAP RIGHT!"));
+    EXPECT_FALSE(Shows("NOW PRESS D!"));
+    EXPECT_TRUE(pointing());
+    EXPECT_EQ(Time::scale(), 0) << "A tap beside the button changes no lane";
+    PressKey(game(), "D");
+    EXPECT_EQ(Time::scale(), 1);
+    UntilText("WELL DONE!");
+}
+
 TEST_F(FlagRun, TheFirstRunsCoachLeadsTheWayAndHandsAutoFireBack) {
     StartRunning(Save().With("FlagCaptureActvityTutorial", 0));
     EXPECT_FALSE(Find<TransitionMovePath>()) << "The coach waits for the player";

@@ -4,6 +4,7 @@
 #include "combat/properties/character_properties_holder.h"
 #include "combat/waves/npc_manager.h"
 #include "engine/effects/line.h"
+#include "engine/input/input.h"
 #include "engine/navigation/navigation.h"
 #include "engine/platform/device.h"
 #include "engine/platform/outside/house_adverts.h"
@@ -34,6 +35,32 @@ using StoryTutorial::TutorialStates;
 
 class Mazes : public MazeJourney {
 protected:
+    /// The HUD's pointing fingers that can be seen, by the lesson they belong to.
+    static std::vector<std::string> Pointing() {
+        const auto& fingers = *mode().hudmanager->object().Get<Vantor::TutorialPanelController>();
+        std::vector<std::string> pointing;
+        const std::pair<Ref<Object>, TutorialStates> kFingers[] = {
+            {fingers.joystickFinger, TutorialStates::MoveTutorial},
+            {fingers.swipeFinger, TutorialStates::SwipeTutorial},
+            {fingers.fireFinger, TutorialStates::Shoot}};
+        for (const auto& [finger, lesson] : kFingers) {
+            if (finger->active()) pointing.emplace_back(ToText(lesson));
+        }
+        return pointing;
+    }
+
+    /// Waits for the lesson and for its one control to come up.
+    void ReachLesson(TutorialStates lesson, const char* control, const std::function<void()>& playing) {
+        game().WaitUntil(
+            [&] {
+                playing();
+                return MazeManager::instance && mode().tutorialState() == lesson;
+            },
+            ToText(lesson), 20);
+        Until(game(), Condition::Button, control, 5);
+        Wait(0.6f);
+    }
+
     static Vantor::CountDownTimmer& clock() { return *mode().hudmanager->countDownTimmer; }
     static int SecondsLeft() { return clock().minutes * 60 + clock().seconds; }
 
@@ -62,16 +89,18 @@ TEST_F(Mazes, TheTutorialTeachesOneControlAtATimeAndLeadsIntoTheFirstLevel) {
         Until(game(), Condition::Button, control, 5);
         EXPECT_TRUE(Shows(text)) << text;
         EXPECT_EQ(ui::VisibleControls().size(), 1u) << text;
+        const TutorialStates finger = lesson == TutorialStates::MoveDestination ? TutorialStates::MoveTutorial : lesson;
+        EXPECT_THAT(Pointing(), testing::ElementsAre(ToText(finger))) << text;
         EXPECT_TRUE(Enemies().empty());
         Wait(0.6f);
         Snap(fmt::format("tutorial_{}", ToText(lesson)));
     };
-    playUpTo(TutorialStates::MoveTutorial, "PUSH THE STICK", "Stick");
+    playUpTo(TutorialStates::MoveTutorial, "PUSH THE STICK UP\nTO WALK TO THE RING", "Stick");
     EXPECT_TRUE(Find<ui::Joystick>()->blockX);
 
-    playUpTo(TutorialStates::SwipeTutorial, "SWIPE RIGHT", "SwipePad");
-    playUpTo(TutorialStates::MoveDestination, "NOW WALK", "Stick");
-    playUpTo(TutorialStates::Shoot, "FIRE BUTTON", "Fire");
+    playUpTo(TutorialStates::SwipeTutorial, "SWIPE RIGHT\nTO FIND THE PINK RING", "SwipePad");
+    playUpTo(TutorialStates::MoveDestination, "NOW WALK TO THE PINK RING", "Stick");
+    playUpTo(TutorialStates::Shoot, "HOLD THE FIRE BUTTON\nTO SPLAT THE TARGET", "Fire");
     Wait(3);
     EXPECT_EQ(mode().tutorialState(), TutorialStates::Shoot) << "Only a shot ends the lesson";
     EXPECT_TRUE(Find<MazeSpawner>()->walls.empty());
@@ -102,6 +131,70 @@ TEST_F(Mazes, TheTutorialTeachesOneControlAtATimeAndLeadsIntoTheFirstLevel) {
     EXPECT_FALSE(Find<ui::Joystick>()->blockX);
     ExpectWin(1, false);
     EXPECT_FALSE(StoryTutorial::TutorialManager::instance);
+}
+
+TEST_F(Mazes, AtADeskEachLessonNamesTheKeyOrMouseThatDoesItAndPointsAtNothing) {
+    Launch({.scene = "Maze"});
+    const Vec2 middle = Vec2(ScreenSize()) / 2.0f;
+    Input::FeedMouseMove(middle, {3, 0});
+    const auto teaches = [&](const char* line) {
+        EXPECT_TRUE(Shows(line)) << line;
+        EXPECT_FALSE(Shows("STICK") || Shows("SWIPE") || Shows("FIRE BUTTON")) << line;
+        EXPECT_THAT(Pointing(), testing::IsEmpty()) << line;
+        // The HUD's own advice on the mouse would only say it again, over the lesson.
+        EXPECT_FALSE(Shows("TO AIM WITH THE MOUSE") || Shows("FREES THE POINTER")) << line;
+    };
+    const auto holdW = [] { Input::FeedKey("W", true); };
+
+    ReachLesson(TutorialStates::MoveTutorial, "Stick", [] {});
+    teaches("HOLD W\nTO WALK TO THE RING");
+    Snap("desk_tutorial_MoveTutorial");
+    // A finger on the screen brings the stick's line and finger back at once, and a key takes them away again.
+    Input::FeedTouch(0, Input::TouchPhase::Began, middle);
+    Input::FeedTouch(0, Input::TouchPhase::Ended, middle);
+    Wait(0.1f);
+    EXPECT_TRUE(Shows("PUSH THE STICK UP"));
+    EXPECT_THAT(Pointing(), testing::ElementsAre("MoveTutorial"));
+    EXPECT_EQ(mode().tutorialState(), TutorialStates::MoveTutorial);
+    holdW();
+    Wait(0.1f);
+    teaches("HOLD W\nTO WALK TO THE RING");
+
+    ReachLesson(TutorialStates::SwipeTutorial, "SwipePad", holdW);
+    Input::FeedKey("W", false);
+    teaches("CLICK, THEN MOVE THE MOUSE\nRIGHT TO FIND THE PINK RING");
+    Snap("desk_tutorial_SwipeTutorial");
+    Input::FeedKey(Input::kMouseLeft, true);
+    Wait(0.1f);
+    Input::FeedKey(Input::kMouseLeft, false);
+    teaches("MOVE THE MOUSE RIGHT\nTO FIND THE PINK RING");
+    ReachLesson(TutorialStates::MoveDestination, "Stick", [] { Input::FeedMouseMove({}, {6, 0}); });
+    teaches("NOW HOLD W TO WALK\nTO THE PINK RING");
+    Snap("desk_tutorial_MoveDestination");
+
+    ReachLesson(TutorialStates::Shoot, "Fire", holdW);
+    Input::FeedKey("W", false);
+    teaches("HOLD THE LEFT MOUSE BUTTON\nTO SPLAT THE TARGET");
+    EXPECT_TRUE(Input::pointerLocked()) << "the left button fires at once";
+    Snap("desk_tutorial_Shoot");
+    // With mouse look off, the left button fires nothing over the view, and Tab is the way back.
+    PressKey(game(), ui::kPointerKey);
+    Wait(0.1f);
+    teaches("PRESS TAB, THEN HOLD THE LEFT\nMOUSE BUTTON TO SPLAT THE TARGET");
+    PressKey(game(), Input::kMouseLeft);
+    Wait(0.5f);
+    EXPECT_EQ(mode().tutorialState(), TutorialStates::Shoot);
+    PressKey(game(), ui::kPointerKey);
+    Wait(0.1f);
+    teaches("HOLD THE LEFT MOUSE BUTTON\nTO SPLAT THE TARGET");
+    Input::FeedKey(Input::kMouseLeft, true);
+    Until(game(), Condition::Text, "GREAT!", 5);
+    Input::FeedKey(Input::kMouseLeft, false);
+    UntilPopup("PowerUpsPopup");
+    EXPECT_EQ(Preferences::GetInt("StoryTutorialPlayed"), 1);
+    Tap("OnContinue");
+    game().WaitUntil([] { return Shows("TO AIM WITH THE MOUSE") || Shows("FREES THE POINTER"); }, "the mouse's hint",
+                     5);
 }
 
 TEST_F(Mazes, APlayerWhoIsPastTheFirstLevelIsSparedTheTutorial) {

@@ -112,8 +112,15 @@ LaneButton AddLaneButton(Node parent, Ref<FlagCaptureHudController> controller, 
                             .Key(isLeft ? "A" : "D")
                             .Enters(Enter::Pop);
     const Node hint = Group(parent, "Finger");
-    Picture(hint, Art::Finger, 130).At(corner, inset + Vec2(isLeft ? 70 : 40, -60)).Bob({-10, 14}, 0.7f);
-    Title(hint, isLeft ? "TAP LEFT TO DODGE!" : "NOW TAP RIGHT!", 60).At(kTop, {0, -130}).Enters(Enter::Stamp);
+    // At a desk the lane keys do it, and a finger on the button would point at what the player does not use.
+    ui::ByDevice& byDevice = *hint.Add<ui::ByDevice>();
+    const Node touch = byDevice.onTouchScreen = Group(hint, "Touch");
+    Picture(touch, Art::Finger, 130).At(corner, inset + Vec2(isLeft ? 70 : 40, -60)).Bob({-10, 14}, 0.7f);
+    const auto line = [](Node parent, std::string text) {
+        return Title(parent, std::move(text), 60).At(kTop, {0, -130}).Enters(Enter::Stamp);
+    };
+    line(touch, isLeft ? "TAP LEFT TO DODGE!" : "NOW TAP RIGHT!");
+    byDevice.atDesk = line(hint, isLeft ? "PRESS A TO DODGE!" : "NOW PRESS D!");
     return {button, hint};
 }
 

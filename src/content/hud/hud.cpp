@@ -235,7 +235,7 @@ HudParts BuildHud(Ref<Object> parent) {
     hud.runnerControls = Group(panel, "RunnerControls");
     AddGauges(hud, panel);
     AddSlots(hud, panel);
-    PointerHint(panel);
+    hud.pointerHint = PointerHint(panel);
     AddFeedback(hud, behind, panel);
     return hud;
 }

@@ -29,6 +29,8 @@ struct HudParts {
     theme::Node footer;
     /// Covers the panel, over the touch controls.
     theme::Node runnerControls;
+    /// The line under the top row that explains mouse look.
+    theme::Node pointerHint;
     /// 156 x 156 at the top left. Child 0 is `radar`; a mode with a map of its own hides that and adds its own.
     theme::Node map;
 

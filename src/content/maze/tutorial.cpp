@@ -170,6 +170,14 @@ void AddInstructions(TutorialManager& tutorial) {
     tutorial.Steps = {"PUSH THE STICK UP\nTO WALK TO THE RING", "SWIPE RIGHT\nTO FIND THE PINK RING",
                       "NOW WALK TO THE PINK RING", "HOLD THE FIRE BUTTON\nTO SPLAT THE TARGET",
                       "GREAT! NOW HUNT DOWN\nYOUR RIVALS IN THE MAZE"};
+    // Each names what the lesson's control answers to at a desk: W walks the stick, the mouse turns the view and its
+    // left button fires, both once mouse look is on. A click on the view turns it on and Tab turns it back on where
+    // the view itself takes no clicks.
+    tutorial.DeskSteps = {"HOLD W\nTO WALK TO THE RING", "MOVE THE MOUSE RIGHT\nTO FIND THE PINK RING",
+                          "NOW HOLD W TO WALK\nTO THE PINK RING", "HOLD THE LEFT MOUSE BUTTON\nTO SPLAT THE TARGET",
+                          tutorial.Steps[4]};
+    tutorial.DeskStepsBeforeMouseLook[1] = "CLICK, THEN MOVE THE MOUSE\nRIGHT TO FIND THE PINK RING";
+    tutorial.DeskStepsBeforeMouseLook[3] = "PRESS TAB, THEN HOLD THE LEFT\nMOUSE BUTTON TO SPLAT THE TARGET";
     const Page page = Hud("Instructions", tutorial.object());
     page.root.Get<ui::Canvas>()->order = kInstructionOrder;
     const Node panel = Panel(page.body, {600, 84}).At(kTop, {150, -8}).Enters(Enter::FromTop, 0.6f);
@@ -208,6 +216,7 @@ void AddTutorial(Vantor::LevelMode& mode, const HudParts& hud) {
     tutorial.ViewRange = AddViewCone(root);
     AddCelebration(tutorial);
     AddInstructions(tutorial);
+    tutorial.PointerHint = hud.pointerHint;
     AddFingers(hud);
     // The scoreboard stands where a team match has its footer, which the tutorial hides.
     hud.manager->footer = hud.scoreboard;

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 
 #include "engine/core/world.h"
 
@@ -62,6 +63,7 @@ public:
 struct Accumulated {
     Vec2 mouseMotion;
     float wheel = 0;
+    std::optional<Device> device;
 };
 
 class State : public System {
@@ -87,11 +89,13 @@ public:
     Vec2 mousePosition;
     bool backTaken = false;
     bool pointerLocked = false;
+    Device device = Device::TouchScreen;
 
 private:
     void BeginFrame() {
         ForEachSwitch(&Switch::BeginFrame);
         thisFrame = std::exchange(nextFrame, {});
+        device = thisFrame.device.value_or(device);
         backTaken = false;
 
         std::erase_if(touches, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
@@ -151,6 +155,9 @@ void SetPointerLocked(bool locked) {
 bool pointerLocked() {
     return Current().pointerLocked;
 }
+Device lastDevice() {
+    return Current().device;
+}
 
 float Axis(std::string_view name) {
     return Current().axes[name];
@@ -176,16 +183,19 @@ void SetButton(std::string_view name, bool held) {
 
 void FeedTouch(int id, TouchPhase phase, Vec2 position) {
     Current().touchEvents.push_back({id, phase, position});
+    if (id != kMouseTouch) Current().nextFrame.device = Device::TouchScreen;
 }
 
 void FeedKey(std::string_view key, bool down) {
     Current().keys[key].Request(down);
+    if (key != kBackKey) Current().nextFrame.device = Device::KeyboardAndMouse;
     if (key != kMouseLeft || (down && pointerLocked())) return;
     FeedTouch(kMouseTouch, down ? TouchPhase::Began : TouchPhase::Ended, mousePosition());
 }
 
 void FeedMouseMove(Vec2 position, Vec2 motion) {
     Current().nextFrame.mouseMotion += motion;
+    if (motion != Vec2()) Current().nextFrame.device = Device::KeyboardAndMouse;
     if (pointerLocked()) return;
     Current().mousePosition = position;
     FeedTouch(kMouseTouch, TouchPhase::Held, position);
@@ -193,13 +203,15 @@ void FeedMouseMove(Vec2 position, Vec2 motion) {
 
 void FeedWheel(float notches) {
     Current().nextFrame.wheel += notches;
+    Current().nextFrame.device = Device::KeyboardAndMouse;
 }
 
 void FeedReleaseAll() {
     State& state = Current();
     for (auto& [name, key] : state.keys) key.Request(false);
     state.touchEvents.clear();
-    for (const Touch& touch : state.touches) FeedTouch(touch.id, TouchPhase::Ended, touch.position);
+    // Letting go is not a use of the screen.
+    for (const Touch& touch : state.touches) state.touchEvents.push_back({touch.id, TouchPhase::Ended, touch.position});
 }
 
 }  // namespace zv::Input

@@ -22,6 +22,10 @@ struct Touch {
 
 inline constexpr int kMouseTouch = -1;
 
+/// What the player plays with, as the game tells it from the last raw input: a finger on the screen, or a key or the
+/// mouse. The back key says neither, since phones have one too.
+enum class Device { TouchScreen, KeyboardAndMouse };
+
 // Keys have SDL's names ("W", "Space", "Left Shift", "1"). The mouse buttons count as keys too.
 inline constexpr std::string_view kBackKey = "Escape";
 inline constexpr std::string_view kMouseLeft = "Mouse Left";
@@ -42,6 +46,8 @@ float wheel();
 /// A locked pointer is hidden, stays in the window and makes no touches.
 void SetPointerLocked(bool locked);
 bool pointerLocked();
+/// Changes with the frame, as the rest does. A touch screen until anything else has been used.
+Device lastDevice();
 
 // Named axes and buttons, set by the on-screen controls and read by the game. Inside a physics step an edge is seen
 // by exactly one step, however many or few steps the frame has.

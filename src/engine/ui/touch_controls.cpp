@@ -83,11 +83,21 @@ void TouchButton::Poll() {
     if (held() || keyDown_) Use<Widgets>().HoldButton(button);
 }
 
+bool MouseLookWanted() {
+    return Use<Widgets>().mouseLookWanted();
+}
+
 void PointerHint::OnLateUpdate() {
     const Widgets& widgets = Use<Widgets>();
     const bool relevant = widgets.mouseSeen() && widgets.mouseLookOffered() && Time::scale() > 0;
     if (whileFree) whileFree->SetActive(relevant && !Input::pointerLocked());
     if (whileLocked) whileLocked->SetActive(relevant && Input::pointerLocked());
+}
+
+void ByDevice::OnLateUpdate() {
+    const bool desk = Input::lastDevice() == Input::Device::KeyboardAndMouse;
+    if (onTouchScreen) onTouchScreen->SetActive(!desk);
+    if (atDesk) atDesk->SetActive(desk);
 }
 
 }  // namespace zv::ui

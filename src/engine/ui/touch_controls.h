@@ -69,6 +69,10 @@ private:
 /// Switches between mouse look and a free pointer.
 inline constexpr std::string_view kPointerKey = "Tab";
 
+/// Whether the player has asked for mouse look, by a click on the view or the pointer key. The wish outlasts the
+/// menus, fades and cutscenes that free the pointer for a while; losing focus ends it.
+bool MouseLookWanted();
+
 /// Tells a player with a mouse how to get into mouse look and out of it, and hides from one without.
 class PointerHint : public Behaviour<PointerHint> {
 public:
@@ -76,6 +80,18 @@ public:
     Ref<Object> whileLocked;
 
 private:
+    void OnLateUpdate() override;
+};
+
+/// Shows what suits the way the player plays, as the last input tells it: one object on a touch screen, the other at
+/// the keyboard and mouse. Either may be unset.
+class ByDevice : public Behaviour<ByDevice> {
+public:
+    Ref<Object> onTouchScreen;
+    Ref<Object> atDesk;
+
+private:
+    void OnEnable() override { OnLateUpdate(); }
     void OnLateUpdate() override;
 };
 

@@ -32,6 +32,7 @@ public:
     /// The wish stands through menus and cutscenes, which free the pointer only while they last.
     void StartMouseLook() { wantsMouseLook_ = true; }
     bool mouseLookOffered() const { return !mouseLookOffers_.empty(); }
+    bool mouseLookWanted() const { return wantsMouseLook_; }
     bool mouseSeen() const { return mouseSeen_; }
 
     // Those that are running, in the order they were enabled.

@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/touch_controls.h"
 #include "foundation/effects/fades.h"
 #include "foundation/settings/tutorial_constants.h"
 #include "kit/camera/crosshair.h"
@@ -45,10 +46,11 @@ void ShowPowerUps(bool shown) {
 }
 
 /// What a pupil has no use for.
-void ShowHudExtras(bool shown) {
+void ShowHudExtras(bool shown, const Ref<Object>& pointerHint) {
     for (const Ref<Object>& extra : {Hud().pauseBtn, Hud().footer, Hud().lblTotalPallets->object().parent()}) {
         extra->SetActive(shown);
     }
+    if (pointerHint) pointerHint->SetActive(shown);
 }
 
 void Report(std::string_view lesson) {
@@ -66,7 +68,7 @@ Sequence TutorialManager::StartTutorial() {
     camera_ = Find<Kelvro::ThirdPersonCamera>();
     PutPlayerAt(*PlayerSpwanPoint, horizontal, vertical);
     ShowCrosshair(false);
-    ShowHudExtras(false);
+    ShowHudExtras(false, PointerHint);
     Hud().playerControlsManager->BlockJoystickLeftRightMovement();
     EndDestination->SetActive(false);
     EndSteps->SetActive(false);
@@ -91,7 +93,7 @@ void TutorialManager::changeState(TutorialStates state) {
 Sequence TutorialManager::TeachMoving() {
     Report("START");
     for (const Ref<Object>& part : {Walls, MoveSteps, MoveDestination}) part->SetActive(true);
-    StepsText->text = Steps[0];
+    SayStep(0);
     ShowPowerUps(false);
     ShowHud(true);
     ShowControlsFor(tutorialState);
@@ -103,7 +105,7 @@ Sequence TutorialManager::TeachLooking() {
     Walls->SetActive(false);
     ShowHud(false);
     ShowControlsFor(tutorialState);
-    StepsText->text = Steps[1];
+    SayStep(1);
     ViewRange->SetParent(camera_->object());
     ViewRange->SetLocalPose({0, 2, 0}, Euler(90, 0, 0));
     ViewRange->SetLocalScale(Vec3(1));
@@ -124,7 +126,7 @@ Sequence TutorialManager::TeachApproaching() {
     Destroy(ViewRange);
     Fade(kShortFade);
     co_await Seconds(kUntilDark);
-    StepsText->text = Steps[2];
+    SayStep(2);
     PutPlayerAt(*PlayerReSpwanPoint, horizontal2ndPoint, vertical2ndPoint);
     Walls2ndPoint->SetActive(true);
     co_await Seconds(kUntilClear);
@@ -140,7 +142,7 @@ Sequence TutorialManager::TeachShooting() {
     co_await Seconds(kUntilDark);
     Walls2ndPoint->SetActive(false);
     Destroy(EndDestination);
-    StepsText->text = Steps[3];
+    SayStep(3);
     EndSteps->SetActive(false);
     co_await Seconds(kUntilClear);
     ShowHud(true);
@@ -163,7 +165,7 @@ Sequence TutorialManager::Finish() {
     Fade(kShortFade);
     co_await Seconds(kUntilDark);
     celebrationCam->SetActive(true);
-    StepsText->text = Steps[4];
+    SayStep(4);
     EndSteps->SetActive(false);
     co_await Seconds(1.3f);
     StartSequence(Celebrate());
@@ -194,7 +196,7 @@ void TutorialManager::OnTutorialEnds() {
     confettiFountain->SetActive(false);
     changeState(TutorialStates::Off);
     ShowControlsFor(TutorialStates::Off);
-    ShowHudExtras(true);
+    ShowHudExtras(true, PointerHint);
     Hud().playerControlsManager->UnBlockJoystickLeftRightMovement();
     TutorialConstants::SetStoryTutorialPlayed();
     if (const Ref<LevelMode> mode = LevelMode::Running()) mode->OnTutorialEnded();
@@ -205,6 +207,22 @@ void TutorialManager::OnTutorialEnds() {
 void TutorialManager::SetupHudForGameplay() {
     ShowHud(true);
     ShowCrosshair(true);
+}
+
+void TutorialManager::SayStep(int step) {
+    step_ = step;
+    ShowLine();
+}
+
+void TutorialManager::ShowLine() const {
+    if (step_ < 0) return;
+    const auto index = static_cast<std::size_t>(step_);
+    const std::string* line = &Steps[index];
+    if (Input::lastDevice() == Input::Device::KeyboardAndMouse && !DeskSteps[index].empty()) {
+        const std::string& untilMouseLook = DeskStepsBeforeMouseLook[index];
+        line = ui::MouseLookWanted() || untilMouseLook.empty() ? &DeskSteps[index] : &untilMouseLook;
+    }
+    if (StepsText->text != *line) StepsText->text = *line;
 }
 
 void TutorialManager::PutPlayerAt(const Object& point, float horizontalAngle, float verticalAngle) {
@@ -244,11 +262,22 @@ void VisionDetection::OnTriggerEnter(Collider& other) {
 namespace zv::Vantor {
 
 void TutorialPanelController::changeTutorialPanel(StoryTutorial::TutorialStates target) {
-    using enum StoryTutorial::TutorialStates;
     if (fader) fader->SetActive(false);
-    joystickFinger->SetActive(target == MoveTutorial || target == MoveDestination);
-    swipeFinger->SetActive(target == SwipeTutorial);
-    fireFinger->SetActive(target == Shoot);
+    target_ = target;
+    PointFingers();
+}
+
+void TutorialPanelController::OnUpdate() {
+    if (Input::lastDevice() != device_) PointFingers();
+}
+
+void TutorialPanelController::PointFingers() {
+    using enum StoryTutorial::TutorialStates;
+    device_ = Input::lastDevice();
+    const bool touch = device_ == Input::Device::TouchScreen;
+    joystickFinger->SetActive(touch && (target_ == MoveTutorial || target_ == MoveDestination));
+    swipeFinger->SetActive(touch && target_ == SwipeTutorial);
+    fireFinger->SetActive(touch && target_ == Shoot);
 }
 
 }  // namespace zv::Vantor

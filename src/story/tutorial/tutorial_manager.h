@@ -6,6 +6,7 @@
 
 #include "combat/controls/tutorial_states.h"
 #include "engine/core/behaviour.h"
+#include "engine/input/input.h"
 
 namespace zv::Kelvro {
 class ThirdPersonCamera;
@@ -44,6 +45,13 @@ public:
     Ref<Object> EndDestination;
 
     std::array<std::string, 5> Steps;
+    /// The same lines for a player at the keyboard and mouse, shown instead while one is used.
+    std::array<std::string, 5> DeskSteps;
+    /// For the lessons done with the mouse in mouse look: what that player is told until he has asked for it. Empty
+    /// where `DeskSteps` serves either way.
+    std::array<std::string, 5> DeskStepsBeforeMouseLook;
+    /// The HUD's own advice on mouse look, which the lessons give in their place. May be unset.
+    Ref<Object> PointerHint;
     /// Its parent is the instruction panel.
     Ref<ui::Text> StepsText;
     Ref<Object> StepsImage;
@@ -62,6 +70,8 @@ public:
 private:
     void OnCreate() override { instance = this; }
     void OnStart() override;
+    /// Keeps the line in step with the device, which the player may change mid-lesson.
+    void OnUpdate() override { ShowLine(); }
 
     Sequence StartTutorial();
     Sequence TeachMoving();
@@ -75,11 +85,15 @@ private:
     void OnTutorialEnds();
     void SetupHudForGameplay();
 
+    void SayStep(int step);
+    void ShowLine() const;
     void PutPlayerAt(const Object& point, float horizontalAngle, float verticalAngle);
     void Fade(float delay) const;
     void ShowCrosshair(bool shown) const;
 
     SequenceId lesson_{};
+    /// The index into `Steps` of the line being shown, if any.
+    int step_ = -1;
     Ref<Kelvro::ThirdPersonController> thirdPersonController_;
     Ref<Kelvro::ThirdPersonCamera> camera_;
 };
@@ -112,11 +126,17 @@ public:
     /// May be unset.
     Ref<Object> fader;
 
+    /// The fingers point at touch controls, so a player at the keyboard and mouse sees none.
     void changeTutorialPanel(StoryTutorial::TutorialStates target);
     void turnOffAllFingers() { changeTutorialPanel(StoryTutorial::TutorialStates::Off); }
 
 private:
     void OnEnable() override { turnOffAllFingers(); }
+    void OnUpdate() override;
+    void PointFingers();
+
+    StoryTutorial::TutorialStates target_ = StoryTutorial::TutorialStates::Off;
+    Input::Device device_ = Input::Device::TouchScreen;
 };
 
 }  // namespace zv::Vantor

@@ -111,6 +111,14 @@ Members RunKey(Game& game, const Words& words) {
     return {};
 }
 
+/// A mouse that moves by that much, as a hand at a desk does: over the screen, or turning the view in mouse look.
+Members RunMouse(Game& game, const Words& words) {
+    const Vec2 motion(Parse<float>(words[0]), Parse<float>(words[1]));
+    Input::FeedMouseMove(glm::clamp(Input::mousePosition() + motion, Vec2(), Vec2(ScreenSize())), motion);
+    game.Step();
+    return {};
+}
+
 Members RunState(Game& game, const Words&) {
     return {{"scene", QuoteJson(Scenes::lastReplacingName())},
             {"menus", List(OpenMenus(), QuoteJson)},
@@ -180,6 +188,7 @@ constexpr Command kCommands[] = {
     {"tap", 1, 2, "NAME [ARGUMENT | #INDEX]", RunTap},
     {"touch", 4, 4, "ID down|move|up X Y", RunTouch},
     {"key", 1, 2, "NAME [down|up]", RunKey},
+    {"mouse", 2, 2, "DX DY", RunMouse},
     {"state", 0, 0, "", RunState},
     {"ui", 0, 0, "", RunUi},
     {"get", 1, 1, "KEY", RunGet},

@@ -1,5 +1,7 @@
 #include "engine/input/input.h"
 
+#include <functional>
+
 #include "support/engine/engine_test.h"
 
 namespace zv {
@@ -31,6 +33,36 @@ TEST_F(Inputs, OneBackPressIsTakenOnce) {
     EXPECT_FALSE(Input::TakeBack());
     Step();
     EXPECT_FALSE(Input::TakeBack());
+}
+
+TEST_F(Inputs, TheLastDeviceUsedIsTheOneThePlayerPlaysWith) {
+    using enum Input::Device;
+    EXPECT_EQ(Input::lastDevice(), TouchScreen);
+    const struct {
+        const char* what;
+        std::function<void()> feed;
+        Input::Device then;
+    } kCases[] = {
+        {"a key", [] { Input::FeedKey("W", true); }, KeyboardAndMouse},
+        {"a finger", [] { Input::FeedTouch(0, Began, Vec2(5)); }, TouchScreen},
+        {"a phone's back key", [] { Input::FeedKey(Input::kBackKey, true); }, TouchScreen},
+        {"a mouse that moves", [] { Input::FeedMouseMove(Vec2(9), Vec2(4, 0)); }, KeyboardAndMouse},
+        {"a finger that moves", [] { Input::FeedTouch(0, Held, Vec2(8, 5)); }, TouchScreen},
+        {"a mouse wheel", [] { Input::FeedWheel(1); }, KeyboardAndMouse},
+        {"a click where the mouse was", [] { Input::FeedKey(Input::kMouseLeft, true); }, KeyboardAndMouse},
+        {"lost focus, which lifts the finger", [] { Input::FeedReleaseAll(); }, KeyboardAndMouse},
+    };
+    for (const auto& [what, feed, then] : kCases) {
+        const Input::Device before = Input::lastDevice();
+        feed();
+        EXPECT_EQ(Input::lastDevice(), before) << what << ": not before the next frame";
+        Step();
+        EXPECT_EQ(Input::lastDevice(), then) << what;
+    }
+    Input::FeedTouch(1, Began, Vec2(5));
+    Input::FeedKey("W", false);
+    Step();
+    EXPECT_EQ(Input::lastDevice(), KeyboardAndMouse) << "the later of two in a frame";
 }
 
 class StepReader : public Behaviour<StepReader> {
