@@ -90,12 +90,14 @@ public:
     bool backTaken = false;
     bool pointerLocked = false;
     Device device = Device::TouchScreen;
+    bool used = false;
 
 private:
     void BeginFrame() {
         ForEachSwitch(&Switch::BeginFrame);
         thisFrame = std::exchange(nextFrame, {});
         device = thisFrame.device.value_or(device);
+        used = used || thisFrame.device.has_value();
         backTaken = false;
 
         std::erase_if(touches, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
@@ -212,6 +214,11 @@ void FeedReleaseAll() {
     state.touchEvents.clear();
     // Letting go is not a use of the screen.
     for (const Touch& touch : state.touches) state.touchEvents.push_back({touch.id, TouchPhase::Ended, touch.position});
+}
+
+void PresumeDevice(Device device) {
+    State& state = Current();
+    if (!state.used && !state.nextFrame.device) state.nextFrame.device = device;
 }
 
 }  // namespace zv::Input

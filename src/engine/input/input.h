@@ -46,7 +46,7 @@ float wheel();
 /// A locked pointer is hidden, stays in the window and makes no touches.
 void SetPointerLocked(bool locked);
 bool pointerLocked();
-/// Changes with the frame, as the rest does. A touch screen until anything else has been used.
+/// Changes with the frame, as the rest does. Until anything has been used, the device presumed, else a touch screen.
 Device lastDevice();
 
 // Named axes and buttons, set by the on-screen controls and read by the game. Inside a physics step an edge is seen
@@ -67,5 +67,8 @@ void FeedMouseMove(Vec2 position, Vec2 motion);
 void FeedWheel(float notches);
 /// Lets go of every finger and key, as when the window loses focus.
 void FeedReleaseAll();
+/// What the player is taken to play with before he has used anything: a window without a touch surface is played with
+/// keyboard and mouse. Any use since the last frame decides instead.
+void PresumeDevice(Device device);
 
 }  // namespace zv::Input

@@ -76,6 +76,8 @@ void PumpEvents(Window& window) {
     const SDL_bool locked = Input::pointerLocked() ? SDL_TRUE : SDL_FALSE;
     if (SDL_GetRelativeMouseMode() != locked) SDL_SetRelativeMouseMode(locked);
 
+    // A desk without a touch surface is played with keyboard and mouse from the first frame.
+    if (SDL_GetNumTouchDevices() == 0) Input::PresumeDevice(Input::Device::KeyboardAndMouse);
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, window);
     World::current().SetScreenSize(glm::max(window.size(), Size(1)));
 }

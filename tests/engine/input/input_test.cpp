@@ -65,6 +65,18 @@ TEST_F(Inputs, TheLastDeviceUsedIsTheOneThePlayerPlaysWith) {
     EXPECT_EQ(Input::lastDevice(), KeyboardAndMouse) << "the later of two in a frame";
 }
 
+TEST_F(Inputs, ADevicePresumedHoldsOnlyUntilOneIsUsed) {
+    using enum Input::Device;
+    Input::PresumeDevice(KeyboardAndMouse);
+    Step();
+    EXPECT_EQ(Input::lastDevice(), KeyboardAndMouse);
+    Input::FeedTouch(0, Began, Vec2(5));
+    Step();
+    Input::PresumeDevice(KeyboardAndMouse);
+    Step();
+    EXPECT_EQ(Input::lastDevice(), TouchScreen) << "a finger used outweighs what was presumed";
+}
+
 class StepReader : public Behaviour<StepReader> {
 public:
     int presses = 0;
