@@ -41,7 +41,8 @@ struct TextInfo {
     Rect rect;
     /// Too long for its frame even at its smallest size.
     bool overflows = false;
-    /// Behind an opaque backdrop or panel of a screen in front of its own.
+    /// Under a panel or dimming backdrop of a screen in front, or a curtain of its own screen, in the middle of what
+    /// shows of it.
     bool hidden = false;
 };
 

@@ -115,6 +115,7 @@ Members RunState(Game& game, const Words&) {
     return {{"scene", QuoteJson(Scenes::lastReplacingName())},
             {"menus", List(OpenMenus(), QuoteJson)},
             {"popups", List(OpenPopups(), QuoteJson)},
+            {"overlays", List(OpenOverlays(), QuoteJson)},
             {"step", ModeStep().empty() ? "null" : QuoteJson(ModeStep())},
             {"timeScale", Number(Time::scale())},
             {"player", Player() ? WriteFighter(*Player()) : "null"},

@@ -154,7 +154,7 @@ TEST_F(ControlsTest, AControlBeyondTheMaskIsListedAndCanBeScrolledTo) {
     EXPECT_THAT(recorder->calls, ElementsAre(7));
 }
 
-TEST_F(ControlsTest, AScreenInFrontCoversWhatIsBehindAndHidesTheTextsOnlyWhenOpaque) {
+TEST_F(ControlsTest, WhatIsDrawnInFrontCoversWhatIsBehind) {
     const Ref<ScrollView> shelf = MakeShelf();
     shelf->SetProgress(1);
     Make<Text>(root, {300, 60}, {0, 200})->text = "Behind";
@@ -169,21 +169,44 @@ TEST_F(ControlsTest, AScreenInFrontCoversWhatIsBehindAndHidesTheTextsOnlyWhenOpa
     EXPECT_EQ(std::ranges::count(uncovered, true), 0);
     EXPECT_FALSE(shownAlone);
 
+    constexpr Vec2 kScreen{1280, 720};
     struct Case {
+        const char* what;
+        /// Drawn by the text's own screen, after it, rather than by another screen in front.
+        bool ownScreen;
         float alpha;
+        bool touchTarget;
+        Vec2 size;
+        Vec2 position;
+        /// Every control, or none.
+        bool covers;
         bool hides;
     };
-    for (const Case& curtain : {Case{1, true}, Case{0.5f, false}, Case{0, false}}) {
-        const Ref<Object> front = NewObject("Front");
-        front->Add<Canvas>()->order = 1;
-        const Ref<Image> backdrop = Make<Image>(front, {1280, 720});
-        backdrop->touchTarget = true;
-        backdrop->color.a = curtain.alpha;
+    const Case cases[] = {
+        {"an opaque screen", false, 1, true, kScreen, {}, true, true},
+        {"a dimming screen", false, 0.78f, true, kScreen, {}, true, true},
+        {"a faint tint", false, 0.3f, true, kScreen, {}, true, false},
+        {"a clear shield", false, 0, true, kScreen, {}, true, false},
+        {"a panel over the text alone", false, 1, false, {400, 100}, {0, 200}, false, true},
+        {"a panel beside the text", false, 1, false, {400, 100}, {0, -200}, false, false},
+        {"a curtain of its own screen", true, 0.78f, true, kScreen, {}, true, true},
+    };
+    for (const Case& cover : cases) {
+        SCOPED_TRACE(cover.what);
+        const Ref<Object> front = cover.ownScreen ? NewObject("Curtain", root) : NewObject("Front");
+        if (cover.ownScreen) {
+            front->Add<Frame>()->size = kScreen;
+        } else {
+            front->Add<Canvas>()->order = 1;
+        }
+        const Ref<Image> picture = Make<Image>(front, cover.size, cover.position);
+        picture->touchTarget = cover.touchTarget;
+        picture->color.a = cover.alpha;
         Step();
         const auto [covered, hidden] = listed();
-        EXPECT_EQ(std::ranges::count(covered, false), 0) << curtain.alpha;
-        EXPECT_EQ(hidden, curtain.hides) << curtain.alpha;
-        Tap(kMiddle);
+        EXPECT_EQ(std::ranges::count(covered, !cover.covers), 0);
+        EXPECT_EQ(hidden, cover.hides);
+        if (cover.covers) Tap(kMiddle);
         DestroyNow(front);
     }
     EXPECT_THAT(recorder->calls, IsEmpty());
