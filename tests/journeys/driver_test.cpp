@@ -1,3 +1,4 @@
+#include "drive/driver/autoplay.h"
 #include "drive/driver/commands.h"
 #include "engine/core/json.h"
 #include "support/game/journey.h"
@@ -6,7 +7,20 @@
 namespace zv::drive {
 namespace {
 
-using Driver = Journey;
+class Driver : public Journey {
+protected:
+    Json Ask(const char* command) {
+        const Answer answer = RunCommand(game(), command);
+        EXPECT_TRUE(answer.ok) << answer.json;
+        return Json::Parse(answer.json, command);
+    }
+
+    std::vector<std::string> TextsShown() {
+        std::vector<std::string> texts;
+        for (const Json& text : Ask("ui")["texts"].items()) texts.push_back(text.As<std::string>());
+        return texts;
+    }
+};
 
 TEST_F(Driver, AnswersEveryLineWithJsonAndFailsWhatAPlayerCouldNotDo) {
     Launch({.saved = {{"A key", "it's \"saved\""}, {"Share", 33.3f}}, .adverts = Adverts::Manual});
@@ -56,6 +70,52 @@ TEST_F(Driver, OffersNothingThatTheScreensBeforeATeamMatchCover) {
         EXPECT_THAT(RunCommand(game(), "tap btnModeOnClick 0").json, testing::HasSubstr("would land on"));
     }
     UntilScene("MULTIPLAYER");
+}
+
+TEST_F(Driver, ShowsNoTextOfTheWinMenuUnderTheNewsOfTeamMatches) {
+    Launch({.saved = Save().AtLevel(0, 5).With("MultiplayerUnlockedPopupDisplayed", 0)});
+    UntilPopup("PalletsWon");
+    Tap("btnCloseOnClick");
+    Tap("Listener_PlayButton");
+    Tap("OnContinue");
+    ASSERT_EQ(Autoplay(game(), 240, true), "Story_Win");
+    Wait(4);
+    EXPECT_THAT(TextsShown(), testing::IsSupersetOf({"Victory!", "Headshots", "Painted"}));
+
+    Tap("btnClaimOnClick");
+    UntilText("TEAM VS TEAM MODE IS NOW UNLOCKED");
+    Wait(1);
+    Snap("driver_unlocked_over_win");
+    const std::vector<std::string> shown = TextsShown();
+    EXPECT_THAT(shown, testing::Contains("TEAM VS TEAM MODE IS NOW UNLOCKED"));
+    for (const char* behind : {"Victory!", "Headshots", "Painted", "Level 6"}) {
+        EXPECT_THAT(shown, testing::Not(testing::Contains(behind)));
+    }
+    EXPECT_FALSE(RunCommand(game(), "until text Victory! 0.1").ok);
+}
+
+TEST_F(Driver, ListsTheAdvertLoadingOverlayWhileItStopsPlay) {
+    Launch({.saved = Save().WithAdvertOffers(), .adverts = Adverts::Manual});
+    UntilPopup("PalletsWon");
+    Tap("btnCloseOnClick");
+    UntilText("LEVEL : 1");
+    EXPECT_THAT(Ask("state")["overlays"].items(), testing::IsEmpty());
+    // Asked for again at once, the advert is not ready: the game waits for one to load.
+    Tap("btnGetCoinsOnClick");
+    Wait(2);
+    Tap("CloseAdvert");
+    Tap("btnGetCoinsOnClick");
+    Wait(0.5f);
+    const Json state = Ask("state");
+    ASSERT_EQ(state["overlays"].items().size(), 1u) << state.Dump();
+    EXPECT_EQ(state["overlays"].items()[0].As<std::string>(), "AdLoadingMenu");
+    EXPECT_EQ(state["timeScale"].As<float>(), 0);
+    EXPECT_THAT(TextsShown(), testing::ElementsAre("Loading video", "Try again in a moment"));
+
+    Wait(5);
+    EXPECT_THAT(Ask("state")["overlays"].items(), testing::IsEmpty());
+    EXPECT_EQ(Ask("state")["timeScale"].As<float>(), 1);
+    EXPECT_THAT(TextsShown(), testing::Contains("LEVEL : 1"));
 }
 
 }  // namespace
