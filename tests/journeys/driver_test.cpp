@@ -20,6 +20,19 @@ protected:
         for (const Json& text : Ask("ui")["texts"].items()) texts.push_back(text.As<std::string>());
         return texts;
     }
+
+    /// By handler.
+    std::vector<std::string> ButtonsShown() {
+        std::vector<std::string> buttons;
+        for (const Json& button : Ask("ui")["buttons"].items()) buttons.push_back(button["handler"].As<std::string>());
+        return buttons;
+    }
+
+    std::vector<std::string> Overlays() {
+        std::vector<std::string> names;
+        for (const Json& name : Ask("state")["overlays"].items()) names.push_back(name.As<std::string>());
+        return names;
+    }
 };
 
 TEST_F(Driver, AnswersEveryLineWithJsonAndFailsWhatAPlayerCouldNotDo) {
@@ -99,21 +112,27 @@ TEST_F(Driver, ListsTheAdvertLoadingOverlayWhileItStopsPlay) {
     UntilPopup("PalletsWon");
     Tap("btnCloseOnClick");
     UntilText("LEVEL : 1");
-    EXPECT_THAT(Ask("state")["overlays"].items(), testing::IsEmpty());
-    // Asked for again at once, the advert is not ready: the game waits for one to load.
+    EXPECT_THAT(Overlays(), testing::IsEmpty());
+    // While the advert opens, a clear screen takes the touches: the home screen shows but cannot be used.
     Tap("btnGetCoinsOnClick");
+    EXPECT_THAT(Overlays(), testing::ElementsAre("InAppLoadingMenu"));
+    EXPECT_THAT(ButtonsShown(), testing::Contains("btnGunsOnClick"));
+    EXPECT_FALSE(RunCommand(game(), "tap btnGunsOnClick").ok);
+    EXPECT_FALSE(RunCommand(game(), "until button btnGunsOnClick 0.1").ok);
+
+    // Asked for again at once, the advert is not ready: the game waits for one to load.
     Wait(2);
     Tap("CloseAdvert");
     Tap("btnGetCoinsOnClick");
     Wait(0.5f);
-    const Json state = Ask("state");
-    ASSERT_EQ(state["overlays"].items().size(), 1u) << state.Dump();
-    EXPECT_EQ(state["overlays"].items()[0].As<std::string>(), "AdLoadingMenu");
-    EXPECT_EQ(state["timeScale"].As<float>(), 0);
+    EXPECT_THAT(Overlays(), testing::ElementsAre("AdLoadingMenu"));
+    EXPECT_EQ(Ask("state")["timeScale"].As<float>(), 0);
     EXPECT_THAT(TextsShown(), testing::ElementsAre("Loading video", "Try again in a moment"));
+    // The screen that takes the touches is no button.
+    EXPECT_THAT(ButtonsShown(), testing::IsEmpty());
 
     Wait(5);
-    EXPECT_THAT(Ask("state")["overlays"].items(), testing::IsEmpty());
+    EXPECT_THAT(Overlays(), testing::IsEmpty());
     EXPECT_EQ(Ask("state")["timeScale"].As<float>(), 1);
     EXPECT_THAT(TextsShown(), testing::Contains("LEVEL : 1"));
 }

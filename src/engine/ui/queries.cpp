@@ -123,6 +123,12 @@ bool Veils(const Drawn& cover, std::size_t layer) {
     return cover.around.layer > layer || (image->touchTarget && !ControlAtOrAbove(object));
 }
 
+/// Whether something drawn after the frame veils it at the point.
+bool IsHiddenAt(const std::vector<Drawn>& frames, const Drawn& drawn, Vec2 point) {
+    return FrontAt(frames, point,
+                   [&](const Drawn& cover) { return &cover > &drawn && Veils(cover, drawn.around.layer); }) != nullptr;
+}
+
 }  // namespace
 
 TouchTarget TargetAt(Vec2 point) {
@@ -143,9 +149,12 @@ std::vector<ControlInfo> VisibleControls() {
         const Rect rect = drawn.frame->ScreenRect();
         if (!HasArea(rect) || !HasArea(drawn.around.window.value_or(drawn.area))) continue;
         const bool reachable = TargetIn(frames, rect.centre()).control.get() == control;
-        const bool covered = !reachable && IsCoveredAt(frames, *control, ShownMiddle(rect, drawn.around));
+        const Vec2 middle = ShownMiddle(rect, drawn.around);
+        const bool covered = !reachable && IsCoveredAt(frames, *control, middle);
+        // A control that hides while covered is drawn clear.
+        const bool hidden = OpacityOf(drawn.frame->object()) < kFaintest || IsHiddenAt(frames, drawn, middle);
         found.push_back({control, drawn.frame->object().name(), control->handlerNames(), rect, control->interactable,
-                         reachable, covered});
+                         reachable, covered, hidden});
     }
     return found;
 }
@@ -160,9 +169,7 @@ std::vector<TextInfo> VisibleTexts() {
         std::string shown = text->plainText();
         if (shown.empty() || !HasArea(drawn.area)) continue;
         // Judged at its middle, where a touch on it would land.
-        const bool hidden = FrontAt(frames, drawn.area.centre(), [&](const Drawn& cover) {
-            return &cover > &drawn && Veils(cover, drawn.around.layer);
-        });
+        const bool hidden = IsHiddenAt(frames, drawn, drawn.area.centre());
         found.push_back({std::move(shown), drawn.frame->ScreenRect(), text->block().overflows, hidden});
     }
     return found;
