@@ -1,3 +1,4 @@
+#include "drive/driver/autoplay.h"
 #include "drive/driver/commands.h"
 #include "engine/core/json.h"
 #include "support/game/journey.h"
@@ -6,7 +7,33 @@
 namespace zv::drive {
 namespace {
 
-using Driver = Journey;
+class Driver : public Journey {
+protected:
+    Json Ask(const char* command) {
+        const Answer answer = RunCommand(game(), command);
+        EXPECT_TRUE(answer.ok) << answer.json;
+        return Json::Parse(answer.json, command);
+    }
+
+    std::vector<std::string> TextsShown() {
+        std::vector<std::string> texts;
+        for (const Json& text : Ask("ui")["texts"].items()) texts.push_back(text.As<std::string>());
+        return texts;
+    }
+
+    /// By handler.
+    std::vector<std::string> ButtonsShown() {
+        std::vector<std::string> buttons;
+        for (const Json& button : Ask("ui")["buttons"].items()) buttons.push_back(button["handler"].As<std::string>());
+        return buttons;
+    }
+
+    std::vector<std::string> Overlays() {
+        std::vector<std::string> names;
+        for (const Json& name : Ask("state")["overlays"].items()) names.push_back(name.As<std::string>());
+        return names;
+    }
+};
 
 TEST_F(Driver, AnswersEveryLineWithJsonAndFailsWhatAPlayerCouldNotDo) {
     Launch({.saved = {{"A key", "it's \"saved\""}, {"Share", 33.3f}}, .adverts = Adverts::Manual});
@@ -58,6 +85,58 @@ TEST_F(Driver, OffersNothingThatTheScreensBeforeATeamMatchCover) {
         EXPECT_THAT(RunCommand(game(), "tap btnModeOnClick 0").json, testing::HasSubstr("would land on"));
     }
     UntilScene("MULTIPLAYER");
+}
+
+TEST_F(Driver, ShowsNoTextOfTheWinMenuUnderTheNewsOfTeamMatches) {
+    Launch({.saved = Save().AtLevel(0, 5).With("MultiplayerUnlockedPopupDisplayed", 0)});
+    UntilPopup("PalletsWon");
+    Tap("btnCloseOnClick");
+    Tap("Listener_PlayButton");
+    Tap("OnContinue");
+    ASSERT_EQ(Autoplay(game(), 240, true), "Story_Win");
+    Wait(4);
+    EXPECT_THAT(TextsShown(), testing::IsSupersetOf({"Victory!", "Headshots", "Painted"}));
+
+    Tap("btnClaimOnClick");
+    UntilText("TEAM VS TEAM MODE IS NOW UNLOCKED");
+    Wait(1);
+    Snap("driver_unlocked_over_win");
+    const std::vector<std::string> shown = TextsShown();
+    EXPECT_THAT(shown, testing::Contains("TEAM VS TEAM MODE IS NOW UNLOCKED"));
+    for (const char* behind : {"Victory!", "Headshots", "Painted", "Level 6"}) {
+        EXPECT_THAT(shown, testing::Not(testing::Contains(behind)));
+    }
+    EXPECT_FALSE(RunCommand(game(), "until text Victory! 0.1").ok);
+}
+
+TEST_F(Driver, ListsTheAdvertLoadingOverlayWhileItStopsPlay) {
+    Launch({.saved = Save().WithAdvertOffers(), .adverts = Adverts::Manual});
+    UntilPopup("PalletsWon");
+    Tap("btnCloseOnClick");
+    UntilText("LEVEL : 1");
+    EXPECT_THAT(Overlays(), testing::IsEmpty());
+    // While the advert opens, a clear screen takes the touches: the home screen shows but cannot be used.
+    Tap("btnGetCoinsOnClick");
+    EXPECT_THAT(Overlays(), testing::ElementsAre("InAppLoadingMenu"));
+    EXPECT_THAT(ButtonsShown(), testing::Contains("btnGunsOnClick"));
+    EXPECT_FALSE(RunCommand(game(), "tap btnGunsOnClick").ok);
+    EXPECT_FALSE(RunCommand(game(), "until button btnGunsOnClick 0.1").ok);
+
+    // Asked for again at once, the advert is not ready: the game waits for one to load.
+    Wait(2);
+    Tap("CloseAdvert");
+    Tap("btnGetCoinsOnClick");
+    Wait(0.5f);
+    EXPECT_THAT(Overlays(), testing::ElementsAre("AdLoadingMenu"));
+    EXPECT_EQ(Ask("state")["timeScale"].As<float>(), 0);
+    EXPECT_THAT(TextsShown(), testing::ElementsAre("Loading video", "Try again in a moment"));
+    // The screen that takes the touches is no button.
+    EXPECT_THAT(ButtonsShown(), testing::IsEmpty());
+
+    Wait(5);
+    EXPECT_THAT(Overlays(), testing::IsEmpty());
+    EXPECT_EQ(Ask("state")["timeScale"].As<float>(), 1);
+    EXPECT_THAT(TextsShown(), testing::Contains("LEVEL : 1"));
 }
 
 }  // namespace

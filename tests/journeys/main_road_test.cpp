@@ -50,6 +50,9 @@ TEST_F(MainRoad, ANewPlayerWinsTheFirstMazeAndFindsTheProgressAfterARestart) {
     EXPECT_EQ(GetCurrentLevel(), 2);
 
     game().Relaunch(std::chrono::hours(1));
+    // A player who has won is asked for a rating first, in front of the home screen.
+    UntilPopup("RateUs");
+    Tap("btnCloseOnClick");
     UntilText("LEVEL : 2");
     EXPECT_EQ(Preferences::GetInt("TotalCoins"), coins);
 }

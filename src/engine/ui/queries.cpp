@@ -1,5 +1,6 @@
 #include "engine/ui/queries.h"
 
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_block.h"
@@ -72,45 +73,66 @@ Vec2 ShownMiddle(Rect rect, const Surroundings& around) {
     return glm::clamp(rect.centre(), shown.min, glm::max(shown.min, shown.max));
 }
 
+/// A frame of the screen canvases, as it is drawn.
+struct Drawn {
+    Frame* frame;
+    /// Its part of the screen, inside the masks above it.
+    Rect area;
+    Surroundings around;
+};
+
+/// From the back to the front.
+std::vector<Drawn> DrawingOrder() {
+    std::vector<Drawn> frames;
+    WalkScreen([&](Frame& frame, const Surroundings& around) {
+        frames.push_back({&frame, Overlap(frame.ScreenRect(), around.clip), around});
+    });
+    return frames;
+}
+
+/// The front-most frame over the point that passes the test, if any.
+template <class Test>
+const Drawn* FrontAt(const std::vector<Drawn>& frames, Vec2 point, const Test& test) {
+    const auto front = std::ranges::find_if(frames.rbegin(), frames.rend(), [&](const Drawn& drawn) {
+        return HasArea(drawn.area) && drawn.area.Contains(point) && test(drawn);
+    });
+    return front == frames.rend() ? nullptr : &*front;
+}
+
+TouchTarget TargetIn(const std::vector<Drawn>& frames, Vec2 point) {
+    const Drawn* front = FrontAt(frames, point, [](const Drawn& drawn) { return TakesTouches(drawn.frame->object()); });
+    if (!front) return {};
+    return {&front->frame->object(), ControlAtOrAbove(front->frame->object())};
+}
+
 /// A touch that lands on nothing falls through to the world, which covers nothing.
-bool IsCoveredAt(const Control& control, Vec2 point) {
-    const TouchTarget front = TargetAt(point);
+bool IsCoveredAt(const std::vector<Drawn>& frames, const Control& control, Vec2 point) {
+    const TouchTarget front = TargetIn(frames, point);
     if (!front.object || front.control.get() == &control) return false;
     return !front.control || front.control->frame().canvas() != control.frame().canvas();
 }
 
-struct Cover {
-    std::size_t layer;
-    Rect area;
-};
-
-/// The backdrops and panels that stop touches and let nothing behind them show.
-std::vector<Cover> OpaqueCovers() {
-    constexpr float kOpaque = 0.98f;
-    std::vector<Cover> covers;
-    WalkScreen([&](Frame& frame, const Surroundings& around) {
-        const Graphic* graphic = Running<Graphic>(frame.object());
-        if (!graphic || !graphic->touchTarget || graphic->color.a * OpacityOf(frame.object()) < kOpaque) return;
-        covers.push_back({around.layer, Overlap(frame.ScreenRect(), around.clip)});
-    });
-    return covers;
+/// Whether the picture is drawn over what lies behind it thickly enough to hide it: an opaque panel or a dimming
+/// backdrop of a screen in front, or a curtain that its own screen draws over the rest. A player can make out shapes
+/// through a dimmer, but the screen in front is the one being read.
+bool Veils(const Drawn& cover, std::size_t layer) {
+    constexpr float kVeiling = 0.5f;
+    const Object& object = cover.frame->object();
+    const Image* image = Running<Image>(object);
+    if (!image || image->color.a * OpacityOf(object) < kVeiling) return false;
+    return cover.around.layer > layer || (image->touchTarget && !ControlAtOrAbove(object));
 }
 
-bool Encloses(Rect outer, Rect inner) {
-    return outer.Contains(inner.min) && outer.Contains(inner.max);
+/// Whether something drawn after the frame veils it at the point.
+bool IsHiddenAt(const std::vector<Drawn>& frames, const Drawn& drawn, Vec2 point) {
+    return FrontAt(frames, point,
+                   [&](const Drawn& cover) { return &cover > &drawn && Veils(cover, drawn.around.layer); }) != nullptr;
 }
 
 }  // namespace
 
 TouchTarget TargetAt(Vec2 point) {
-    Object* front = nullptr;
-    WalkScreen([&](Frame& frame, const Surroundings& around) {
-        if (!TakesTouches(frame.object())) return;
-        const Rect area = Overlap(frame.ScreenRect(), around.clip);
-        if (HasArea(area) && area.Contains(point)) front = &frame.object();
-    });
-    if (!front) return {};
-    return {front, ControlAtOrAbove(*front)};
+    return TargetIn(DrawingOrder(), point);
 }
 
 bool IsCovered(const Control& control) {
@@ -119,34 +141,37 @@ bool IsCovered(const Control& control) {
 }
 
 std::vector<ControlInfo> VisibleControls() {
+    const std::vector<Drawn> frames = DrawingOrder();
     std::vector<ControlInfo> found;
-    WalkScreen([&](Frame& frame, const Surroundings& around) {
-        Control* control = Running<Control>(frame.object());
-        if (!control) return;
-        const Rect rect = frame.ScreenRect();
-        if (!HasArea(rect) || !HasArea(around.window.value_or(Overlap(rect, around.clip)))) return;
-        const bool reachable = TargetAt(rect.centre()).control.get() == control;
-        const bool covered = !reachable && IsCoveredAt(*control, ShownMiddle(rect, around));
-        found.push_back(
-            {control, frame.object().name(), control->handlerNames(), rect, control->interactable, reachable, covered});
-    });
+    for (const Drawn& drawn : frames) {
+        Control* control = Running<Control>(drawn.frame->object());
+        if (!control) continue;
+        const Rect rect = drawn.frame->ScreenRect();
+        if (!HasArea(rect) || !HasArea(drawn.around.window.value_or(drawn.area))) continue;
+        const bool reachable = TargetIn(frames, rect.centre()).control.get() == control;
+        const Vec2 middle = ShownMiddle(rect, drawn.around);
+        const bool covered = !reachable && IsCoveredAt(frames, *control, middle);
+        // A control that hides while covered is drawn clear.
+        const bool hidden = OpacityOf(drawn.frame->object()) < kFaintest || IsHiddenAt(frames, drawn, middle);
+        found.push_back({control, drawn.frame->object().name(), control->handlerNames(), rect, control->interactable,
+                         reachable, covered, hidden});
+    }
     return found;
 }
 
 std::vector<TextInfo> VisibleTexts() {
-    const std::vector<Cover> covers = OpaqueCovers();
+    const std::vector<Drawn> frames = DrawingOrder();
     std::vector<TextInfo> found;
-    WalkScreen([&](Frame& frame, const Surroundings& around) {
-        const Text* text = Running<Text>(frame.object());
-        if (!text || text->color.a * OpacityOf(frame.object()) < kFaintest) return;
+    for (const Drawn& drawn : frames) {
+        const Object& object = drawn.frame->object();
+        const Text* text = Running<Text>(object);
+        if (!text || text->color.a * OpacityOf(object) < kFaintest) continue;
         std::string shown = text->plainText();
-        const Rect rect = frame.ScreenRect();
-        const Rect visible = Overlap(rect, around.clip);
-        if (shown.empty() || !HasArea(visible)) return;
-        const bool hidden = std::ranges::any_of(
-            covers, [&](const Cover& cover) { return cover.layer > around.layer && Encloses(cover.area, visible); });
-        found.push_back({std::move(shown), rect, text->block().overflows, hidden});
-    });
+        if (shown.empty() || !HasArea(drawn.area)) continue;
+        // Judged at its middle, where a touch on it would land.
+        const bool hidden = IsHiddenAt(frames, drawn, drawn.area.centre());
+        found.push_back({std::move(shown), drawn.frame->ScreenRect(), text->block().overflows, hidden});
+    }
     return found;
 }
 

@@ -30,6 +30,9 @@ struct ControlInfo {
     bool reachable = false;
     /// Whether another screen, a curtain or a dialog takes the touches over its middle, once it is scrolled into view.
     bool covered = false;
+    /// Whether a player cannot see it there: drawn clear, or under what hides a text (`TextInfo::hidden`). A clear
+    /// shield covers what it does not hide.
+    bool hidden = false;
 };
 
 /// Controls that are on the screen or can be scrolled onto it, covered or not, from the back to the front.
@@ -41,7 +44,8 @@ struct TextInfo {
     Rect rect;
     /// Too long for its frame even at its smallest size.
     bool overflows = false;
-    /// Behind an opaque backdrop or panel of a screen in front of its own.
+    /// Under a panel or dimming backdrop of a screen in front, or a curtain of its own screen, in the middle of what
+    /// shows of it.
     bool hidden = false;
 };
 

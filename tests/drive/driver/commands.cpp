@@ -9,6 +9,7 @@
 #include "engine/core/scenes.h"
 #include "engine/input/input.h"
 #include "engine/platform/events.h"
+#include "engine/ui/button.h"
 
 namespace zv::drive {
 namespace {
@@ -123,6 +124,7 @@ Members RunState(Game& game, const Words&) {
     return {{"scene", QuoteJson(Scenes::lastReplacingName())},
             {"menus", List(OpenMenus(), QuoteJson)},
             {"popups", List(OpenPopups(), QuoteJson)},
+            {"overlays", List(OpenOverlays(), QuoteJson)},
             {"step", ModeStep().empty() ? "null" : QuoteJson(ModeStep())},
             {"timeScale", Number(Time::scale())},
             {"player", Player() ? WriteFighter(*Player()) : "null"},
@@ -131,10 +133,19 @@ Members RunState(Game& game, const Words&) {
             {"errors", fmt::to_string(game.errors().size())}};
 }
 
-/// What a player sees and can reach: nothing that another screen covers.
+/// An area that is not seen to press and calls nothing, such as the one over which a loading screen takes the touches
+/// and the back key: a player sees no button there.
+bool IsShield(const ui::ControlInfo& control) {
+    const Ref<ui::Button> button = control.control->object().Get<ui::Button>();
+    if (!button || button.get() != control.control.get() || button->sinks) return false;
+    return button->onClick.handlers().empty() && button->onPress.handlers().empty() &&
+           button->onRelease.handlers().empty();
+}
+
+/// What a player sees: nothing that is drawn over or drawn clear, though a clear shield may stop a tap on it.
 Members RunUi(Game&, const Words&) {
     std::vector<ui::ControlInfo> buttons = ui::VisibleControls();
-    std::erase_if(buttons, &ui::ControlInfo::covered);
+    std::erase_if(buttons, [](const ui::ControlInfo& control) { return control.hidden || IsShield(control); });
     std::vector<ui::TextInfo> texts = ui::VisibleTexts();
     std::erase_if(texts, &ui::TextInfo::hidden);
     return {{"buttons", List(buttons, WriteButton)},

@@ -10,12 +10,20 @@
 #include "foundation/screens/scene_and_menu_manager.h"
 #include "kit/actors/actor.h"
 #include "kit/health/character_health.h"
+#include "services/adverts/loading_overlays.h"
 
 namespace zv::drive {
 namespace {
 
 FighterInfo Describe(const Kelvro::CharacterHealth& health) {
     return {health.object().position(), health.Health, health.Health > 0};
+}
+
+template <class Overlay>
+void AddRunning(std::vector<std::string>& names) {
+    for (const Ref<Overlay>& overlay : FindAll<Overlay>()) {
+        if (overlay->running()) names.push_back(overlay->object().name());
+    }
 }
 
 Timings Summarise(std::vector<double> times) {
@@ -44,13 +52,21 @@ std::vector<std::string> OpenPopups() {
     return names;
 }
 
+std::vector<std::string> OpenOverlays() {
+    std::vector<std::string> names;
+    AddRunning<AdLoadingMenuController>(names);
+    AddRunning<InAppLoadingMenu>(names);
+    return names;
+}
+
 std::string ModeStep() {
     return RunningMode() ? std::string(RunningMode()->stateName()) : "";
 }
 
 std::string Whereabouts() {
-    return fmt::format("scene {}, menus [{}], popups [{}], step [{}]", Scenes::lastReplacingName(),
-                       fmt::join(OpenMenus(), " "), fmt::join(OpenPopups(), " "), ModeStep());
+    return fmt::format("scene {}, menus [{}], popups [{}], overlays [{}], step [{}]", Scenes::lastReplacingName(),
+                       fmt::join(OpenMenus(), " "), fmt::join(OpenPopups(), " "), fmt::join(OpenOverlays(), " "),
+                       ModeStep());
 }
 
 std::optional<FighterInfo> Player() {

@@ -12,9 +12,11 @@ namespace zv::drive {
 /// Enumerator names, in the order they were opened.
 std::vector<std::string> OpenMenus();
 std::vector<std::string> OpenPopups();
+/// The loading overlays that take the screen while an advert is asked for, by object name.
+std::vector<std::string> OpenOverlays();
 /// The running mode's step; empty outside a level.
 std::string ModeStep();
-/// The scene, menus, popups and step in a line, for messages.
+/// The scene, menus, popups, overlays and step in a line, for messages.
 std::string Whereabouts();
 
 struct FighterInfo {

@@ -154,36 +154,71 @@ TEST_F(ControlsTest, AControlBeyondTheMaskIsListedAndCanBeScrolledTo) {
     EXPECT_THAT(recorder->calls, ElementsAre(7));
 }
 
-TEST_F(ControlsTest, AScreenInFrontCoversWhatIsBehindAndHidesTheTextsOnlyWhenOpaque) {
+TEST_F(ControlsTest, WhatIsDrawnInFrontCoversWhatIsBehind) {
     const Ref<ScrollView> shelf = MakeShelf();
     shelf->SetProgress(1);
     Make<Text>(root, {300, 60}, {0, 200})->text = "Behind";
-    const auto listed = [] {
+    struct Listed {
         std::vector<bool> covered;
-        for (const ControlInfo& control : VisibleControls()) covered.push_back(control.covered);
-        return std::pair(covered, VisibleTexts().at(0).hidden);
+        std::vector<bool> hidden;
+        bool textHidden;
+    };
+    const auto listed = [] {
+        Listed found{.textHidden = VisibleTexts().at(0).hidden};
+        for (const ControlInfo& control : VisibleControls()) {
+            found.covered.push_back(control.covered);
+            found.hidden.push_back(control.hidden);
+        }
+        return found;
     };
     Step();
-    const auto [uncovered, shownAlone] = listed();
+    const Listed alone = listed();
     // The shelf's first button lies beyond its mask: a tap would scroll it into view, so nothing covers it.
-    EXPECT_EQ(std::ranges::count(uncovered, true), 0);
-    EXPECT_FALSE(shownAlone);
+    EXPECT_EQ(std::ranges::count(alone.covered, true), 0);
+    EXPECT_EQ(std::ranges::count(alone.hidden, true), 0);
+    EXPECT_FALSE(alone.textHidden);
 
+    constexpr Vec2 kScreen{1280, 720};
     struct Case {
+        const char* what;
+        /// Drawn by the text's own screen, after it, rather than by another screen in front.
+        bool ownScreen;
         float alpha;
-        bool hides;
+        bool touchTarget;
+        Vec2 size;
+        Vec2 position;
+        /// Each of these holds for every control, or for none.
+        bool covers;
+        bool hidesControls;
+        bool hidesText;
     };
-    for (const Case& curtain : {Case{1, true}, Case{0.5f, false}, Case{0, false}}) {
-        const Ref<Object> front = NewObject("Front");
-        front->Add<Canvas>()->order = 1;
-        const Ref<Image> backdrop = Make<Image>(front, {1280, 720});
-        backdrop->touchTarget = true;
-        backdrop->color.a = curtain.alpha;
+    const Case cases[] = {
+        {"an opaque screen", false, 1, true, kScreen, {}, true, true, true},
+        {"a dimming screen", false, 0.78f, true, kScreen, {}, true, true, true},
+        {"a faint tint", false, 0.3f, true, kScreen, {}, true, false, false},
+        {"a clear shield", false, 0, true, kScreen, {}, true, false, false},
+        {"a panel over the text alone", false, 1, false, {400, 100}, {0, 200}, false, false, true},
+        {"a panel over the shelf alone", false, 1, false, {400, 100}, {}, false, true, false},
+        {"a panel beside both", false, 1, false, {400, 100}, {0, -200}, false, false, false},
+        {"a curtain of its own screen", true, 0.78f, true, kScreen, {}, true, true, true},
+    };
+    for (const Case& cover : cases) {
+        SCOPED_TRACE(cover.what);
+        const Ref<Object> front = cover.ownScreen ? NewObject("Curtain", root) : NewObject("Front");
+        if (cover.ownScreen) {
+            front->Add<Frame>()->size = kScreen;
+        } else {
+            front->Add<Canvas>()->order = 1;
+        }
+        const Ref<Image> picture = Make<Image>(front, cover.size, cover.position);
+        picture->touchTarget = cover.touchTarget;
+        picture->color.a = cover.alpha;
         Step();
-        const auto [covered, hidden] = listed();
-        EXPECT_EQ(std::ranges::count(covered, false), 0) << curtain.alpha;
-        EXPECT_EQ(hidden, curtain.hides) << curtain.alpha;
-        Tap(kMiddle);
+        const Listed found = listed();
+        EXPECT_EQ(std::ranges::count(found.covered, !cover.covers), 0);
+        EXPECT_EQ(std::ranges::count(found.hidden, !cover.hidesControls), 0);
+        EXPECT_EQ(found.textHidden, cover.hidesText);
+        if (cover.covers) Tap(kMiddle);
         DestroyNow(front);
     }
     EXPECT_THAT(recorder->calls, IsEmpty());
@@ -200,13 +235,16 @@ TEST_F(ControlsTest, AControlThatHidesWhileCoveredGoesOnlyUnderAnotherScreen) {
         Vec2 curtainPosition;
         float alpha;
     };
-    // Another screen over the button's middle, then one beside it.
+    // A clear screen over the button's middle, then one beside it. Drawn clear, the button is not seen.
     for (const Case& curtain : {Case{{250, 150}, 0}, Case{{-250, 0}, 1}}) {
         const Ref<Object> front = NewObject("Front");
         front->Add<Canvas>()->order = 1;
-        Make<Image>(front, {300, 300}, curtain.curtainPosition)->touchTarget = true;
+        const Ref<Image> shield = Make<Image>(front, {300, 300}, curtain.curtainPosition);
+        shield->touchTarget = true;
+        shield->color.a = 0;
         Step();
         EXPECT_EQ(hider.look().tint.a, curtain.alpha) << curtain.curtainPosition.x;
+        EXPECT_EQ(VisibleControls().at(0).hidden, curtain.alpha == 0) << curtain.curtainPosition.x;
         DestroyNow(front);
     }
 }
