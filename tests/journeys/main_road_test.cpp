@@ -1,10 +1,12 @@
 #include "drive/driver/autoplay.h"
 #include "engine/core/time.h"
+#include "foundation/data_holder.h"
 #include "foundation/modes/mode_manager.h"
 #include "foundation/screens/game_controls_controller.h"
 #include "foundation/settings/level_constants.h"
 #include "kit/health/character_health.h"
 #include "services/adverts/ad_controller.h"
+#include "story/level/level_mode.h"
 #include "support/game/journey.h"
 #include "support/game/save.h"
 
@@ -52,6 +54,48 @@ TEST_F(MainRoad, ANewPlayerWinsTheFirstMazeAndFindsTheProgressAfterARestart) {
     game().Relaunch(std::chrono::hours(1));
     UntilText("LEVEL : 2");
     EXPECT_EQ(Preferences::GetInt("TotalCoins"), coins);
+}
+
+// A phone call or a swipe away at any moment between the last kill and the win menu's count: at the next launch the
+// level is either won and paid, or still to win and unpaid, and never to be won again with its coins already paid.
+TEST_F(MainRoad, AGameKilledAnyTimeAfterTheLastKillFindsTheLevelWonAndPaidOrNeither) {
+    const struct {
+        const char* scene;
+        int episode;
+    } kLevels[] = {{"Maze", 0}, {"STORY", 1}};
+    // Seconds from the last kill, through the summary's pause, the celebration and the splash; the last moment is half
+    // a second into the win menu, before it has counted the coins.
+    constexpr float kInWinMenu = -1;
+    const float kMoments[] = {1, 3.5f, 5, 7, 9, 11, 13, kInWinMenu};
+    for (const auto& level : kLevels) {
+        for (const float moment : kMoments) {
+            SCOPED_TRACE(fmt::format("{} {} s", level.scene, moment));
+            Launch({.scene = level.scene, .saved = Save().AtLevel(level.episode, 1)});
+            game().WaitUntil([] { return !!DataHolder::instance; }, "the hub");
+            DataHolder::instance->shouldDisplayInstructionCutScene = false;
+            StartFighting();
+            const int coins = Preferences::GetInt("TotalCoins");
+            game().WaitUntil(
+                [] {
+                    RunningMode()->killAllAliveEnemies();
+                    return RunningMode()->isInSummary();
+                },
+                "the last kill");
+            const int reward = Vantor::LevelMode::Running()->getSelectedLevelReward();
+            ASSERT_GT(reward, 0);
+            if (moment == kInWinMenu) UntilMenu("Story_Win");
+            Wait(moment == kInWinMenu ? 0.5f : moment);
+            const bool hasWinMenu = Holds(Condition::Menu, "Story_Win");
+
+            game().Relaunch();
+            game().WaitUntil([] { return !!DataHolder::instance; }, "the hub");
+            const bool isWon = LevelSystem::LevelConstants::GetModeLatestLevelUnlocked(level.episode) == 2;
+            EXPECT_EQ(Preferences::GetInt("TotalCoins") - coins, isWon ? reward : 0) << "won: " << isWon;
+            if (hasWinMenu) {
+                EXPECT_TRUE(isWon);
+            }
+        }
+    }
 }
 
 TEST_F(MainRoad, ALevelHasOneReviveWhichStartsByItselfAndRetryGivesAnother) {

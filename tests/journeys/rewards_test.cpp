@@ -145,7 +145,7 @@ class Gift : public ShopJourney {
 protected:
     /// Shows the win menu of the running level, and lets the meter run.
     void Win() {
-        LevelSystem::LevelConstants::SetMissionStats(0, 1, 50);
+        LevelSystem::LevelConstants::SetMissionStats(0, 1, 50, true);
         Time::SetScale(1);
         SceneAndMenuManager::OpenMenu(MenuState::Story_Win);
         Wait(4);

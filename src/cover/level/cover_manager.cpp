@@ -136,7 +136,7 @@ void CoverManager::ShowResult() {
 }
 
 void CoverManager::ShowCoinsChest() {
-    LevelConstants::SetMissionStats(noOfHeadShots, killsByPlayer, kDragonWinReward);
+    LevelConstants::SetMissionStats(noOfHeadShots, killsByPlayer, kDragonWinReward, true);
     Object& prize = *Instantiate(coinsChestBox.Get(), dragon->position(), Euler(0, 180, 0));
     CoinsChest::CoinsChestManager& chest = *prize.GetInTree<CoinsChest::CoinsChestManager>(Inactive::Include);
     chest.onPlayerCamera->SetPose(gameplayCamera->position(), gameplayCamera->rotation());

@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "foundation/campaign/activities_manager.h"
 #include "foundation/data_holder.h"
 #include "foundation/modes/mode_manager.h"
 #include "foundation/settings/game_constants.h"
@@ -25,6 +26,8 @@ constexpr int kKillTargetWithoutHub = 30;
 constexpr int kClaimLimitWithoutHub = 5;
 
 Global<MissionStats> missionStats;
+/// Whether the last result's reward is owed yet.
+Global<bool> isRewardOwed;
 Global<MultiplayerMissionStats> multiplayerMissionStats;
 
 int LevelsWithoutRewardedClaim() {
@@ -115,9 +118,16 @@ bool WasLastLevelBossMission() {
     return GetCurrentLevel() > 1 && IsLevelBossMission(GetCurrentLevel() - 1);
 }
 
-void SetMissionStats(int headShot, int killed, int reward) {
+void SetMissionStats(int headShot, int killed, int reward, bool isWon) {
     missionStats = MissionStats{headShot, killed, reward};
-    GameConstants::OweCoins(Unpaid(reward));
+    isRewardOwed = false;
+    const auto activities = Activity::ActivitiesManager::instance;
+    if (!isWon || (activities && activities->isActivityPlayedFromMainMenu)) OweMissionReward();
+}
+
+void OweMissionReward() {
+    if (std::exchange(*isRewardOwed, true)) return;
+    GameConstants::OweCoins(Unpaid(missionStats->totalReward));
 }
 MissionStats GetMissionStats() {
     return *missionStats;

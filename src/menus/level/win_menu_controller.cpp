@@ -108,6 +108,8 @@ void WinMenuController::OnEnable() {
         ReportWin();
         if (!isTrialWin_) SaveProgress();
     }
+    // In the frame that saves the win, so that a game killed meanwhile has both or neither.
+    LevelConstants::OweMissionReward();
     PayShortly();
     StartSequence(Present());
 }
