@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 
+#include "engine/core/log.h"
 #include "engine/platform/preferences.h"
 #include "foundation/catalogue/weapon_inventory.h"
 #include "foundation/data_holder.h"
@@ -173,6 +174,22 @@ void ChangeLastRewardClaimTime(Time::WallTime time) {
     Preferences::SetText(kClaimTimeKey, fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", int{date.year()},
                                                     unsigned{date.month()}, unsigned{date.day()}, clock.hours().count(),
                                                     clock.minutes().count(), clock.seconds().count()));
+}
+
+std::optional<Time::WallTime> GetLastRewardClaim() {
+    const std::string saved = GetLastRewardClaimTime();
+    if (saved.empty()) return {};
+    const std::optional<Time::WallTime> claimed = ParseClaimTime(saved);
+    if (!claimed) {
+        Log::Warning("The last daily reward's time cannot be read, so none counts as claimed: {}", saved);
+        Preferences::Delete(kClaimTimeKey);
+        return {};
+    }
+    const Time::WallTime now = Time::wallClock();
+    if (*claimed <= now) return claimed;
+    Log::Warning("The last daily reward's time {} is ahead of the clock, so it counts from now", saved);
+    ChangeLastRewardClaimTime(now);
+    return now;
 }
 
 std::optional<Time::WallTime> ParseClaimTime(const std::string& text) {

@@ -79,6 +79,10 @@ void UnlockDayReward(int day);
 /// Empty before the first claim.
 std::string GetLastRewardClaimTime();
 void ChangeLastRewardClaimTime(Time::WallTime time);
+/// The last claim, empty when none is saved. A saved time that cannot be read counts as no claim and is cleared; one
+/// ahead of the clock, which has been set back since, counts as now and is saved as now, so that neither shuts the
+/// calendar for good. Each is told to the log as a warning.
+std::optional<Time::WallTime> GetLastRewardClaim();
 /// Reads "2027-01-31 12:00:00", the form in which claim times are saved whatever the player's language.
 std::optional<Time::WallTime> ParseClaimTime(const std::string& text);
 
