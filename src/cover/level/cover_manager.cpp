@@ -130,9 +130,13 @@ void CoverManager::ShowResult() {
     const bool isWon = allEnemiesDead();
     if (ActivitiesManager::instance) ActivitiesManager::instance->isActivityFailed = !isWon;
     if (!isWon) return ReportResult(false, kDragonDefeatReward);
+    IsFirstDragonClear() && coinsChestBox ? ShowCoinsChest() : ReportResult(true, kDragonWinReward);
+}
+
+void CoverManager::SaveWin() {
+    if (!isDragonMode) return;
     ActivityConstants::SetFirstDragonLevelCleared();
     ActivityConstants::SetDragonLevelToNext();
-    IsFirstDragonClear() && coinsChestBox ? ShowCoinsChest() : ReportResult(true, kDragonWinReward);
 }
 
 void CoverManager::ShowCoinsChest() {

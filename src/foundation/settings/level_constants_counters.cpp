@@ -1,5 +1,4 @@
 #include "engine/core/log.h"
-#include "foundation/campaign/activities_manager.h"
 #include "foundation/data_holder.h"
 #include "foundation/modes/mode_manager.h"
 #include "foundation/settings/game_constants.h"
@@ -121,8 +120,7 @@ bool WasLastLevelBossMission() {
 void SetMissionStats(int headShot, int killed, int reward, bool isWon) {
     missionStats = MissionStats{headShot, killed, reward};
     isRewardOwed = false;
-    const auto activities = Activity::ActivitiesManager::instance;
-    if (!isWon || (activities && activities->isActivityPlayedFromMainMenu)) OweMissionReward();
+    if (!isWon) OweMissionReward();
 }
 
 void OweMissionReward() {
