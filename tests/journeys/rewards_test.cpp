@@ -103,7 +103,10 @@ TEST_F(Calendar, AClaimTimeThatCannotBeReadOrLiesAheadHoldsTheNextDayBackADayAtM
     const struct {
         const char* saved;
         bool isDue;
-    } kCases[] = {{"4 January 2027, noon", true}, {"2027-01-10 12:00:00", false}};
+    } kCases[] = {{"4 January 2027, noon", true},
+                  // Not a time of day, though it would add up to this launch's moment.
+                  {"2027-01-03 36:00:00", true},
+                  {"2027-01-10 12:00:00", false}};
     for (const auto& claim : kCases) {
         SCOPED_TRACE(claim.saved);
         Launch({.saved = Save().With("RewardToClaim", 1).With("LastRewardClaimTime", claim.saved)});

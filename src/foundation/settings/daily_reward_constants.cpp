@@ -194,10 +194,13 @@ std::optional<Time::WallTime> GetLastRewardClaim() {
 
 std::optional<Time::WallTime> ParseClaimTime(const std::string& text) {
     using namespace std::chrono;
-    int y = 0, m = 0, d = 0, hour = 0, minute = 0, second = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2d%*1[ T]%2d:%2d:%2d", &y, &m, &d, &hour, &minute, &second) != 6) return {};
+    int y = 0, m = 0, d = 0, hour = 0, minute = 0, second = 0, end = 0;
+    const int fields =
+        std::sscanf(text.c_str(), "%4d-%2d-%2d%*1[ T]%2d:%2d:%2d%n", &y, &m, &d, &hour, &minute, &second, &end);
+    if (fields != 6 || static_cast<std::size_t>(end) != text.size()) return {};
     const year_month_day date = year(y) / m / d;
-    if (!date.ok()) return {};
+    const bool isClockTime = hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60;
+    if (!date.ok() || !isClockTime) return {};
     return local_days(date) + hours(hour) + minutes(minute) + seconds(second);
 }
 
