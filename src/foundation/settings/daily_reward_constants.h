@@ -83,7 +83,8 @@ void ChangeLastRewardClaimTime(Time::WallTime time);
 /// ahead of the clock, which has been set back since, counts as now and is saved as now, so that neither shuts the
 /// calendar for good. Each is told to the log as a warning.
 std::optional<Time::WallTime> GetLastRewardClaim();
-/// Reads "2027-01-31 12:00:00", the form in which claim times are saved whatever the player's language.
+/// Reads "2027-01-31 12:00:00", the form in which claim times are saved whatever the player's language, and nothing
+/// else: a day or a time of day that cannot be, or anything after the seconds, gives none.
 std::optional<Time::WallTime> ParseClaimTime(const std::string& text);
 
 }  // namespace DailyRewardConstants
