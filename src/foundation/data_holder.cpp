@@ -102,11 +102,8 @@ bool DataHolder::CheckRateUsForHomeMenu() {
 
 bool DataHolder::ShouldDisplayDailyRewardPopup() {
     if (DailyRewardConstants::IsLastRewardClaimed()) return false;
-    const std::string saved = DailyRewardConstants::GetLastRewardClaimTime();
-    if (saved.empty()) return true;
-    const std::optional<Time::WallTime> claimed = DailyRewardConstants::ParseClaimTime(saved);
-    if (!claimed) Log::Warning("The last daily reward's time cannot be read: {}", saved);
-    return claimed && Time::wallClock() - *claimed > std::chrono::days(1);
+    const std::optional<Time::WallTime> claimed = DailyRewardConstants::GetLastRewardClaim();
+    return !claimed || Time::wallClock() - *claimed > std::chrono::days(1);
 }
 
 bool DataHolder::ShouldDisableUnlockEveryThingButton() {

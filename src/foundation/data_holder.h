@@ -122,6 +122,7 @@ public:
     /// True at most once a launch.
     bool ShouldShowRateUsPopupOnHomeMenu() { return std::exchange(shouldShowRateUsPopupOnHomeMenu, false); }
     static bool CheckRateUsForHomeMenu();
+    /// Before the first claim, and then more than a day after the last, until the week is over.
     static bool ShouldDisplayDailyRewardPopup();
     /// The play-time rewards wait to be asked for.
     static constexpr bool ShouldDislpayGameplayTimeRewardPopup() { return false; }

@@ -97,10 +97,19 @@ TEST_F(SavedTables, TheDailyRewardIsDueJustOverADayAfterTheLastUntilTheWeekEnds)
     EXPECT_TRUE(DataHolder::ShouldDisplayDailyRewardPopup());
     for (int day = 0; day < 7; ++day) SetRewardToClaimAsClaimed();
     EXPECT_FALSE(DataHolder::ShouldDisplayDailyRewardPopup());
+}
 
-    ResetDailyRewards();
+TEST_F(SavedTables, AClaimTimeThatCannotBeReadCountsAsNoneAndOneAheadOfTheClockAsNow) {
     Preferences::SetText("LastRewardClaimTime", "yesterday");
+    EXPECT_TRUE(DataHolder::ShouldDisplayDailyRewardPopup());
+    EXPECT_FALSE(Preferences::Has("LastRewardClaimTime"));
+
+    // Claimed, and then the clock was set back a week.
+    ChangeLastRewardClaimTime(Time::wallClock() + std::chrono::days(7));
     EXPECT_FALSE(DataHolder::ShouldDisplayDailyRewardPopup());
+    EXPECT_EQ(GetLastRewardClaimTime(), "2027-01-31 00:00:00");
+    world().SkipWallClock(std::chrono::hours(24) + std::chrono::seconds(1));
+    EXPECT_TRUE(DataHolder::ShouldDisplayDailyRewardPopup());
 }
 
 TEST_F(SavedTables, EveryCounterStopsAtItsLimitWhenAddedTo) {

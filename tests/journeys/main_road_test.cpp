@@ -1,10 +1,13 @@
 #include "drive/driver/autoplay.h"
 #include "engine/core/time.h"
+#include "foundation/data_holder.h"
 #include "foundation/modes/mode_manager.h"
 #include "foundation/screens/game_controls_controller.h"
 #include "foundation/settings/level_constants.h"
+#include "foundation/settings/pallets_constants.h"
 #include "kit/health/character_health.h"
 #include "services/adverts/ad_controller.h"
+#include "story/level/level_mode.h"
 #include "support/game/journey.h"
 #include "support/game/save.h"
 
@@ -55,6 +58,104 @@ TEST_F(MainRoad, ANewPlayerWinsTheFirstMazeAndFindsTheProgressAfterARestart) {
     Tap("btnCloseOnClick");
     UntilText("LEVEL : 2");
     EXPECT_EQ(Preferences::GetInt("TotalCoins"), coins);
+}
+
+// A phone call or a swipe away at any moment between the last kill and the win menu's count: at the next launch the
+// level is either won and paid, or still to win and unpaid, and never to be won again with its coins already paid. A
+// dragon met in the campaign keeps its own progress too, and a bonus mission, started from the home menu, has no
+// campaign level to win but its own progress, its coins and its pallets.
+TEST_F(MainRoad, AGameKilledAnyTimeAfterTheLastKillFindsTheLevelWonAndPaidOrNeither) {
+    namespace Levels = LevelSystem::LevelConstants;
+    const auto fightMaze = [this] {
+        Launch({.scene = "Maze", .saved = Save().AtLevel(0, 1)});
+        StartFighting();
+    };
+    const auto fightStory = [this] {
+        Launch({.scene = "STORY", .saved = Save().AtLevel(1, 1)});
+        game().WaitUntil([] { return !!DataHolder::instance; }, "the hub");
+        DataHolder::instance->shouldDisplayInstructionCutScene = false;
+        StartFighting();
+    };
+    // The fourth bubble level, whose first clear ends with a chest of coins rather than the splash.
+    const auto fightCampaignDragon = [this] {
+        Launch({.scene = "DRAGON", .saved = Save().AtLevel(1, 3)});
+        Until(game(), Condition::Button, "Fire", 40);
+    };
+    const auto fightDragonFromHome = [this] {
+        Launch({.saved = Save().AtLevel(1, 1).WithAdvertOffers()});
+        Tap("btnCloseOnClick");
+        Tap("btnActivityOnClick");
+        Tap("btnActionOnClick");
+        Until(game(), Condition::Button, "Fire", 40);
+    };
+    // The last bubble level.
+    const auto fightRoofTop = [this] {
+        Launch({.scene = "BOSS", .saved = Save().AtLevel(1, 11)});
+        const auto hasBegun = [this] {
+            if (Holds(Condition::Button, "OnContinue")) Tap("OnContinue");
+            return RunningMode() && RunningMode()->isInGameplay();
+        };
+        game().WaitUntil(hasBegun, "the fight");
+    };
+    const struct {
+        const char* name;
+        std::function<void()> fight;
+        /// The saved flag that the mode's own win sets, if it has one.
+        const char* modeProgress = nullptr;
+        /// The campaign's progress that the win saves; none for a bonus mission.
+        std::optional<std::pair<int, int>> latestLevelWhenWon;
+    } kLevels[] = {
+        {"maze", fightMaze, nullptr, {{0, 2}}},
+        {"story", fightStory, nullptr, {{1, 2}}},
+        {"dragon in the campaign", fightCampaignDragon, "IsFirstDragonLevelCleared", {{1, 4}}},
+        {"roof-top in the campaign", fightRoofTop, "IsFirstHelicopterLevelCleared", {{1, 12}}},
+        {"dragon from the home menu", fightDragonFromHome, "IsFirstDragonLevelCleared"},
+    };
+    // Seconds from the last kill, through the summary's pause, the celebration or the chest, and the splash; the last
+    // moment is half a second into the win menu, before it has counted the coins.
+    constexpr float kInWinMenu = -1;
+    const float kMoments[] = {1, 3.5f, 5, 7, 9, 11, 13, kInWinMenu};
+    for (const auto& level : kLevels) {
+        for (const float moment : kMoments) {
+            SCOPED_TRACE(fmt::format("{} {} s", level.name, moment));
+            level.fight();
+            const int coins = Preferences::GetInt("TotalCoins");
+            const int pallets = Vantor::PalletsSystem::PalletsConstants::GetCurrentPalletsCount();
+            game().WaitUntil(
+                [] {
+                    RunningMode()->killAllAliveEnemies();
+                    return RunningMode()->isInSummary();
+                },
+                "the last kill");
+            if (moment == kInWinMenu) UntilMenu("Story_Win");
+            Wait(moment == kInWinMenu ? 0.5f : moment);
+            const bool hasWinMenu = Holds(Condition::Menu, "Story_Win");
+            const int reward = Levels::GetMissionStats().totalReward;
+
+            game().Relaunch();
+            game().WaitUntil([] { return !!DataHolder::instance; }, "the hub");
+            const Tunables& hub = *DataHolder::instance;
+            const auto& [episode, latestLevel] = level.latestLevelWhenWon.value_or(std::pair{1, 2});
+            const bool isWon = level.latestLevelWhenWon ? Levels::GetModeLatestLevelUnlocked(episode) == latestLevel
+                                                        : Preferences::GetInt(level.modeProgress) == 1;
+            if (hasWinMenu) {
+                EXPECT_TRUE(isWon);
+            }
+            if (isWon) {
+                EXPECT_GT(reward, 0);
+            }
+            EXPECT_EQ(Preferences::GetInt("TotalCoins") - coins, isWon ? reward : 0) << "won: " << isWon;
+            EXPECT_EQ(Vantor::PalletsSystem::PalletsConstants::GetCurrentPalletsCount() - pallets,
+                      hub.palletsRewardOnGameStart + (isWon ? hub.palletsRewardOnEveryWin : 0))
+                << "won: " << isWon;
+            if (level.modeProgress) {
+                EXPECT_EQ(Preferences::GetInt(level.modeProgress), isWon);
+            }
+            if (!level.latestLevelWhenWon) {
+                EXPECT_EQ(Levels::GetModeLatestLevelUnlocked(1), 1);
+            }
+        }
+    }
 }
 
 TEST_F(MainRoad, ALevelHasOneReviveWhichStartsByItselfAndRetryGivesAnother) {

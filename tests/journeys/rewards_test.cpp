@@ -97,6 +97,29 @@ TEST_F(Calendar, ASkippedDayIsLostAndTheNextClaimWaitsAWholeDay) {
     EXPECT_TRUE(Shows("YOU HAVE RECEIVED 500 PALLETS"));
 }
 
+// A damaged claim time counts as no claim; one ahead of the clock, which was set back after the claim, counts from the
+// launch that finds it. Neither keeps the calendar shut for longer than a day.
+TEST_F(Calendar, AClaimTimeThatCannotBeReadOrLiesAheadHoldsTheNextDayBackADayAtMost) {
+    const struct {
+        const char* saved;
+        bool isDue;
+    } kCases[] = {{"4 January 2027, noon", true},
+                  // Not a time of day, though it would add up to this launch's moment.
+                  {"2027-01-03 36:00:00", true},
+                  {"2027-01-10 12:00:00", false}};
+    for (const auto& claim : kCases) {
+        SCOPED_TRACE(claim.saved);
+        Launch({.saved = Save().With("RewardToClaim", 1).With("LastRewardClaimTime", claim.saved)});
+        EXPECT_EQ(IsOffered(), claim.isDue);
+        if (claim.isDue) continue;
+        game().Relaunch(23h);
+        EXPECT_FALSE(IsOffered());
+        game().Relaunch(1h + 1min);
+        EXPECT_TRUE(IsOffered());
+        EXPECT_TRUE(Shows("1000 PALLETS"));
+    }
+}
+
 class PlayTime : public ShopJourney {
 protected:
     /// Opens the popup after that much play, and returns where its bar stops.
@@ -145,7 +168,7 @@ class Gift : public ShopJourney {
 protected:
     /// Shows the win menu of the running level, and lets the meter run.
     void Win() {
-        LevelSystem::LevelConstants::SetMissionStats(0, 1, 50);
+        LevelSystem::LevelConstants::SetMissionStats(0, 1, 50, true);
         Time::SetScale(1);
         SceneAndMenuManager::OpenMenu(MenuState::Story_Win);
         Wait(4);

@@ -285,6 +285,12 @@ TEST_F(Advertising, ComingBackShowsAnAppOpenAdvertUnlessItIsStaleOrAnotherAdvert
     world().SkipWallClock(std::chrono::hours(5));
     EXPECT_EQ(comeBack(), 1);
     EXPECT_EQ(comeBack(), 2);
+    // Loaded, and then the clock was set back: the advert's hours count from then.
+    RunFor(1);
+    world().SkipWallClock(-std::chrono::hours(3));
+    EXPECT_TRUE(AppOpenAdManager::Instance()->IsAdAvailable());
+    world().SkipWallClock(std::chrono::hours(4) + std::chrono::minutes(1));
+    EXPECT_FALSE(AppOpenAdManager::Instance()->IsAdAvailable());
 
     LaunchWith(AdvertScript::NoFill);
     RunFor(5);

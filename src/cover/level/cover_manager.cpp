@@ -130,13 +130,17 @@ void CoverManager::ShowResult() {
     const bool isWon = allEnemiesDead();
     if (ActivitiesManager::instance) ActivitiesManager::instance->isActivityFailed = !isWon;
     if (!isWon) return ReportResult(false, kDragonDefeatReward);
-    ActivityConstants::SetFirstDragonLevelCleared();
-    ActivityConstants::SetDragonLevelToNext();
     IsFirstDragonClear() && coinsChestBox ? ShowCoinsChest() : ReportResult(true, kDragonWinReward);
 }
 
+void CoverManager::SaveWin() {
+    if (!isDragonMode) return;
+    ActivityConstants::SetFirstDragonLevelCleared();
+    ActivityConstants::SetDragonLevelToNext();
+}
+
 void CoverManager::ShowCoinsChest() {
-    LevelConstants::SetMissionStats(noOfHeadShots, killsByPlayer, kDragonWinReward);
+    LevelConstants::SetMissionStats(noOfHeadShots, killsByPlayer, kDragonWinReward, true);
     Object& prize = *Instantiate(coinsChestBox.Get(), dragon->position(), Euler(0, 180, 0));
     CoinsChest::CoinsChestManager& chest = *prize.GetInTree<CoinsChest::CoinsChestManager>(Inactive::Include);
     chest.onPlayerCamera->SetPose(gameplayCamera->position(), gameplayCamera->rotation());

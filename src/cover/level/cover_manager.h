@@ -84,6 +84,7 @@ private:
     /// A cover level, the dragon's too, leaves its rivals where they stand.
     bool switchesOffRivalsAtTheEnd() const override { return false; }
     void ShowResult() override;
+    void SaveWin() override;
     bool IsFirstDragonClear() const;
     void ShowCoinsChest();
     static Sequence BanishEnemies();

@@ -65,6 +65,9 @@ public:
     virtual void killAllAliveEnemies() {}
     /// Ends the level, as a win or a defeat.
     virtual void RequestSummary() {}
+    /// Saves what a win of this mode keeps besides the campaign's progress. The win menu calls it in the frame that
+    /// saves the campaign and owes the coins, so that a game killed at any moment has all of the win or none of it.
+    virtual void SaveWin() {}
 
     /// The pause menu has opened, or has been left to play on.
     virtual void OnPaused() {}

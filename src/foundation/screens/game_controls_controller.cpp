@@ -37,7 +37,7 @@ void GameControlsController::ShowResult(bool isWon, int headShots, int totalKill
         LevelSystem::LevelConstants::SetMultiplayerMissionStats(headShots, totalKilled);
         SceneAndMenuManager::OpenMenu(MenuState::Multiplayer_Gameover);
     } else {
-        LevelSystem::LevelConstants::SetMissionStats(headShots, totalKilled, totalReward);
+        LevelSystem::LevelConstants::SetMissionStats(headShots, totalKilled, totalReward, isWon);
         SceneAndMenuManager::OpenMenu(isWon ? MenuState::Story_WinSplash : MenuState::Story_DefeatSplash);
     }
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 
+#include "engine/core/log.h"
 #include "engine/platform/preferences.h"
 #include "foundation/catalogue/weapon_inventory.h"
 #include "foundation/data_holder.h"
@@ -175,12 +176,31 @@ void ChangeLastRewardClaimTime(Time::WallTime time) {
                                                     clock.minutes().count(), clock.seconds().count()));
 }
 
+std::optional<Time::WallTime> GetLastRewardClaim() {
+    const std::string saved = GetLastRewardClaimTime();
+    if (saved.empty()) return {};
+    const std::optional<Time::WallTime> claimed = ParseClaimTime(saved);
+    if (!claimed) {
+        Log::Warning("The last daily reward's time cannot be read, so none counts as claimed: {}", saved);
+        Preferences::Delete(kClaimTimeKey);
+        return {};
+    }
+    const Time::WallTime now = Time::wallClock();
+    if (*claimed <= now) return claimed;
+    Log::Warning("The last daily reward's time {} is ahead of the clock, so it counts from now", saved);
+    ChangeLastRewardClaimTime(now);
+    return now;
+}
+
 std::optional<Time::WallTime> ParseClaimTime(const std::string& text) {
     using namespace std::chrono;
-    int y = 0, m = 0, d = 0, hour = 0, minute = 0, second = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2d%*1[ T]%2d:%2d:%2d", &y, &m, &d, &hour, &minute, &second) != 6) return {};
+    int y = 0, m = 0, d = 0, hour = 0, minute = 0, second = 0, end = 0;
+    const int fields =
+        std::sscanf(text.c_str(), "%4d-%2d-%2d%*1[ T]%2d:%2d:%2d%n", &y, &m, &d, &hour, &minute, &second, &end);
+    if (fields != 6 || static_cast<std::size_t>(end) != text.size()) return {};
     const year_month_day date = year(y) / m / d;
-    if (!date.ok()) return {};
+    const bool isClockTime = hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60;
+    if (!date.ok() || !isClockTime) return {};
     return local_days(date) + hours(hour) + minutes(minute) + seconds(second);
 }
 

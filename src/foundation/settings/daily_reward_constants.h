@@ -79,7 +79,12 @@ void UnlockDayReward(int day);
 /// Empty before the first claim.
 std::string GetLastRewardClaimTime();
 void ChangeLastRewardClaimTime(Time::WallTime time);
-/// Reads "2027-01-31 12:00:00", the form in which claim times are saved whatever the player's language.
+/// The last claim, empty when none is saved. A saved time that cannot be read counts as no claim and is cleared; one
+/// ahead of the clock, which has been set back since, counts as now and is saved as now, so that neither shuts the
+/// calendar for good. Each is told to the log as a warning.
+std::optional<Time::WallTime> GetLastRewardClaim();
+/// Reads "2027-01-31 12:00:00", the form in which claim times are saved whatever the player's language, and nothing
+/// else: a day or a time of day that cannot be, or anything after the seconds, gives none.
 std::optional<Time::WallTime> ParseClaimTime(const std::string& text);
 
 }  // namespace DailyRewardConstants

@@ -147,9 +147,13 @@ bool IsNextLevelBossMission();
 bool WasLastLevelBossMission();
 
 // How the last level or team match went, for the result menus.
-/// The reward's coins are owed from this moment, so that a kill before a result menu has counted them loses nothing.
-/// A level that a revive has brought back is owed only what its new result adds to what it has paid before.
-void SetMissionStats(int headShot, int killed, int reward);
+/// The reward's coins are owed in the frame that saves the result, so that a game killed at any moment finds the result
+/// both saved and paid, or neither. A defeat saves nothing else, so its coins are owed at once; a win is saved as its
+/// win menu opens, which owes them then (`OweMissionReward`). A level that a revive has brought back is owed only what
+/// its new result adds to what it has paid before.
+void SetMissionStats(int headShot, int killed, int reward, bool isWon);
+/// Owes whatever of the last result's reward is not owed yet.
+void OweMissionReward();
 MissionStats GetMissionStats();
 void SetMultiplayerMissionStats(int team1Scores, int team2Scores);
 MultiplayerMissionStats GetMultiplayerMissionStats();

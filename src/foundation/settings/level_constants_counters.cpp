@@ -25,6 +25,8 @@ constexpr int kKillTargetWithoutHub = 30;
 constexpr int kClaimLimitWithoutHub = 5;
 
 Global<MissionStats> missionStats;
+/// Whether the last result's reward is owed yet.
+Global<bool> isRewardOwed;
 Global<MultiplayerMissionStats> multiplayerMissionStats;
 
 int LevelsWithoutRewardedClaim() {
@@ -115,9 +117,15 @@ bool WasLastLevelBossMission() {
     return GetCurrentLevel() > 1 && IsLevelBossMission(GetCurrentLevel() - 1);
 }
 
-void SetMissionStats(int headShot, int killed, int reward) {
+void SetMissionStats(int headShot, int killed, int reward, bool isWon) {
     missionStats = MissionStats{headShot, killed, reward};
-    GameConstants::OweCoins(Unpaid(reward));
+    isRewardOwed = false;
+    if (!isWon) OweMissionReward();
+}
+
+void OweMissionReward() {
+    if (std::exchange(*isRewardOwed, true)) return;
+    GameConstants::OweCoins(Unpaid(missionStats->totalReward));
 }
 MissionStats GetMissionStats() {
     return *missionStats;

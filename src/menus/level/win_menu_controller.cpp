@@ -91,9 +91,10 @@ void WinMenuController::OnCreate() {
 
 void WinMenuController::OnEnable() {
     DataHolder& hub = *DataHolder::instance;
+    const Ref<ModeManager> mode = RunningMode();
     Vantor::PalletsSystem::PalletsConstants::AddPallets(hub.palletsRewardOnEveryWin);
     for (const Ref<Object>& button : {btnClaim, btnHome, btnContinue}) Show(button, false);
-    if (const Ref<ModeManager> mode = RunningMode()) Show(mode->hudPanel(), false);
+    if (mode) Show(mode->hudPanel(), false);
     if (!DataHolder::ShouldShowAdsButtons()) LevelConstants::IncreaseLevelWonCountForAdsButtonDisplay();
     NoteSelectedCharacter();
 
@@ -108,6 +109,10 @@ void WinMenuController::OnEnable() {
         ReportWin();
         if (!isTrialWin_) SaveProgress();
     }
+    // The win, its pallets and its coins are saved in this one frame, so that a game killed at any moment finds all
+    // of them or none.
+    if (mode && !(isActivitySummary && ActivitiesManager::instance->isActivityFailed)) mode->SaveWin();
+    LevelConstants::OweMissionReward();
     PayShortly();
     StartSequence(Present());
 }

@@ -36,8 +36,10 @@ void AppOpenAdManager::OnDisable() {
     Adverts().events.Remove(self());
 }
 
-bool AppOpenAdManager::IsAdAvailable() const {
-    return loadTime_ && Time::wallClock() - *loadTime_ < kShelfLife;
+bool AppOpenAdManager::IsAdAvailable() {
+    if (!loadTime_) return false;
+    loadTime_ = std::min(*loadTime_, Time::wallClock());
+    return Time::wallClock() - *loadTime_ < kShelfLife;
 }
 
 void AppOpenAdManager::LoadAOA() {

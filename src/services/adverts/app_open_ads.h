@@ -30,8 +30,9 @@ public:
     /// The next advert to load is shown at once.
     bool showFirstOpen = false;
 
-    /// An advert goes stale after a few hours.
-    bool IsAdAvailable() const;
+    /// An advert goes stale after a few hours. A load time ahead of the clock, which has been set back since, counts as
+    /// now and is kept as now, so that the advert is not held fresh until the clock catches up.
+    bool IsAdAvailable();
     void LoadAOA();
     /// Without an advert it asks for one, for next time.
     void ShowAdIfAvailable();

@@ -136,8 +136,11 @@ Sequence BossManager::Fight() {
 void BossManager::ShowResult() {
     const bool isWon = allEnemiesDead();
     if (const auto activities = Activity::ActivitiesManager::instance) activities->isActivityFailed = !isWon;
-    if (isWon) Activity::ActivityConstants::SetFirstHelicopterLevelCleared();
     ReportResult(isWon, getSelectedLevelReward());
+}
+
+void BossManager::SaveWin() {
+    Activity::ActivityConstants::SetFirstHelicopterLevelCleared();
 }
 
 }  // namespace zv::Vantor

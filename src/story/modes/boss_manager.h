@@ -26,6 +26,7 @@ private:
     void OnCreate() override;
     Sequence RunStep(BOSSSTATE target) override;
     void ShowResult() override;
+    void SaveWin() override;
 
     Sequence Scene();
     Sequence IntroCutscene();

@@ -126,7 +126,7 @@ void StoryManager::ShowResult() {
     if (IsSnowEpisode() || isTesting) return LevelMode::ShowResult();
 
     const bool isWon = allEnemiesDead();
-    LevelConstants::SetMissionStats(noOfHeadShots, killsByPlayer, isWon ? getSelectedLevelReward() : 0);
+    LevelConstants::SetMissionStats(noOfHeadShots, killsByPlayer, isWon ? getSelectedLevelReward() : 0, isWon);
     player()->SetActive(false);
     cutSceneManager->setupCutscene(isWon ? CUTSCENESTATE::CELEBRATION : CUTSCENESTATE::SADCELEBRATION,
                                    CUTSCENEENVIROMENT::BUBBLE);
