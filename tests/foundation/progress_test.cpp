@@ -116,11 +116,11 @@ TEST_F(Progress, EachModeGetsItsLevelAndOnlyStoryLevelsGetRemoteDifficulty) {
     EXPECT_EQ(levels->getCurrentLevel(), nullptr);
     const auto mode = NewObject("Mode")->Add<FakeMode>();
     hub().episodeDifficultyDatas = JsonUtilityOverride::FromJson(JsonUtilityOverride::ToJson(
-        {{"MazeEpisode", {{"", 1, 1}, {"", 1, 1}}}, {"BubbleEpisode", {{"", 0, 1}, {"", 3, 777}}}}, true));
+        {{"MazeEpisode", {{"", 1, 1}, {"", 1, 1}}}, {"BubbleEpisode", {{"", 0, 1}, {"", 3, 333}}}}, true));
 
     StandAt(1, 1, 5);
-    EXPECT_EQ(levels->getCurrentLevel()->enemyHealth, 777);
-    EXPECT_NE(GetMode(1)->levels[1].enemyHealth, 777);
+    EXPECT_EQ(levels->getCurrentLevel()->enemyHealth, 333);
+    EXPECT_NE(GetMode(1)->levels[1].enemyHealth, 333);
     SetCurrentLevel(2);
     EXPECT_EQ(levels->getCurrentLevel(), &GetMode(1)->levels[2]);
 
