@@ -87,7 +87,7 @@ TEST_F(Remote, AnAnswerOutsideWhatTheGameCanPlayIsRefusedByAllWhoFetchedAndEachR
     EXPECT_TRUE(Logged("Fetch encountered an error."));
     EXPECT_TRUE(Logged("adsCountForUnlockingAllLevels: expected a number of at least 1"));
     EXPECT_TRUE(Logged("multiplayerInitialWinKillCount: expected a number of at most 100"));
-    EXPECT_TRUE(Logged("a level whose enemyHealth is from 1 to 500"));
+    EXPECT_TRUE(Logged("levelDifficultyDatas[0].enemyHealth: expected a number, found nothing"));
     EXPECT_TRUE(Logged("3 served values are refused"));
 }
 
@@ -125,12 +125,13 @@ TEST_F(Remote, EachServedNumberIsTakenUpToTheEdgesOfItsRangeAndRefusedBeyondThem
         {R"({"staticEnemiesRatioWithTotalEnemiesInMaze":11})",
          "staticEnemiesRatioWithTotalEnemiesInMaze: expected a number of at most 10"},
         {R"({"dragonHitsForPlayerDeath":0})", "dragonHitsForPlayerDeath: expected a number of at least 1"},
-        {ServedLevel(R"("enemyHealth":1e30)"), "a level whose enemyHealth is from 1 to 500"},
-        {ServedLevel(R"("enemyHealth":80,"enemyDamage":1e30)"), "a level whose enemyDamage is from 0 to 20"},
-        {ServedLevel(R"("enemyHealth":80,"enemyDamage":-0.5)"), "a level whose enemyDamage is from 0 to 20"},
-        {ServedLevel(R"("enemyHealth":80,"NPC_No":101)"), "a level whose NPC_No is from 0 to 100"},
-        {ServedLevel(R"("enemyHealth":80,"normalThreshold":-1)"), "a level whose normalThreshold is from 0 to 3600"},
-        {ServedLevel(R"("enemyHealth":80,"mediumRange":1e9)"), "a level whose mediumRange is from 0 to 3600"},
+        {ServedLevel(R"("enemyHealth":1e30)"), "enemyHealth: expected a number of at most 500, found 1e+30"},
+        {ServedLevel(R"("enemyHealth":0.5)"), "enemyHealth: expected a number of at least 1, found 0.5"},
+        {ServedLevel(R"("enemyHealth":80,"enemyDamage":1e30)"), "enemyDamage: expected a number of at most 20"},
+        {ServedLevel(R"("enemyHealth":80,"enemyDamage":-0.5)"), "enemyDamage: expected a number of at least 0"},
+        {ServedLevel(R"("enemyHealth":80,"NPC_No":101)"), "NPC_No: expected a number of at most 100"},
+        {ServedLevel(R"("enemyHealth":80,"normalThreshold":-1)"), "normalThreshold: expected a number of at least 0"},
+        {ServedLevel(R"("enemyHealth":80,"mediumRange":1e9)"), "mediumRange: expected a number of at most 3600"},
     };
     for (const auto& [body, refusal] : beyond) {
         const LoopbackServer server(body);

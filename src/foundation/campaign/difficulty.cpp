@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/json.h"
+#include "foundation/util/checked_values.h"
 
 namespace zv {
 
@@ -34,10 +35,10 @@ constexpr DifficultyRange kRanges[] = {
 static void Read(const Json& json, LevelDifficultyData& level) {
     json["levelName"].ReadIfPresent(level.levelName);
     for (const DifficultyRange& range : kRanges) {
-        float& value = level.*range.member;
-        json[range.name].ReadIfPresent(value);
-        if (value >= range.least && value <= range.most) continue;
-        json.Fail(fmt::format("a level whose {} is from {} to {}", range.name, range.least, range.most));
+        const Json member = json[range.name];
+        // An absent member reads as 0, which is refused where 0 is outside the range.
+        if (!member.exists() && range.least <= 0) continue;
+        level.*range.member = ReadWithin(member, range.least, range.most);
     }
 }
 

@@ -30,8 +30,8 @@ struct EpisodeDifficultyData {
 namespace JsonUtilityOverride {
 
 /// Absent members read as 0 or empty; anything unreadable throws `DataError`, and so does a level with a number outside
-/// what it can be played with: `NPC_No` 0 (the level's own) to 100, `enemyHealth` 1 to 500 (so an absent one is
-/// refused), `enemyDamage` 0 to 20, `normalThreshold` and `mediumRange` 0 to 3600 seconds.
+/// what it can be played with, named in the error: `NPC_No` 0 (the level's own) to 100, `enemyHealth` 1 to 500 (so an
+/// absent one is refused), `enemyDamage` 0 to 20, `normalThreshold` and `mediumRange` 0 to 3600 seconds.
 std::vector<EpisodeDifficultyData> FromJson(std::string_view text);
 std::string ToJson(const std::vector<EpisodeDifficultyData>& episodes, bool prettyPrint = false);
 
