@@ -46,8 +46,8 @@ constexpr RemoteRange kRemoteRanges[] = {
     {"levelsWinCountForGift", 1, 100},
     // Every so many maze rivals stands still: 0 for none, at most every tenth so that some ever do.
     {"staticEnemiesRatioWithTotalEnemiesInMaze", 0, 10},
-    // Touches of the dragon's fire that paint the hero out.
-    {"dragonHitsForPlayerDeath", 1, 10},
+    // Touches of the dragon's fire that paint the hero out: one would end the run at the first.
+    {"dragonHitsForPlayerDeath", 2, 10},
 };
 
 }  // namespace

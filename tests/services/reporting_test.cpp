@@ -77,7 +77,7 @@ TEST_F(Remote, AnAnswerOutsideWhatTheGameCanPlayIsRefusedByAllWhoFetchedAndEachR
     const LoopbackServer server(R"({"levelsWinCountForGift":2,"adsCountForUnlockingAllLevels":0,
         "multiplayerInitialWinKillCount":2147483647,
         "LevelDifficultyData":{"Items":[{"episodeName":"BubbleEpisode","levelDifficultyDatas":[{"NPC_No":9}]}]},
-        "Device_Settings":{"platform":"Android","allDevicesSettings":{"AdDelay":7}}})");
+        "Device_Settings":{"platform":"Android","allDevicesSettings":{"AdDelay":30}}})");
     FetchFrom(server.url());
     EXPECT_EQ(hub().levelsWinCountForGift, 5);
     EXPECT_EQ(*AdConstants::adDelay, 45);
@@ -103,7 +103,9 @@ TEST_F(Remote, EachServedNumberIsTakenUpToTheEdgesOfItsRangeAndRefusedBeyondThem
         "winsRequiredForNextModeUnlocking":12,"levelsWinCountForGift":100,"staticEnemiesRatioWithTotalEnemiesInMaze":10,
         "dragonHitsForPlayerDeath":10,"LevelDifficultyData":{"Items":[{"episodeName":"BubbleEpisode","levelDifficultyDatas":[
         {"NPC_No":100,"enemyHealth":500,"enemyDamage":20,"normalThreshold":3600,"mediumRange":0},
-        {"NPC_No":0,"enemyHealth":1,"enemyDamage":0,"normalThreshold":0,"mediumRange":3600}]}]}})");
+        {"NPC_No":0,"enemyHealth":1,"enemyDamage":0,"normalThreshold":0,"mediumRange":3600}]},
+        {"episodeName":"CoverEpisode","levelDifficultyDatas":[{"enemyHealth":70,"enemyDamage":20},{"enemyHealth":70},
+        {"enemyHealth":70},{"enemyHealth":85,"enemyDamage":1.3}]}]}})");
     FetchFrom(edges.url());
     EXPECT_EQ(hub().levelsWinCountForGift, 100);
     EXPECT_EQ(hub().dragonHitsForPlayerDeath, 10);
@@ -112,6 +114,8 @@ TEST_F(Remote, EachServedNumberIsTakenUpToTheEdgesOfItsRangeAndRefusedBeyondThem
     EXPECT_EQ(hub().FindDifficulty("BubbleEpisode", 0)->enemyHealth, 500);
     EXPECT_EQ(hub().FindDifficulty("BubbleEpisode", 0)->enemyDamage, 20);
     EXPECT_EQ(hub().FindDifficulty("BubbleEpisode", 1)->enemyHealth, 1);
+    ASSERT_TRUE(hub().FindDifficulty("CoverEpisode", 3));
+    EXPECT_FLOAT_EQ(hub().FindDifficulty("CoverEpisode", 3)->enemyDamage, 1.3f);
 
     const std::pair<std::string, std::string> beyond[] = {
         {R"({"adsCountForUnlockingAllArenas":101})", "adsCountForUnlockingAllArenas: expected a number of at most 100"},
@@ -124,11 +128,16 @@ TEST_F(Remote, EachServedNumberIsTakenUpToTheEdgesOfItsRangeAndRefusedBeyondThem
         {R"({"levelsWinCountForGift":101})", "levelsWinCountForGift: expected a number of at most 100"},
         {R"({"staticEnemiesRatioWithTotalEnemiesInMaze":11})",
          "staticEnemiesRatioWithTotalEnemiesInMaze: expected a number of at most 10"},
-        {R"({"dragonHitsForPlayerDeath":0})", "dragonHitsForPlayerDeath: expected a number of at least 1"},
+        {R"({"dragonHitsForPlayerDeath":1})", "dragonHitsForPlayerDeath: expected a number of at least 2"},
         {ServedLevel(R"("enemyHealth":1e30)"), "enemyHealth: expected a number of at most 500, found 1e+30"},
         {ServedLevel(R"("enemyHealth":0.5)"), "enemyHealth: expected a number of at least 1, found 0.5"},
         {ServedLevel(R"("enemyHealth":80,"enemyDamage":1e30)"), "enemyDamage: expected a number of at most 20"},
         {ServedLevel(R"("enemyHealth":80,"enemyDamage":-0.5)"), "enemyDamage: expected a number of at least 0"},
+        // A cover boss level's hits on the hero count 15 times: 1.4 would take 21 of its 100 a hit.
+        {R"({"LevelDifficultyData":{"Items":[{"episodeName":"CoverEpisode","levelDifficultyDatas":[{"enemyHealth":70},
+            {"enemyHealth":70},{"enemyHealth":70},{"enemyHealth":85,"enemyDamage":1.4}]}]}})",
+         "levelDifficultyDatas[3].enemyDamage: expected a number of at most 1.33 on a boss level, whose hits count 15 "
+         "times, found 1.4"},
         {ServedLevel(R"("enemyHealth":80,"NPC_No":101)"), "NPC_No: expected a number of at most 100"},
         {ServedLevel(R"("enemyHealth":80,"normalThreshold":-1)"), "normalThreshold: expected a number of at least 0"},
         {ServedLevel(R"("enemyHealth":80,"mediumRange":1e9)"), "mediumRange: expected a number of at most 3600"},
@@ -145,8 +154,16 @@ TEST_F(Remote, EachServedNumberIsTakenUpToTheEdgesOfItsRangeAndRefusedBeyondThem
 
 TEST_F(Remote, ServedDeviceRulesDecideTheAdvertsAndBrokenOnesLeaveTheShippedRules) {
     const std::pair<std::string, int> answers[] = {
-        {R"({"Device_Settings":{"platform":"Android","allDevicesSettings":{"AdDelay":7,"RewardedAd":true}}})", 7},
+        {R"({"Device_Settings":{"platform":"Android","allDevicesSettings":{"AdDelay":10,"RewardedAd":true}}})", 10},
+        {R"({"Device_Settings":{"platform":"Android","allDevicesSettings":{"AdDelay":3600,"RewardedAd":true}}})", 3600},
         {R"({"Device_Settings":"{oops"})", 45},
+        // An advert at almost every loading screen, or hardly one in a sitting.
+        {R"({"Device_Settings":{"allDevicesSettings":{"AdDelay":9}}})", 45},
+        {R"({"Device_Settings":{"allDevicesSettings":{"AdDelay":3601}}})", 45},
+        {R"({"Device_Settings":{"allDevicesSettings":{"AdDelay":-1}}})", 45},
+        {R"({"Device_Settings":{"androidSettings":[{"os":"Any","threshold_BatteryLevel":101}]}})", 45},
+        {R"({"Device_Settings":{"androidSettings":[{"os":"Any","deviceHardware":{"threshold_SystemMemory":-1}}]}})",
+         45},
         {R"({"Device_Settings":{"platform":"Toaster"}})", 45},
     };
     for (const auto& [body, delay] : answers) {

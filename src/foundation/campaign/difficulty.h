@@ -8,6 +8,9 @@ namespace zv {
 
 /// The most rivals that a served level may ask for.
 constexpr float kMostServedEnemies = 100;
+/// The most that a served level's rival may take from the hero's 100 health with one hit, wherever it is played: a
+/// fifth, so that no single touch paints the hero out.
+constexpr float kMostServedHit = 20;
 
 /// The remote values that replace a story level's own.
 struct LevelDifficultyData {
