@@ -133,7 +133,7 @@ TEST_F(Remote, EachServedNumberIsTakenUpToTheEdgesOfItsRangeAndRefusedBeyondThem
         {ServedLevel(R"("enemyHealth":0.5)"), "enemyHealth: expected a number of at least 1, found 0.5"},
         {ServedLevel(R"("enemyHealth":80,"enemyDamage":1e30)"), "enemyDamage: expected a number of at most 20"},
         {ServedLevel(R"("enemyHealth":80,"enemyDamage":-0.5)"), "enemyDamage: expected a number of at least 0"},
-        // A cover boss level's hits on the hero count 15 times: 1.4 would take 21 of its 100 a hit.
+        // A cover boss level's hits on the hero count 15 times: 1.4 would take 21, more than any plain level's hit.
         {R"({"LevelDifficultyData":{"Items":[{"episodeName":"CoverEpisode","levelDifficultyDatas":[{"enemyHealth":70},
             {"enemyHealth":70},{"enemyHealth":70},{"enemyHealth":85,"enemyDamage":1.4}]}]}})",
          "levelDifficultyDatas[3].enemyDamage: expected a number of at most 1.33 on a boss level, whose hits count 15 "
