@@ -71,9 +71,7 @@ template <class T>
 void CheckRanges(const Json&, const T&) {}
 
 void CheckRanges(const Json& json, const AdsControl&) {
-    // Seconds between two full-screen adverts: with fewer, one would come at almost every loading screen, and past an
-    // hour hardly one in a sitting.
-    if (json["AdDelay"].exists()) ReadWithin(json["AdDelay"], 10, 3600);
+    if (json["AdDelay"].exists()) ReadWithin(json["AdDelay"], kLeastAdDelay, kMostAdDelay);
 }
 
 void CheckRanges(const Json& json, const DeviceHardwareSettings&) {
