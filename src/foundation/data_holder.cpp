@@ -1,9 +1,6 @@
 #include "foundation/data_holder.h"
 
-#include <fmt/format.h>
-
 #include "engine/animation/animator.h"
-#include "engine/core/json.h"
 #include "foundation/campaign/level_inventory.h"
 #include "foundation/catalogue/character_inventory.h"
 #include "foundation/catalogue/weapon_inventory.h"
@@ -70,32 +67,6 @@ const LevelDifficultyData* DataHolder::FindDifficulty(std::string_view episodeNa
     if (episode == episodeDifficultyDatas.end() || levelIndex >= std::ssize(episode->levelDifficultyDatas))
         return nullptr;
     return &episode->levelDifficultyDatas[levelIndex];
-}
-
-void DataHolder::CheckServed(const Json& values) {
-    // The hub's own boss interval and multiplier, with the served values over its remote ones.
-    Tunables served = instance ? static_cast<const Tunables&>(*instance) : Tunables();
-    served.ReadRemoteFile(values);
-    if (!instance || !instance->levelInventory || served.coverBossPlayerDamageMultiplier <= 1) return;
-
-    const auto multiplier = static_cast<float>(served.coverBossPlayerDamageMultiplier);
-    const float most = kMostServedHit / multiplier;
-    const std::vector<Json> items = values["LevelDifficultyData"]["Items"].items();
-    for (std::size_t e = 0; e < served.episodeDifficultyDatas.size(); ++e) {
-        const EpisodeDifficultyData& remote = served.episodeDifficultyDatas[e];
-        const auto& episodes = instance->levelInventory->storyEpisodes;
-        const auto episode = std::ranges::find(episodes, remote.episodeName, &LevelSystem::Episode::name);
-        if (episode == episodes.end()) continue;
-        const std::vector<Json> levels = items[e]["levelDifficultyDatas"].items();
-        const int count = std::min(episode->levelCount(), static_cast<int>(remote.levelDifficultyDatas.size()));
-        for (int i = 0; i < count; ++i) {
-            const bool isBoss = episode->levels[i].modeType == LevelSystem::MODETYPE::COVER &&
-                                LevelConstants::IsLevelBossMission(i + 1);
-            if (!isBoss || remote.levelDifficultyDatas[i].enemyDamage <= most) continue;
-            levels[i]["enemyDamage"].Fail(
-                fmt::format("a number of at most {:.3g} on a boss level, whose hits count {} times", most, multiplier));
-        }
-    }
 }
 
 void DataHolder::createJson() const {

@@ -105,10 +105,6 @@ public:
     void updateLocalVariables();
     /// The remote difficulty of a level of the episode with that `name`, or null.
     const LevelDifficultyData* FindDifficulty(std::string_view episodeName, int levelIndex) const;
-    /// Throws `DataError` for served values that the game could not be played with: those outside the ranges of the
-    /// tunables, and on a boss level of the campaign, whose rivals' hits on the hero count
-    /// `coverBossPlayerDamageMultiplier` times, an `enemyDamage` whose hit would still take more than `kMostServedHit`.
-    static void CheckServed(const Json& values);
     /// Logs the remote difficulty in the form of its key.
     void createJson() const;
 

@@ -137,6 +137,15 @@ TEST_F(Progress, EachModeGetsItsLevelAndOnlyStoryLevelsGetRemoteDifficulty) {
         EXPECT_EQ(levels->getCurrentLevel(), level) << ToText(kind);
     }
     EXPECT_EQ(levels->currentLevelNumber, 0);
+
+    // A cover level keeps its own rivals' damage, so the boss levels' multiplied hits never meet a served one.
+    const LevelDifficultyData hard{"", 0, 80, 20};
+    hub().episodeDifficultyDatas =
+        JsonUtilityOverride::FromJson(JsonUtilityOverride::ToJson({{"CoverEpisode", {hard, hard, hard, hard}}}));
+    StandAt(2, 3, 5);
+    mode->modeKind = ModeKind::Cover;
+    mode->isDragonMode = false;
+    EXPECT_EQ(levels->getCurrentLevel(), &GetMode(2)->levels[3]);
 }
 
 TEST(CampaignFiles, ABrokenFieldIsReportedWithItsFileAndPlace) {

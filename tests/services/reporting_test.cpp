@@ -103,9 +103,7 @@ TEST_F(Remote, EachServedNumberIsTakenUpToTheEdgesOfItsRangeAndRefusedBeyondThem
         "winsRequiredForNextModeUnlocking":12,"levelsWinCountForGift":100,"staticEnemiesRatioWithTotalEnemiesInMaze":10,
         "dragonHitsForPlayerDeath":10,"LevelDifficultyData":{"Items":[{"episodeName":"BubbleEpisode","levelDifficultyDatas":[
         {"NPC_No":100,"enemyHealth":500,"enemyDamage":20,"normalThreshold":3600,"mediumRange":0},
-        {"NPC_No":0,"enemyHealth":1,"enemyDamage":0,"normalThreshold":0,"mediumRange":3600}]},
-        {"episodeName":"CoverEpisode","levelDifficultyDatas":[{"enemyHealth":70,"enemyDamage":20},{"enemyHealth":70},
-        {"enemyHealth":70},{"enemyHealth":85,"enemyDamage":1.3}]}]}})");
+        {"NPC_No":0,"enemyHealth":1,"enemyDamage":0,"normalThreshold":0,"mediumRange":3600}]}]}})");
     FetchFrom(edges.url());
     EXPECT_EQ(hub().levelsWinCountForGift, 100);
     EXPECT_EQ(hub().dragonHitsForPlayerDeath, 10);
@@ -114,8 +112,6 @@ TEST_F(Remote, EachServedNumberIsTakenUpToTheEdgesOfItsRangeAndRefusedBeyondThem
     EXPECT_EQ(hub().FindDifficulty("BubbleEpisode", 0)->enemyHealth, 500);
     EXPECT_EQ(hub().FindDifficulty("BubbleEpisode", 0)->enemyDamage, 20);
     EXPECT_EQ(hub().FindDifficulty("BubbleEpisode", 1)->enemyHealth, 1);
-    ASSERT_TRUE(hub().FindDifficulty("CoverEpisode", 3));
-    EXPECT_FLOAT_EQ(hub().FindDifficulty("CoverEpisode", 3)->enemyDamage, 1.3f);
 
     const std::pair<std::string, std::string> beyond[] = {
         {R"({"adsCountForUnlockingAllArenas":101})", "adsCountForUnlockingAllArenas: expected a number of at most 100"},
@@ -133,11 +129,6 @@ TEST_F(Remote, EachServedNumberIsTakenUpToTheEdgesOfItsRangeAndRefusedBeyondThem
         {ServedLevel(R"("enemyHealth":0.5)"), "enemyHealth: expected a number of at least 1, found 0.5"},
         {ServedLevel(R"("enemyHealth":80,"enemyDamage":1e30)"), "enemyDamage: expected a number of at most 20"},
         {ServedLevel(R"("enemyHealth":80,"enemyDamage":-0.5)"), "enemyDamage: expected a number of at least 0"},
-        // A cover boss level's hits on the hero count 15 times: 1.4 would take 21, more than any plain level's hit.
-        {R"({"LevelDifficultyData":{"Items":[{"episodeName":"CoverEpisode","levelDifficultyDatas":[{"enemyHealth":70},
-            {"enemyHealth":70},{"enemyHealth":70},{"enemyHealth":85,"enemyDamage":1.4}]}]}})",
-         "levelDifficultyDatas[3].enemyDamage: expected a number of at most 1.33 on a boss level, whose hits count 15 "
-         "times, found 1.4"},
         {ServedLevel(R"("enemyHealth":80,"NPC_No":101)"), "NPC_No: expected a number of at most 100"},
         {ServedLevel(R"("enemyHealth":80,"normalThreshold":-1)"), "normalThreshold: expected a number of at least 0"},
         {ServedLevel(R"("enemyHealth":80,"mediumRange":1e9)"), "mediumRange: expected a number of at most 3600"},

@@ -41,7 +41,7 @@ void AddHub(Object& root) {
     const auto fetcher = root.Add<RemoteDataFetcher>();
     // A served value must pass the same checks as the shipped file.
     fetcher->SetShippedValues(Json::Load("tunables/remote.json"),
-                              [](const Json& values) { DataHolder::CheckServed(values); });
+                              [](const Json& values) { Tunables().ReadRemoteFile(values); });
     fetcher->onDataFetchedComplete.Wire(HANDLER(hub, updateLocalVariables));
 
     const Json flow = Json::Load("tunables/hub.json")["activitiesFlow"];

@@ -23,8 +23,7 @@ constexpr DifficultyRange kRanges[] = {
     // Rivals without health could never be shot down, and the level never won. Four times the toughest rival of the
     // campaign still falls to a magazine or two.
     {"enemyHealth", &LevelDifficultyData::enemyHealth, 1, 500},
-    // A boss level's hits on the hero count several times, and the hub keeps its levels to less
-    // (`DataHolder::CheckServed`).
+    // Only stadium levels take it: a cover level, whose boss levels multiply the hits on the hero, keeps its own.
     {"enemyDamage", &LevelDifficultyData::enemyDamage, 0, kMostServedHit},
     // Seconds of play, for the win menu's easy, medium or hard: at most an hour.
     {"normalThreshold", &LevelDifficultyData::normalThreshold, 0, 3600},

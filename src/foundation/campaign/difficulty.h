@@ -8,8 +8,9 @@ namespace zv {
 
 /// The most rivals that a served level may ask for.
 constexpr float kMostServedEnemies = 100;
-/// The most that one hit of a served level's rival may take from the hero's 800 health, wherever the level is played:
-/// about three times the hardest hit of the campaign (6.5), so that the hero still stands forty of them.
+/// The most that one hit of a served level's rival may take from the hero's 800 health: two and a half times the
+/// hardest hit of the stadium levels (8), the only ones that take a served damage, so that the hero still stands forty
+/// of them.
 constexpr float kMostServedHit = 20;
 
 /// The remote values that replace a story level's own.
