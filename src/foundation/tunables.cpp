@@ -21,10 +21,34 @@ void ReadTunable(const Json& json, std::vector<EpisodeDifficultyData>& value) {
     value = JsonUtilityOverride::FromJson(json.Dump());
 }
 
-/// Adverts to watch for an unlock: a goal of none would hand everything over at the first look.
-constexpr std::string_view kAdvertGoalKeys[] = {"adsCountForUnlockingEverything", "adsCountForUnlockingAllLevels",
-                                                "adsCountForUnlockingAllArenas", "adsCountForUnlockingAllCharacters",
-                                                "adsCountForUnlockingAllWeapons"};
+/// The levels of each story arena: a count of wins or levels beyond them could never be reached.
+constexpr int kArenaLevels = 12;
+
+/// What each served whole number must keep to for the game to be played with it.
+struct RemoteRange {
+    std::string_view key;
+    int least;
+    int most;
+};
+constexpr RemoteRange kRemoteRanges[] = {
+    // Adverts to watch for an unlock: none would hand everything over at the first look, and past a hundred the
+    // button is a wall.
+    {"adsCountForUnlockingEverything", 1, 100},
+    {"adsCountForUnlockingAllLevels", 1, 100},
+    {"adsCountForUnlockingAllArenas", 1, 100},
+    {"adsCountForUnlockingAllCharacters", 1, 100},
+    {"adsCountForUnlockingAllWeapons", 1, 100},
+    {"numberOFLevelsWithoutRewardOnSummary", 0, kArenaLevels},
+    {"winsRequiredForMultiplayerModeUnlocking", 0, kArenaLevels},
+    {"winsRequiredForNextModeUnlocking", 0, kArenaLevels},
+    {"multiplayerInitialWinKillCount", 1, LevelSystem::LevelConstants::kMostWinKillCount},
+    // A gift every win at the most, and at least one in a hundred wins.
+    {"levelsWinCountForGift", 1, 100},
+    // Every so many maze rivals stands still: 0 for none, at most every tenth so that some ever do.
+    {"staticEnemiesRatioWithTotalEnemiesInMaze", 0, 10},
+    // Touches of the dragon's fire that paint the hero out: one would end the run at the first.
+    {"dragonHitsForPlayerDeath", 2, 10},
+};
 
 }  // namespace
 
@@ -59,11 +83,7 @@ void Tunables::ReadRemoteFile(const Json& file) {
     for (const RemoteTunable& tunable : RemoteTunables()) {
         std::visit([&](auto field) { ReadTunable(file[tunable.key], this->*field); }, tunable.field);
     }
-    ReadAtLeast(file["levelsWinCountForGift"], 1);
-    for (const std::string_view key : kAdvertGoalKeys) ReadAtLeast(file[key], 1);
-    if (ReadAtLeast(file["multiplayerInitialWinKillCount"], 1) > LevelSystem::LevelConstants::kMostWinKillCount)
-        file["multiplayerInitialWinKillCount"].Fail(
-            fmt::format("a number of at most {}", LevelSystem::LevelConstants::kMostWinKillCount));
+    for (const RemoteRange& range : kRemoteRanges) ReadWithin(file[range.key], range.least, range.most);
 }
 
 void Tunables::ReadHubFile(const Json& file) {

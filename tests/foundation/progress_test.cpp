@@ -116,11 +116,11 @@ TEST_F(Progress, EachModeGetsItsLevelAndOnlyStoryLevelsGetRemoteDifficulty) {
     EXPECT_EQ(levels->getCurrentLevel(), nullptr);
     const auto mode = NewObject("Mode")->Add<FakeMode>();
     hub().episodeDifficultyDatas = JsonUtilityOverride::FromJson(JsonUtilityOverride::ToJson(
-        {{"MazeEpisode", {{"", 1, 1}, {"", 1, 1}}}, {"BubbleEpisode", {{"", 0, 1}, {"", 3, 777}}}}, true));
+        {{"MazeEpisode", {{"", 1, 1}, {"", 1, 1}}}, {"BubbleEpisode", {{"", 0, 1}, {"", 3, 333}}}}, true));
 
     StandAt(1, 1, 5);
-    EXPECT_EQ(levels->getCurrentLevel()->enemyHealth, 777);
-    EXPECT_NE(GetMode(1)->levels[1].enemyHealth, 777);
+    EXPECT_EQ(levels->getCurrentLevel()->enemyHealth, 333);
+    EXPECT_NE(GetMode(1)->levels[1].enemyHealth, 333);
     SetCurrentLevel(2);
     EXPECT_EQ(levels->getCurrentLevel(), &GetMode(1)->levels[2]);
 
@@ -137,6 +137,15 @@ TEST_F(Progress, EachModeGetsItsLevelAndOnlyStoryLevelsGetRemoteDifficulty) {
         EXPECT_EQ(levels->getCurrentLevel(), level) << ToText(kind);
     }
     EXPECT_EQ(levels->currentLevelNumber, 0);
+
+    // A cover level keeps its own rivals' damage, so the boss levels' multiplied hits never meet a served one.
+    const LevelDifficultyData hard{"", 0, 80, 20};
+    hub().episodeDifficultyDatas =
+        JsonUtilityOverride::FromJson(JsonUtilityOverride::ToJson({{"CoverEpisode", {hard, hard, hard, hard}}}));
+    StandAt(2, 3, 5);
+    mode->modeKind = ModeKind::Cover;
+    mode->isDragonMode = false;
+    EXPECT_EQ(levels->getCurrentLevel(), &GetMode(2)->levels[3]);
 }
 
 TEST(CampaignFiles, ABrokenFieldIsReportedWithItsFileAndPlace) {

@@ -242,6 +242,31 @@ TEST_F(Gift, SharesThatRoundBadlyStillFillTheMeterAndNoShareNeverDoes) {
     }
 }
 
+TEST_F(Gift, AMeterThatTheSaveCannotHoldStartsEmptyAndStillGives) {
+    GoHome();
+    PlayLevel();
+    for (const float saved : {-1e30f, 1e30f, std::nanf(""), std::numeric_limits<float>::infinity(), -5.0f, 201.0f}) {
+        SCOPED_TRACE(testing::Message() << "saved " << saved);
+        Preferences::SetFloat("GiftFillPercent", saved);
+        Win();
+        EXPECT_TRUE(Shows("20%"));
+        EXPECT_FALSE(CanTap("OnClaimGift"));
+        EXPECT_EQ(GiftConstants::GetGiftFillPercent(), 20);
+        Find<MenuController>()->Close();
+        GiftConstants::SetGiftFillPercent(60);
+        Win();
+        EXPECT_TRUE(Shows("100%"));
+        EXPECT_TRUE(CanTap("OnClaimGift"));
+        Find<MenuController>()->Close();
+    }
+
+    // A full meter that a stopped game left unreset is no hostile value: the next win still gives.
+    Preferences::SetFloat("GiftFillPercent", 100);
+    Win();
+    EXPECT_TRUE(Shows("120%"));
+    EXPECT_TRUE(CanTap("OnClaimGift"));
+}
+
 TEST_F(Gift, TheFlowPassesOverKindsThatHaveRunOut) {
     using enum GiftState;
     GoHome();

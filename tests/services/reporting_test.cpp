@@ -77,7 +77,7 @@ TEST_F(Remote, AnAnswerOutsideWhatTheGameCanPlayIsRefusedByAllWhoFetchedAndEachR
     const LoopbackServer server(R"({"levelsWinCountForGift":2,"adsCountForUnlockingAllLevels":0,
         "multiplayerInitialWinKillCount":2147483647,
         "LevelDifficultyData":{"Items":[{"episodeName":"BubbleEpisode","levelDifficultyDatas":[{"NPC_No":9}]}]},
-        "Device_Settings":{"platform":"Android","allDevicesSettings":{"AdDelay":7}}})");
+        "Device_Settings":{"platform":"Android","allDevicesSettings":{"AdDelay":30}}})");
     FetchFrom(server.url());
     EXPECT_EQ(hub().levelsWinCountForGift, 5);
     EXPECT_EQ(*AdConstants::adDelay, 45);
@@ -87,14 +87,74 @@ TEST_F(Remote, AnAnswerOutsideWhatTheGameCanPlayIsRefusedByAllWhoFetchedAndEachR
     EXPECT_TRUE(Logged("Fetch encountered an error."));
     EXPECT_TRUE(Logged("adsCountForUnlockingAllLevels: expected a number of at least 1"));
     EXPECT_TRUE(Logged("multiplayerInitialWinKillCount: expected a number of at most 100"));
-    EXPECT_TRUE(Logged("a level whose enemyHealth is at least 1"));
+    EXPECT_TRUE(Logged("levelDifficultyDatas[0].enemyHealth: expected a number, found nothing"));
     EXPECT_TRUE(Logged("3 served values are refused"));
+}
+
+/// An answer that serves one story level with these members.
+std::string ServedLevel(const std::string& members) {
+    return R"({"LevelDifficultyData":{"Items":[{"episodeName":"BubbleEpisode","levelDifficultyDatas":[{)" + members +
+           "}]}]}}";
+}
+
+TEST_F(Remote, EachServedNumberIsTakenUpToTheEdgesOfItsRangeAndRefusedBeyondThem) {
+    const LoopbackServer edges(R"({"adsCountForUnlockingEverything":100,"adsCountForUnlockingAllWeapons":1,
+        "numberOFLevelsWithoutRewardOnSummary":12,"winsRequiredForMultiplayerModeUnlocking":0,
+        "winsRequiredForNextModeUnlocking":12,"levelsWinCountForGift":100,"staticEnemiesRatioWithTotalEnemiesInMaze":10,
+        "dragonHitsForPlayerDeath":10,"LevelDifficultyData":{"Items":[{"episodeName":"BubbleEpisode","levelDifficultyDatas":[
+        {"NPC_No":100,"enemyHealth":500,"enemyDamage":20,"normalThreshold":3600,"mediumRange":0},
+        {"NPC_No":0,"enemyHealth":1,"enemyDamage":0,"normalThreshold":0,"mediumRange":3600}]}]}})");
+    FetchFrom(edges.url());
+    EXPECT_EQ(hub().levelsWinCountForGift, 100);
+    EXPECT_EQ(hub().dragonHitsForPlayerDeath, 10);
+    EXPECT_EQ(hub().winsRequiredForNextModeUnlocking, 12);
+    ASSERT_TRUE(hub().FindDifficulty("BubbleEpisode", 1));
+    EXPECT_EQ(hub().FindDifficulty("BubbleEpisode", 0)->enemyHealth, 500);
+    EXPECT_EQ(hub().FindDifficulty("BubbleEpisode", 0)->enemyDamage, 20);
+    EXPECT_EQ(hub().FindDifficulty("BubbleEpisode", 1)->enemyHealth, 1);
+
+    const std::pair<std::string, std::string> beyond[] = {
+        {R"({"adsCountForUnlockingAllArenas":101})", "adsCountForUnlockingAllArenas: expected a number of at most 100"},
+        {R"({"numberOFLevelsWithoutRewardOnSummary":13})",
+         "numberOFLevelsWithoutRewardOnSummary: expected a number of at most 12"},
+        {R"({"winsRequiredForMultiplayerModeUnlocking":2147483647})",
+         "winsRequiredForMultiplayerModeUnlocking: expected a number of at most 12"},
+        {R"({"winsRequiredForNextModeUnlocking":-1})",
+         "winsRequiredForNextModeUnlocking: expected a number of at least 0"},
+        {R"({"levelsWinCountForGift":101})", "levelsWinCountForGift: expected a number of at most 100"},
+        {R"({"staticEnemiesRatioWithTotalEnemiesInMaze":11})",
+         "staticEnemiesRatioWithTotalEnemiesInMaze: expected a number of at most 10"},
+        {R"({"dragonHitsForPlayerDeath":1})", "dragonHitsForPlayerDeath: expected a number of at least 2"},
+        {ServedLevel(R"("enemyHealth":1e30)"), "enemyHealth: expected a number of at most 500, found 1e+30"},
+        {ServedLevel(R"("enemyHealth":0.5)"), "enemyHealth: expected a number of at least 1, found 0.5"},
+        {ServedLevel(R"("enemyHealth":80,"enemyDamage":1e30)"), "enemyDamage: expected a number of at most 20"},
+        {ServedLevel(R"("enemyHealth":80,"enemyDamage":-0.5)"), "enemyDamage: expected a number of at least 0"},
+        {ServedLevel(R"("enemyHealth":80,"NPC_No":101)"), "NPC_No: expected a number of at most 100"},
+        {ServedLevel(R"("enemyHealth":80,"normalThreshold":-1)"), "normalThreshold: expected a number of at least 0"},
+        {ServedLevel(R"("enemyHealth":80,"mediumRange":1e9)"), "mediumRange: expected a number of at most 3600"},
+    };
+    for (const auto& [body, refusal] : beyond) {
+        const LoopbackServer server(body);
+        FetchFrom(server.url());
+        EXPECT_EQ(hub().levelsWinCountForGift, 5) << body;
+        EXPECT_EQ(hub().FindDifficulty("BubbleEpisode", 0), nullptr) << body;
+        EXPECT_TRUE(Logged(refusal)) << body;
+        EXPECT_TRUE(Logged("1 served value is refused")) << body;
+    }
 }
 
 TEST_F(Remote, ServedDeviceRulesDecideTheAdvertsAndBrokenOnesLeaveTheShippedRules) {
     const std::pair<std::string, int> answers[] = {
-        {R"({"Device_Settings":{"platform":"Android","allDevicesSettings":{"AdDelay":7,"RewardedAd":true}}})", 7},
+        {R"({"Device_Settings":{"platform":"Android","allDevicesSettings":{"AdDelay":10,"RewardedAd":true}}})", 10},
+        {R"({"Device_Settings":{"platform":"Android","allDevicesSettings":{"AdDelay":3600,"RewardedAd":true}}})", 3600},
         {R"({"Device_Settings":"{oops"})", 45},
+        // An advert at almost every loading screen, or hardly one in a sitting.
+        {R"({"Device_Settings":{"allDevicesSettings":{"AdDelay":9}}})", 45},
+        {R"({"Device_Settings":{"allDevicesSettings":{"AdDelay":3601}}})", 45},
+        {R"({"Device_Settings":{"allDevicesSettings":{"AdDelay":-1}}})", 45},
+        {R"({"Device_Settings":{"androidSettings":[{"os":"Any","threshold_BatteryLevel":101}]}})", 45},
+        {R"({"Device_Settings":{"androidSettings":[{"os":"Any","deviceHardware":{"threshold_SystemMemory":-1}}]}})",
+         45},
         {R"({"Device_Settings":{"platform":"Toaster"}})", 45},
     };
     for (const auto& [body, delay] : answers) {

@@ -45,9 +45,15 @@ constexpr float Clamp01(float value) {
 constexpr float Sign(float value) {
     return value < 0 ? -1.0f : 1.0f;
 }
-/// Halves round to the even neighbour.
+/// Halves round to the even neighbour. Beyond an `int` it gives the nearest end, and a NaN gives 0, so that no value,
+/// however it was saved or served, makes the conversion undefined.
 inline int RoundToInt(float value) {
-    return static_cast<int>(std::nearbyint(value));
+    using Limits = std::numeric_limits<int>;
+    const float rounded = std::nearbyint(value);
+    // -2^31 is a float exactly; 2^31 - 1 is not, and rounds up to 2^31.
+    if (rounded >= -static_cast<float>(Limits::min())) return Limits::max();
+    if (rounded < static_cast<float>(Limits::min())) return Limits::min();
+    return std::isnan(rounded) ? 0 : static_cast<int>(rounded);
 }
 
 /// `t` is clamped to 0..1, as in every blend below.

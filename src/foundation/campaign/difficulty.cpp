@@ -3,19 +3,43 @@
 #include <fmt/format.h>
 
 #include "engine/core/json.h"
+#include "foundation/util/checked_values.h"
 
 namespace zv {
 
+namespace {
+
+/// A member of a served level and the values that a level can be played with.
+struct DifficultyRange {
+    std::string_view name;
+    float LevelDifficultyData::*member;
+    float least;
+    float most;
+};
+
+constexpr DifficultyRange kRanges[] = {
+    // 0 keeps the level's own rivals; more than a hundred would never all be painted out.
+    {"NPC_No", &LevelDifficultyData::NPC_No, 0, kMostServedEnemies},
+    // Rivals without health could never be shot down, and the level never won. Four times the toughest rival of the
+    // campaign still falls to a magazine or two.
+    {"enemyHealth", &LevelDifficultyData::enemyHealth, 1, 500},
+    // Only stadium levels take it: a cover level, whose boss levels multiply the hits on the hero, keeps its own.
+    {"enemyDamage", &LevelDifficultyData::enemyDamage, 0, kMostServedHit},
+    // Seconds of play, for the win menu's easy, medium or hard: at most an hour.
+    {"normalThreshold", &LevelDifficultyData::normalThreshold, 0, 3600},
+    {"mediumRange", &LevelDifficultyData::mediumRange, 0, 3600},
+};
+
+}  // namespace
+
 static void Read(const Json& json, LevelDifficultyData& level) {
     json["levelName"].ReadIfPresent(level.levelName);
-    json["NPC_No"].ReadIfPresent(level.NPC_No);
-    json["enemyHealth"].ReadIfPresent(level.enemyHealth);
-    json["enemyDamage"].ReadIfPresent(level.enemyDamage);
-    json["normalThreshold"].ReadIfPresent(level.normalThreshold);
-    json["mediumRange"].ReadIfPresent(level.mediumRange);
-    // Rivals without health could never be shot down, and the level never won.
-    if (!(level.enemyHealth >= 1)) json.Fail("a level whose enemyHealth is at least 1");
-    if (!(level.enemyDamage >= 0)) json.Fail("a level whose enemyDamage is not negative");
+    for (const DifficultyRange& range : kRanges) {
+        const Json member = json[range.name];
+        // An absent member reads as 0, which is refused where 0 is outside the range.
+        if (!member.exists() && range.least <= 0) continue;
+        level.*range.member = ReadWithin(member, range.least, range.most);
+    }
 }
 
 static void Read(const Json& json, EpisodeDifficultyData& episode) {

@@ -15,6 +15,14 @@ Number ReadAtLeast(const Json& json, Number least) {
     return value;
 }
 
+/// A number from `least` to `most`, both included.
+template <class Number>
+Number ReadWithin(const Json& json, Number least, Number most) {
+    const Number value = ReadAtLeast(json, least);
+    if (value > most) json.Fail(fmt::format("a number of at most {}", most));
+    return value;
+}
+
 inline float ReadFraction(const Json& json) {
     const auto value = json.As<float>();
     if (value < 0 || value > 1) json.Fail("a number from 0 to 1");

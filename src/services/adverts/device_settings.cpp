@@ -5,6 +5,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
+#include "foundation/util/checked_values.h"
 #include "foundation/util/helper_methods.h"
 
 namespace zv {
@@ -65,6 +66,25 @@ void ForEachMember(LowEndDevices& list, Visit visit) {
     visit("Devices", list.Devices);
 }
 
+// What served rules must keep to; rules outside it cannot be read, and the shipped ones stay.
+template <class T>
+void CheckRanges(const Json&, const T&) {}
+
+void CheckRanges(const Json& json, const AdsControl&) {
+    if (json["AdDelay"].exists()) ReadWithin(json["AdDelay"], kLeastAdDelay, kMostAdDelay);
+}
+
+void CheckRanges(const Json& json, const DeviceHardwareSettings&) {
+    for (const char* key : {"threshold_SystemMemory", "threshold_GraphicsMemory"}) {
+        if (json[key].exists()) ReadAtLeast(json[key], 0);
+    }
+}
+
+template <class System>
+void CheckRanges(const Json& json, const DeviceRule<System>&) {
+    if (json["threshold_BatteryLevel"].exists()) ReadWithin(json["threshold_BatteryLevel"], 0, 100);
+}
+
 template <class T>
 concept List = requires(T list) {
     list.emplace_back();
@@ -91,6 +111,7 @@ void ReadValue(const Json& json, T& value) {
         for (const Json& item : json.items()) ReadValue(item, value.emplace_back());
     } else {
         ForEachMember(value, [&](std::string_view name, auto& member) { ReadValue(json[name], member); });
+        CheckRanges(json, value);
     }
 }
 

@@ -41,10 +41,15 @@ struct DeviceRule {
 using AndroidDevice = DeviceRule<AndroidOS>;
 using IOSDevice = DeviceRule<IOSOS>;
 
+/// The fewest and the most seconds that served rules may put between two full-screen adverts: with fewer, one would
+/// come at almost every loading screen, and past an hour hardly one in a sitting.
+constexpr int kLeastAdDelay = 10;
+constexpr int kMostAdDelay = 3600;
+
 /// An advert profile.
 struct AdsControl {
-    /// The seconds between two interstitials.
-    int AdDelay = 0;
+    /// The seconds between two interstitials; a profile that leaves it out keeps to the fewest.
+    int AdDelay = kLeastAdDelay;
     int firstAppOpenAdSession = 0;
     bool showAppOpenAfterEveryAd = false;
     bool banner = false;

@@ -5,6 +5,7 @@
 #include "foundation/audio/sound_manager.h"
 #include "foundation/data_holder.h"
 #include "foundation/screens/scene_and_menu_manager.h"
+#include "foundation/settings/saved_setting.h"
 #include "foundation/util/helper_methods.h"
 #include "menus/level/win_menu_controller.h"
 #include "services/adverts/ad_controller.h"
@@ -20,6 +21,9 @@ constexpr std::string_view kKindKey = "GiftState";
 constexpr AdsRewards kGiftAdvert = AdsRewards::GiftClaimGiftMenu;
 
 constexpr float kFull = 100;
+/// A full meter that a game stopped on the win menu left before resetting it, with one more win's share of at most
+/// 100 on top: anything beyond was never written by the meter.
+constexpr float kMostSaved = 2 * kFull;
 /// Six sixths of a hundred fall just short of it in single precision.
 constexpr float kFullTolerance = 0.01f;
 constexpr int kRestMilliseconds = 100;
@@ -81,10 +85,10 @@ void GiveCharacter() {
 namespace GiftConstants {
 
 float GetGiftFillPercent() {
-    return Preferences::GetFloat(kMeterKey);
+    return SavedSetting(kMeterKey, 0, 0, kMostSaved);
 }
 void SetGiftFillPercent(float addPercentage) {
-    Preferences::SetFloat(kMeterKey, GetGiftFillPercent() + addPercentage);
+    Preferences::SetFloat(kMeterKey, std::clamp(GetGiftFillPercent() + addPercentage, 0.0f, kMostSaved));
 }
 void ResetGiftFillPercent() {
     Preferences::SetFloat(kMeterKey, 0);

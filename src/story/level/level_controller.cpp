@@ -10,11 +10,6 @@
 
 namespace zv::Vantor {
 
-namespace {
-/// Far more than any level holds: a wild remote count must not exhaust memory or overflow the conversion.
-constexpr float kMostRemoteEnemies = 1000;
-}  // namespace
-
 void LevelController::OnCreate() {
     fitEnemiesToRemoteCount();
 }
@@ -34,7 +29,8 @@ void LevelController::fitEnemiesToRemoteCount() {
     }
 
     const auto markers = std::exchange(enemyTeamAI, {});
-    const int count = static_cast<int>(std::min(remote->NPC_No, kMostRemoteEnemies));
+    // Served counts are checked as they arrive; the bound keeps the conversion defined for any other.
+    const int count = static_cast<int>(std::min(remote->NPC_No, kMostServedEnemies));
     for (int i = 0; i < count; ++i) enemyTeamAI.push_back(markers[i % markers.size()]);
     Log::Warning("The remote difficulty sets {} enemies", count);
 }
