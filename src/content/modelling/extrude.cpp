@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <numeric>
 
 #include "content/modelling/primitives.h"
@@ -76,7 +77,7 @@ Shape Extrude(std::vector<Vec2> outline, float depth, float bevel) {
     Shape rim = Surface(
         count, 3,
         [&](float u, float v) {
-            const int level = RoundToInt(v * 3);
+            const int level = std::clamp(RoundToInt(v * 3), 0, 3);
             return Vec3((level % 3 == 0 ? face : outline)[RoundToInt((1 - u) * count) % count], levels[level]);
         },
         kCreaseDegrees);
