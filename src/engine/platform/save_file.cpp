@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 
@@ -29,10 +30,19 @@ std::string AddressOf(const std::string& path, const char* options) {
     return address + options;
 }
 
+/// A write that fails outright is taken for a disk out of room, as that is what a full disk, a quota or a limit on the
+/// size of files gives; the code alone does not tell them from a failing disk.
+bool IsFull(sqlite3* database, int code) {
+    const int cause = sqlite3_system_errno(database);
+    return code == SQLITE_FULL || sqlite3_extended_errcode(database) == SQLITE_IOERR_WRITE || cause == ENOSPC ||
+           cause == EDQUOT || cause == EFBIG;
+}
+
 void Check(sqlite3* database, int code) {
     if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return;
     // Our statements are fixed, so a plain error means that the file holds some other table under our name.
-    throw SaveError(sqlite3_errmsg(database), code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR);
+    throw SaveError(sqlite3_errmsg(database), code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR,
+                    IsFull(database, code & 0xff));
 }
 
 void Execute(sqlite3* database, const char* sql) {
