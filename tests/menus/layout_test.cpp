@@ -1,5 +1,7 @@
 #include "content/screens/menus/menu_screens.h"
 #include "content/screens/team_screens.h"
+#include "engine/core/files.h"
+#include "engine/ui/text.h"
 #include "foundation/campaign/activities_manager.h"
 #include "foundation/screens/game_controls_controller.h"
 #include "foundation/screens/scene_and_menu_manager.h"
@@ -7,7 +9,9 @@
 #include "menus/front/small_menus.h"
 #include "menus/menu_journey.h"
 #include "menus/team/multiplayer_mode_menus_controller.h"
+#include "services/adverts/house_advert_presenter.h"
 #include "services/adverts/toast.h"
+#include "support/engine/temporary_folder.h"
 
 namespace zv::drive {
 namespace {
@@ -56,12 +60,42 @@ protected:
         }
         Snap(fmt::format("{}_{}", name, GetParam().x));
         const Rect strip = toast->object().Get<ui::Frame>()->ScreenRect();
+        ExpectClearOfControls(strip);
+        return strip;
+    }
+
+    /// Follows the notice about the save for as long as it shows, while the screens under it change: every frame it is
+    /// on the screen and hides no control. A full-screen advert that comes up over it is sat through, and the notice
+    /// is told again whole after it.
+    void FollowSaveNotice(const std::string& name, const std::string& notice) {
+        SCOPED_TRACE(name);
+        UntilText(notice);
+        int frames = 0;
+        for (int frame = 0; frame < 60 * 60; ++frame, game().Step()) {
+            const Ref<Toast> toast = Find<Toast>();
+            if (Find<HouseAdvertScreen>()) {
+                frames = 0;
+                continue;
+            }
+            if (!toast) {
+                if (frames > 0) break;
+                continue;
+            }
+            ASSERT_EQ(toast->label->text, notice);
+            if (frames % 60 == 0) Snap(fmt::format("{}_{}_{}", name, GetParam().x, frames / 60));
+            ExpectClearOfControls(toast->object().Get<ui::Frame>()->ScreenRect());
+            if (HasFailure()) return Snap(fmt::format("{}_{}_failed_{}", name, GetParam().x, frame));
+            ++frames;
+        }
+        EXPECT_GT(frames, 5 * 60);
+    }
+
+    void ExpectClearOfControls(const Rect& strip) {
         EXPECT_TRUE(IsOnScreen(strip));
         for (const ui::ControlInfo& control : ui::VisibleControls()) {
             if (!control.reachable || control.handlers.empty()) continue;
             EXPECT_FALSE(ui::HasArea(ui::Overlap(strip, control.rect))) << control.handlers[0].name;
         }
-        return strip;
     }
 
 private:
@@ -134,6 +168,21 @@ TEST_P(MenuLayout, LevelMenusFit) {
     ActivitiesManager::instance->isActivityFailed = true;
     Win();
     Inspect("summary");
+}
+
+// A damaged save is told of over the first screen, whether the home menu, where the daily reward pops in over it, or a
+// level, where the HUD comes up after the start.
+TEST_P(MenuLayout, TheNoticeAboutTheSaveHidesNoControlWhileItShows) {
+    constexpr char kNotice[] = "Your save was damaged and kept aside as save.db.damaged; a new game starts.";
+    // Each outlives the game that uses it.
+    const TemporaryFolder folders[2];
+    for (const char* scene : {"", "STORY"}) {
+        const std::string& folder = folders[*scene ? 1 : 0].path();
+        AppendToFile(folder + "/save.db", "no save at all, but some words");
+        Launch({.world{.screenSize = GetParam(), .dataDirectory = folder}, .scene = scene});
+        FollowSaveNotice(*scene ? "notice_in_play" : "notice_at_home", kNotice);
+        EXPECT_FALSE(Shows(kNotice));
+    }
 }
 
 TEST_P(MenuLayout, TeamMenusFit) {

@@ -35,7 +35,7 @@ std::string SetAside(const std::string& path) {
 
 /// Why progress is not kept, as the player is told it.
 std::string PlainCause(const SaveError& error) {
-    if (error.full) return "Progress cannot be saved: the disk is full. The game tries again as you play.";
+    if (error.full) return "Progress cannot be saved while the disk is full.";
     return "Progress cannot be saved: the game cannot write its save file.";
 }
 

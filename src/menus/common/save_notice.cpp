@@ -2,16 +2,33 @@
 
 #include "engine/platform/preferences.h"
 #include "foundation/screens/loading_screen_controller.h"
+#include "services/adverts/house_advert_presenter.h"
 #include "services/adverts/toast.h"
 
 namespace zv {
+namespace {
+
+bool IsScreenCovered() {
+    return Find<VantorUI::LoadingScreenController>() || Find<HouseAdvertScreen>() || Find<ConsentFormScreen>();
+}
+
+}  // namespace
 
 void SaveNotice::OnUpdate() {
-    if (shown_ || Find<VantorUI::LoadingScreenController>()) return;
-    std::optional<std::string> notice = Preferences::TakeNotice();
-    if (!notice) return;
-    shown_ = Toast::Show(toast.Get(), object(), std::move(*notice), false, staySeconds);
-    if (shown_) shown_->Get<Toast>()->followsControls = true;
+    if (IsScreenCovered()) {
+        Destroy(shown_);
+        isShowing_ = false;
+        return;
+    }
+    if (shown_) return;
+    // It has faded.
+    if (std::exchange(isShowing_, false)) notice_.reset();
+    if (!notice_) notice_ = Preferences::TakeNotice();
+    if (!notice_) return;
+    shown_ = Toast::Show(toast.Get(), object(), *notice_, false, staySeconds);
+    if (!shown_) return notice_.reset();
+    shown_->Get<Toast>()->followsControls = true;
+    isShowing_ = true;
 }
 
 }  // namespace zv

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/core/behaviour.h"
 #include "foundation/util/lazy_template.h"
 
@@ -7,7 +10,8 @@ namespace zv {
 
 /// Tells the player what the save found at start or in play: that progress cannot be saved, or that a damaged save was
 /// set aside. Each is told once, in a toast on its object's canvas, which lies in front of the menus, popups and HUD,
-/// and after any loading screen, behind which it would pass unseen. Play goes on under it.
+/// and keeps clear of their controls; play goes on under it. A loading screen or a full-screen advert would hide it,
+/// so it waits for them to go, and one that comes up over it is told again whole afterwards.
 class SaveNotice : public Behaviour<SaveNotice> {
 public:
     /// Has a `Toast`.
@@ -18,7 +22,9 @@ public:
 private:
     void OnUpdate() override;
 
+    std::optional<std::string> notice_;
     Ref<Object> shown_;
+    bool isShowing_ = false;
 };
 
 }  // namespace zv

@@ -146,7 +146,7 @@ TEST_F(Saves, AFullDiskIsReportedOnceAndKeepsTheLastGoodSave) {
     SetText("long", std::string(100000, 'x'));
     RunFor(12);
     EXPECT_EQ(GetInt("coins"), 2);
-    EXPECT_THAT(TakeNotices(), testing::ElementsAre(testing::StartsWith("Progress cannot be saved: the disk is full")));
+    EXPECT_THAT(TakeNotices(), testing::ElementsAre("Progress cannot be saved while the disk is full."));
     Relaunch();
     LimitFileSize(RLIM_INFINITY);
 
