@@ -102,9 +102,8 @@ struct Search {
 };
 
 bool AreSame(const std::vector<Rect>& some, const std::vector<Rect>& others) {
-    return std::ranges::equal(some, others, [](const Rect& one, const Rect& other) {
-        return one.min == other.min && one.max == other.max;
-    });
+    return std::ranges::equal(
+        some, others, [](const Rect& one, const Rect& other) { return one.min == other.min && one.max == other.max; });
 }
 
 /// The cheapest move, over all widths, to where the strip hides no control; none if nowhere on the screen is clear.

@@ -132,8 +132,9 @@ TEST_F(Saves, ADamagedFileIsSetAsideAndTheGameStartsAfresh) {
         std::filesystem::resize_file(file(), aside == std::string(".damaged") ? 5000 : 50);
         EXPECT_FALSE(Has("long"));
         EXPECT_TRUE(std::filesystem::exists(file() + aside));
-        EXPECT_THAT(TakeNotices(), testing::ElementsAre(fmt::format(
-                                       "Your save was damaged and kept aside as save.db{}; a new game starts.", aside)));
+        EXPECT_THAT(TakeNotices(),
+                    testing::ElementsAre(
+                        fmt::format("Your save was damaged and kept aside as save.db{}; a new game starts.", aside)));
     }
     EXPECT_TRUE(Logged("damaged"));
 }
@@ -214,7 +215,8 @@ TEST_F(Saves, AFolderThatCannotBeWrittenStillShowsItsSave) {
         const std::vector<std::string> errors = TakeErrors();
         const std::vector<std::string> notices = TakeNotices();
         const bool isTold = notices.size() == 1 && notices[0].starts_with("Progress cannot be saved: ");
-        _exit(isShown && isTold && errors.size() == 1 && errors[0].find("cannot be saved") != std::string::npos ? 0 : 1);
+        _exit(isShown && isTold && errors.size() == 1 && errors[0].find("cannot be saved") != std::string::npos ? 0
+                                                                                                                : 1);
     }
     int status = 0;
     waitpid(reader, &status, 0);
