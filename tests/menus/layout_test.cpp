@@ -65,24 +65,21 @@ protected:
     }
 
     /// Follows the notice about the save for as long as it shows, while the screens under it change: every frame it is
-    /// on the screen and hides no control. A full-screen advert that comes up over it is sat through, and the notice
-    /// is told again whole after it.
+    /// on the screen and hides no control. A full-screen advert or a cutscene that comes up over it is sat through, and
+    /// the notice is told again whole after it.
     void FollowSaveNotice(const std::string& name, const std::string& notice) {
         SCOPED_TRACE(name);
         UntilText(notice);
         int frames = 0;
         for (int frame = 0; frame < 60 * 60; ++frame, game().Step()) {
             const Ref<Toast> toast = Find<Toast>();
-            if (Find<HouseAdvertScreen>()) {
+            if (!toast || Find<HouseAdvertScreen>()) {
+                if (frames > 5 * 60) break;
                 frames = 0;
                 continue;
             }
-            if (!toast) {
-                if (frames > 0) break;
-                continue;
-            }
             ASSERT_EQ(toast->label->text, notice);
-            if (frames % 60 == 0) Snap(fmt::format("{}_{}_{}", name, GetParam().x, frames / 60));
+            if (frames % 60 == 0) Snap(fmt::format("{}_{}_{}", name, GetParam().x, frame / 60));
             ExpectClearOfControls(toast->object().Get<ui::Frame>()->ScreenRect());
             if (HasFailure()) return Snap(fmt::format("{}_{}_failed_{}", name, GetParam().x, frame));
             ++frames;

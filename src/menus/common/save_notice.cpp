@@ -1,5 +1,9 @@
 #include "menus/common/save_notice.h"
 
+#include <algorithm>
+
+#include "engine/animation/timeline.h"
+#include "engine/core/time.h"
 #include "engine/platform/preferences.h"
 #include "foundation/screens/loading_screen_controller.h"
 #include "services/adverts/house_advert_presenter.h"
@@ -8,8 +12,19 @@
 namespace zv {
 namespace {
 
+/// How long the screen must have been clear, so that it does not flash up between a scene and its cutscene.
+constexpr float kSettleSeconds = 0.5f;
+
+/// A cutscene holds the screen, and its captions lie where the notice would.
+bool IsCutscenePlaying() {
+    return std::ranges::any_of(FindAll<Timeline>(), [](const Ref<Timeline>& timeline) {
+        return timeline->playing() && timeline->BoundTo("Camera");
+    });
+}
+
 bool IsScreenCovered() {
-    return Find<VantorUI::LoadingScreenController>() || Find<HouseAdvertScreen>() || Find<ConsentFormScreen>();
+    return Find<VantorUI::LoadingScreenController>() || Find<HouseAdvertScreen>() || Find<ConsentFormScreen>() ||
+           IsCutscenePlaying();
 }
 
 }  // namespace
@@ -18,9 +33,11 @@ void SaveNotice::OnUpdate() {
     if (IsScreenCovered()) {
         Destroy(shown_);
         isShowing_ = false;
+        clearSince_.reset();
         return;
     }
-    if (shown_) return;
+    if (!clearSince_) clearSince_ = Time::realNow();
+    if (shown_ || Time::realNow() - *clearSince_ < kSettleSeconds) return;
     // It has faded.
     if (std::exchange(isShowing_, false)) notice_.reset();
     if (!notice_) notice_ = Preferences::TakeNotice();
