@@ -65,7 +65,7 @@ private:
         fs::create_directories(fs::path(path_).parent_path(), ignored);
         lock_.emplace(path_ + ".lock");
         if (lock_->isHeldElsewhere()) {
-            values = ReadWhatCanBeRead();
+            values = ReadWhatCanBeRead().value_or(SaveFile::Values());
             failureReported_ = true;
             notices.emplace_back("Progress cannot be saved: another copy of the game is using this save.");
             return Log::Error("Another copy of the game is using {}, so progress made in this one is not saved.",
@@ -84,7 +84,8 @@ private:
     }
 
     /// A file that could not be read is never written, since the cache knows nothing of what it holds. One that can be
-    /// read but not written is still shown, and written once it can be.
+    /// read but not written (a full disk has no room for the side files even of a reader) is still shown, and written
+    /// once it can be.
     void Load() {
         std::optional<SaveFile> file;
         try {
@@ -92,7 +93,9 @@ private:
             values = file->ReadAll();
         } catch (const SaveError& error) {
             if (error.damaged) throw;
-            values = ReadWhatCanBeRead();
+            std::optional<SaveFile::Values> read = ReadWhatCanBeRead();
+            isRead_ = read.has_value();
+            values = std::move(read).value_or(SaveFile::Values());
             throw;
         }
         isRead_ = true;
@@ -116,11 +119,11 @@ private:
         file_ = std::move(file);
     }
 
-    SaveFile::Values ReadWhatCanBeRead() const {
+    std::optional<SaveFile::Values> ReadWhatCanBeRead() const {
         try {
             return SaveFile::ForReading(path_).ReadAll();
         } catch (const SaveError&) {
-            return {};
+            return std::nullopt;
         }
     }
 
@@ -144,7 +147,8 @@ private:
     void Attempt(const std::function<void()>& work) {
         try {
             work();
-            if (std::exchange(retrySeconds_, 0) > 0) Log::Info("Progress is saved to {} again.", path_);
+            // Not when it found another copy of the game holding the save meanwhile.
+            if (std::exchange(retrySeconds_, 0) > 0 && file_) Log::Info("Progress is saved to {} again.", path_);
         } catch (const SaveError& error) {
             retrySeconds_ = std::clamp(retrySeconds_ * 2, kFirstRetrySeconds, kLongestRetrySeconds);
             retryAt_ = Time::realNow() + retrySeconds_;

@@ -30,12 +30,11 @@ std::string AddressOf(const std::string& path, const char* options) {
     return address + options;
 }
 
-/// A write that fails outright is taken for a disk out of room, as that is what a full disk, a quota or a limit on the
-/// size of files gives; the code alone does not tell them from a failing disk.
+/// Only what the system names as want of room: a full disk, a quota or a limit on the size of files. A write that
+/// fails for any other cause, such as a failing disk, is not.
 bool IsFull(sqlite3* database, int code) {
     const int cause = sqlite3_system_errno(database);
-    return code == SQLITE_FULL || sqlite3_extended_errcode(database) == SQLITE_IOERR_WRITE || cause == ENOSPC ||
-           cause == EDQUOT || cause == EFBIG;
+    return code == SQLITE_FULL || cause == ENOSPC || cause == EDQUOT || cause == EFBIG;
 }
 
 void Check(sqlite3* database, int code) {

@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/preferences.h"
 #include "foundation/screens/loading_screen_controller.h"
+#include "foundation/screens/popups_manager.h"
 #include "services/adverts/house_advert_presenter.h"
 #include "services/adverts/toast.h"
 
@@ -22,9 +23,11 @@ bool IsCutscenePlaying() {
     });
 }
 
+/// By a screen that the notice would hide or be hidden by. A popup is read whole, its title and the words on its cards
+/// as much as its buttons, and the player closes it soon, so the notice comes after it.
 bool IsScreenCovered() {
     return Find<VantorUI::LoadingScreenController>() || Find<HouseAdvertScreen>() || Find<ConsentFormScreen>() ||
-           IsCutscenePlaying();
+           VantorUI::PopupsManager::ActivePopup() != VantorUI::PopupStates::None || IsCutscenePlaying();
 }
 
 }  // namespace

@@ -155,14 +155,22 @@ TEST_F(Saves, AFullDiskIsReportedOnceAndKeepsTheLastGoodSave) {
     EXPECT_EQ(GetInt("coins"), 1);
 }
 
-// Whether the disk was full from the start or filled in play, the progress is written once there is room.
+// Whether the disk was full from the start, with or without a save on it, or filled in play, the progress is written
+// once there is room.
 TEST_F(Saves, AFullDiskIsWrittenAgainOnceThereIsRoom) {
-    for (const bool isFullFromTheStart : {true, false}) {
-        SCOPED_TRACE(isFullFromTheStart ? "full from the start" : "filled in play");
+    enum Start { kFullWithoutASave, kFullWithASave, kRoomy };
+    for (const Start start : {kFullWithoutASave, kFullWithASave, kRoomy}) {
+        SCOPED_TRACE(start);
         std::filesystem::remove_all(path());
         std::filesystem::create_directories(path());
-        if (isFullFromTheStart) LimitFileSize(0);
+        if (start == kFullWithASave) {
+            Relaunch();
+            SetInt("level", 4);
+            Relaunch();
+        }
+        if (start != kRoomy) LimitFileSize(0);
         Relaunch();
+        EXPECT_EQ(GetInt("level"), start == kFullWithASave ? 4 : 0);
         SetInt("coins", 1);
         Step();
         LimitFileSize(0);
@@ -177,6 +185,7 @@ TEST_F(Saves, AFullDiskIsWrittenAgainOnceThereIsRoom) {
         Relaunch();
         EXPECT_EQ(GetInt("coins"), 2);
         EXPECT_EQ(GetText("long").size(), 100000u);
+        EXPECT_EQ(GetInt("level"), start == kFullWithASave ? 4 : 0);
     }
 }
 
