@@ -167,17 +167,31 @@ TEST_P(MenuLayout, LevelMenusFit) {
     Inspect("summary");
 }
 
-// A damaged save is told of over the first screen, whether the home menu, where the daily reward pops in over it, or a
-// level, where the HUD comes up after the start.
+// A damaged save is told of over the first screen, whether the home menu or a level, once the popup that opens over it
+// first (the daily reward, the power-ups) has been read and closed, since the notice would hide its words.
 TEST_P(MenuLayout, TheNoticeAboutTheSaveHidesNoControlWhileItShows) {
     constexpr char kNotice[] = "Your save was damaged and kept aside as save.db.damaged; a new game starts.";
+    struct Case {
+        const char* scene;
+        const char* popup;
+        std::vector<const char*> closers;
+    };
+    const Case cases[] = {{"", "DailyReward", {"btnClaimOnClick", "btnContinueOnClick"}},
+                          {"STORY", "PowerUpsPopup", {"OnContinue"}}};
     // Each outlives the game that uses it.
-    const TemporaryFolder folders[2];
-    for (const char* scene : {"", "STORY"}) {
-        const std::string& folder = folders[*scene ? 1 : 0].path();
-        AppendToFile(folder + "/save.db", "no save at all, but some words");
-        Launch({.world{.screenSize = GetParam(), .dataDirectory = folder}, .scene = scene});
-        FollowSaveNotice(*scene ? "notice_in_play" : "notice_at_home", kNotice);
+    const TemporaryFolder folders[std::size(cases)];
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& at = cases[i];
+        AppendToFile(folders[i].path() + "/save.db", "no save at all, but some words");
+        Launch({.world{.screenSize = GetParam(), .dataDirectory = folders[i].path()}, .scene = at.scene});
+        UntilPopup(at.popup);
+        Wait(3);
+        EXPECT_FALSE(Find<Toast>()) << at.popup;
+        for (const char* closer : at.closers) {
+            Tap(closer);
+            Wait(1);
+        }
+        FollowSaveNotice(*at.scene ? "notice_in_play" : "notice_at_home", kNotice);
         EXPECT_FALSE(Shows(kNotice));
     }
 }
