@@ -31,8 +31,8 @@ std::string AddressOf(const std::string& path, const char* options) {
 }
 
 /// Only what the system names as want of room: a full disk, a quota or a limit on the size of files. A write that
-/// fails for any other cause, such as a failing disk, is not. SQLite does not always keep the system's error of a failed
-/// write to its log, which is still in `errno` just after the call.
+/// fails for any other cause, such as a failing disk, is not. SQLite does not always keep the system's error of a
+/// failed write to its log, which is still in `errno` just after the call.
 bool IsFull(sqlite3* database, int code, int lastErrno) {
     if (code == SQLITE_FULL) return true;
     if (code != SQLITE_IOERR && code != SQLITE_CANTOPEN) return false;
