@@ -1,5 +1,7 @@
 #include "content/screens/menus/menu_screens.h"
 #include "content/screens/team_screens.h"
+#include "engine/core/files.h"
+#include "engine/ui/text.h"
 #include "foundation/campaign/activities_manager.h"
 #include "foundation/screens/game_controls_controller.h"
 #include "foundation/screens/scene_and_menu_manager.h"
@@ -7,7 +9,9 @@
 #include "menus/front/small_menus.h"
 #include "menus/menu_journey.h"
 #include "menus/team/multiplayer_mode_menus_controller.h"
+#include "services/adverts/house_advert_presenter.h"
 #include "services/adverts/toast.h"
+#include "support/engine/temporary_folder.h"
 
 namespace zv::drive {
 namespace {
@@ -56,12 +60,39 @@ protected:
         }
         Snap(fmt::format("{}_{}", name, GetParam().x));
         const Rect strip = toast->object().Get<ui::Frame>()->ScreenRect();
+        ExpectClearOfControls(strip);
+        return strip;
+    }
+
+    /// Follows the notice about the save for as long as it shows, while the screens under it change: every frame it is
+    /// on the screen and hides no control. A full-screen advert or a cutscene that comes up over it is sat through, and
+    /// the notice is told again whole after it.
+    void FollowSaveNotice(const std::string& name, const std::string& notice) {
+        SCOPED_TRACE(name);
+        UntilText(notice);
+        int frames = 0;
+        for (int frame = 0; frame < 60 * 60; ++frame, game().Step()) {
+            const Ref<Toast> toast = Find<Toast>();
+            if (!toast || Find<HouseAdvertScreen>()) {
+                if (frames > 5 * 60) break;
+                frames = 0;
+                continue;
+            }
+            ASSERT_EQ(toast->label->text, notice);
+            if (frames % 60 == 0) Snap(fmt::format("{}_{}_{}", name, GetParam().x, frame / 60));
+            ExpectClearOfControls(toast->object().Get<ui::Frame>()->ScreenRect());
+            if (HasFailure()) return Snap(fmt::format("{}_{}_failed_{}", name, GetParam().x, frame));
+            ++frames;
+        }
+        EXPECT_GT(frames, 5 * 60);
+    }
+
+    void ExpectClearOfControls(const Rect& strip) {
         EXPECT_TRUE(IsOnScreen(strip));
         for (const ui::ControlInfo& control : ui::VisibleControls()) {
             if (!control.reachable || control.handlers.empty()) continue;
             EXPECT_FALSE(ui::HasArea(ui::Overlap(strip, control.rect))) << control.handlers[0].name;
         }
-        return strip;
     }
 
 private:
@@ -134,6 +165,35 @@ TEST_P(MenuLayout, LevelMenusFit) {
     ActivitiesManager::instance->isActivityFailed = true;
     Win();
     Inspect("summary");
+}
+
+// A damaged save is told of over the first screen, whether the home menu or a level, once the popup that opens over it
+// first (the daily reward, the power-ups) has been read and closed, since the notice would hide its words.
+TEST_P(MenuLayout, TheNoticeAboutTheSaveHidesNoControlWhileItShows) {
+    constexpr char kNotice[] = "Your save was damaged and kept aside as save.db.damaged; a new game starts.";
+    struct Case {
+        const char* scene;
+        const char* popup;
+        std::vector<const char*> closers;
+    };
+    const Case cases[] = {{"", "DailyReward", {"btnClaimOnClick", "btnContinueOnClick"}},
+                          {"STORY", "PowerUpsPopup", {"OnContinue"}}};
+    // Each outlives the game that uses it.
+    const TemporaryFolder folders[std::size(cases)];
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& at = cases[i];
+        AppendToFile(folders[i].path() + "/save.db", "no save at all, but some words");
+        Launch({.world{.screenSize = GetParam(), .dataDirectory = folders[i].path()}, .scene = at.scene});
+        UntilPopup(at.popup);
+        Wait(3);
+        EXPECT_FALSE(Find<Toast>()) << at.popup;
+        for (const char* closer : at.closers) {
+            Tap(closer);
+            Wait(1);
+        }
+        FollowSaveNotice(*at.scene ? "notice_in_play" : "notice_at_home", kNotice);
+        EXPECT_FALSE(Shows(kNotice));
+    }
 }
 
 TEST_P(MenuLayout, TeamMenusFit) {

@@ -5,6 +5,7 @@
 #include "content/screens/service_screens.h"
 #include "content/screens/shop/reward_popups.h"
 #include "content/screens/testing_screens.h"
+#include "content/theme/screens.h"
 #include "engine/core/scenes.h"
 #include "engine/render/camera.h"
 #include "foundation/audio/sound_manager.h"
@@ -13,6 +14,7 @@
 #include "foundation/data_holder.h"
 #include "foundation/screens/canvas_cameras.h"
 #include "foundation/util/timed_components.h"
+#include "menus/common/save_notice.h"
 #include "services/adverts/ad_controller.h"
 #include "services/adverts/app_open_ads.h"
 #include "services/adverts/device_settings_manager.h"
@@ -73,6 +75,11 @@ void AddScreens(Object& root) {
     camera->nearPlane = 0.5f;
     camera->farPlane = 30;
     eye->Add<VantorUI::CanvasCameraManager>()->UICamera = eye;
+
+    const Ref<Object> notice = NewObject("SaveNotice", root);
+    notice->Add<ui::Frame>();
+    notice->Add<ui::Canvas>()->order = theme::kNoticeOrder;
+    notice->Add<SaveNotice>()->toast = BuildToast;
 }
 
 void AddAdverts(Object& root) {

@@ -20,6 +20,8 @@ ui::Sprite PictureOf(Backdrop backdrop);
 inline constexpr int kHudOrder = 0;
 inline constexpr int kMenuOrder = 10;
 inline constexpr int kPopupOrder = 20;
+/// What the player must learn of their save, in front of every screen but an advert.
+inline constexpr int kNoticeOrder = 50;
 
 struct Page {
     /// The canvas, which also draws the backdrop. Children: 0 body.

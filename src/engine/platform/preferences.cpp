@@ -1,5 +1,7 @@
 #include "engine/platform/preferences.h"
 
+#include <algorithm>
+#include <deque>
 #include <filesystem>
 
 #include "engine/core/files.h"
@@ -14,7 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr float kRetrySeconds = 5;
+/// After a failed write the store tries again after this long, twice as long after each failure up to the longest.
+constexpr float kFirstRetrySeconds = 5;
+constexpr float kLongestRetrySeconds = 60;
 /// Each commit adds a page or two to the write-ahead log, which only a sync folds back into the file. A level that
 /// saves every frame would otherwise grow it by some 15 MB a minute; this keeps it under about 5 MB, at the cost of a
 /// sync of some 20 ms each time.
@@ -27,6 +31,12 @@ std::string SetAside(const std::string& path) {
     for (int number = 2; fs::exists(aside, ignored); ++number) aside = fmt::format("{}.damaged-{}", path, number);
     for (const char* suffix : {"", "-wal", "-shm"}) fs::rename(path + suffix, aside + suffix, ignored);
     return aside;
+}
+
+/// Why progress is not kept, as the player is told it.
+std::string PlainCause(const SaveError& error) {
+    if (error.full) return "Progress cannot be saved while the disk is full.";
+    return "Progress cannot be saved: the game cannot write its save file.";
 }
 
 class Store : public System {
@@ -46,6 +56,8 @@ public:
 
     SaveFile::Values values;
     SaveFile::Keys changed;
+    /// What the player has yet to be told.
+    std::deque<std::string> notices;
 
 private:
     void Open() {
@@ -53,8 +65,9 @@ private:
         fs::create_directories(fs::path(path_).parent_path(), ignored);
         lock_.emplace(path_ + ".lock");
         if (lock_->isHeldElsewhere()) {
-            values = ReadWhatCanBeRead();
+            values = ReadWhatCanBeRead().value_or(SaveFile::Values());
             failureReported_ = true;
+            notices.emplace_back("Progress cannot be saved: another copy of the game is using this save.");
             return Log::Error("Another copy of the game is using {}, so progress made in this one is not saved.",
                               path_);
         }
@@ -62,13 +75,17 @@ private:
             Load();
         } catch (const SaveError& error) {
             if (!error.damaged) throw;
-            Log::Warning("The save is damaged ({}); it was set aside as {}", error.what(), SetAside(path_));
+            const std::string aside = SetAside(path_);
+            Log::Warning("The save is damaged ({}); it was set aside as {}", error.what(), aside);
+            notices.push_back(fmt::format("Your save was damaged and kept aside as {}; a new game starts.",
+                                          fs::path(aside).filename().string()));
             Load();
         }
     }
 
     /// A file that could not be read is never written, since the cache knows nothing of what it holds. One that can be
-    /// read but not written is still shown.
+    /// read but not written (a full disk has no room for the side files even of a reader) is still shown, and written
+    /// once it can be.
     void Load() {
         std::optional<SaveFile> file;
         try {
@@ -76,24 +93,45 @@ private:
             values = file->ReadAll();
         } catch (const SaveError& error) {
             if (error.damaged) throw;
-            values = ReadWhatCanBeRead();
+            std::optional<SaveFile::Values> read = ReadWhatCanBeRead();
+            isRead_ = read.has_value();
+            values = std::move(read).value_or(SaveFile::Values());
             throw;
         }
+        isRead_ = true;
         file->PrepareToWrite();
         file_ = std::move(file);
     }
 
-    SaveFile::Values ReadWhatCanBeRead() const {
+    /// After a first write that failed, the cache holds what the file does and all that changed since, which is
+    /// written as soon as the file takes it. A lock that could not be made then is taken first.
+    void Reopen() {
+        if (!lock_->isHeld()) {
+            lock_.emplace(path_ + ".lock");
+            if (lock_->isHeldElsewhere()) {
+                isRead_ = false;
+                return Log::Error("Another copy of the game is using {}, so progress made in this one is not saved.",
+                                  path_);
+            }
+        }
+        SaveFile file(path_);
+        file.PrepareToWrite();
+        file_ = std::move(file);
+    }
+
+    std::optional<SaveFile::Values> ReadWhatCanBeRead() const {
         try {
             return SaveFile::ForReading(path_).ReadAll();
         } catch (const SaveError&) {
-            return {};
+            return std::nullopt;
         }
     }
 
     void Flush(bool sync) {
-        if (!file_) return changed.clear();
+        if (!file_ && !isRead_) return changed.clear();
         Attempt([&] {
+            if (!file_) Reopen();
+            if (!file_) return changed.clear();
             if (!changed.empty()) {
                 file_->Commit(values, changed);
                 ++commitsSinceSync_;
@@ -109,9 +147,13 @@ private:
     void Attempt(const std::function<void()>& work) {
         try {
             work();
+            // Not when it found another copy of the game holding the save meanwhile.
+            if (std::exchange(retrySeconds_, 0) > 0 && file_) Log::Info("Progress is saved to {} again.", path_);
         } catch (const SaveError& error) {
-            retryAt_ = Time::realNow() + kRetrySeconds;
+            retrySeconds_ = std::clamp(retrySeconds_ * 2, kFirstRetrySeconds, kLongestRetrySeconds);
+            retryAt_ = Time::realNow() + retrySeconds_;
             if (std::exchange(failureReported_, true)) return;
+            notices.push_back(PlainCause(error));
             Log::Error("Progress cannot be saved to {} ({}). The last good save is kept.", path_, error.what());
         }
     }
@@ -120,9 +162,12 @@ private:
     // Let go of only once the file is closed.
     std::optional<SaveLock> lock_;
     std::optional<SaveFile> file_;
+    /// What the file holds is in the cache, so writing it loses nothing.
+    bool isRead_ = false;
     int scene_ = -1;
     bool focused_ = true;
     float retryAt_ = 0;
+    float retrySeconds_ = 0;
     int commitsSinceSync_ = 0;
     bool failureReported_ = false;
 };
@@ -171,6 +216,14 @@ void Set(std::string_view key, Value value) {
 void Delete(std::string_view key) {
     Store& store = Use<Store>();
     if (store.values.erase(std::string(key))) store.changed.emplace(key);
+}
+
+std::optional<std::string> TakeNotice() {
+    std::deque<std::string>& notices = Use<Store>().notices;
+    if (notices.empty()) return std::nullopt;
+    std::string notice = std::move(notices.front());
+    notices.pop_front();
+    return notice;
 }
 
 void DeleteAll() {

@@ -32,4 +32,8 @@ inline void SetText(std::string_view key, std::string_view value) {
 void Delete(std::string_view key);
 void DeleteAll();
 
+/// The next thing the player should be told about their save, once: that progress cannot be saved, or that a damaged
+/// save was set aside and a new game begun. The reasons are in the log as well.
+std::optional<std::string> TakeNotice();
+
 }  // namespace zv::Preferences

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 
@@ -29,10 +30,23 @@ std::string AddressOf(const std::string& path, const char* options) {
     return address + options;
 }
 
+/// Only what the system names as want of room: a full disk, a quota or a limit on the size of files. A write that
+/// fails for any other cause, such as a failing disk, is not. SQLite does not always keep the system's error of a
+/// failed write to its log, which is still in `errno` just after the call.
+bool IsFull(sqlite3* database, int code, int lastErrno) {
+    if (code == SQLITE_FULL) return true;
+    if (code != SQLITE_IOERR && code != SQLITE_CANTOPEN) return false;
+    const int kept = sqlite3_system_errno(database);
+    const int cause = kept != 0 ? kept : lastErrno;
+    return cause == ENOSPC || cause == EDQUOT || cause == EFBIG;
+}
+
 void Check(sqlite3* database, int code) {
+    const int lastErrno = errno;
     if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return;
     // Our statements are fixed, so a plain error means that the file holds some other table under our name.
-    throw SaveError(sqlite3_errmsg(database), code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR);
+    throw SaveError(sqlite3_errmsg(database), code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR,
+                    IsFull(database, code & 0xff, lastErrno));
 }
 
 void Execute(sqlite3* database, const char* sql) {

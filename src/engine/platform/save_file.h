@@ -14,10 +14,13 @@ namespace zv {
 
 class SaveError : public std::runtime_error {
 public:
-    SaveError(const std::string& what, bool damaged) : std::runtime_error(what), damaged(damaged) {}
+    SaveError(const std::string& what, bool damaged, bool full = false)
+        : std::runtime_error(what), damaged(damaged), full(full) {}
 
     /// The file is not a sound save, as opposed to out of reach.
     bool damaged;
+    /// There is no room for it on the disk, which may change as the player frees some.
+    bool full;
 };
 
 /// The database behind `Preferences`. Every operation throws `SaveError` on failure and then has changed nothing.

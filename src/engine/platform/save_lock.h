@@ -15,6 +15,8 @@ public:
 
     /// Another running copy holds it. A lock that cannot be made at all, in a folder that cannot be written, is not.
     bool isHeldElsewhere() const { return heldElsewhere_; }
+    /// This copy holds it.
+    bool isHeld() const { return descriptor_ >= 0; }
 
 private:
     int descriptor_ = -1;

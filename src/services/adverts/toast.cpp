@@ -15,7 +15,6 @@
 namespace zv {
 namespace {
 
-constexpr float kStaySeconds = 2;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kSinkSpeed = 5;
 /// Canvas units between the places it tries, to get clear of the controls.
@@ -102,9 +101,14 @@ struct Search {
     }
 };
 
+bool AreSame(const std::vector<Rect>& some, const std::vector<Rect>& others) {
+    return std::ranges::equal(
+        some, others, [](const Rect& one, const Rect& other) { return one.min == other.min && one.max == other.max; });
+}
+
 /// The cheapest move, over all widths, to where the strip hides no control; none if nowhere on the screen is clear.
-std::optional<Move> FindClearMove(const Rect& strip, const Rect& screen, float scale) {
-    const Search search{strip, screen, scale, ReachableControls(kControlClearance * scale)};
+std::optional<Move> FindClearMove(const Rect& strip, const Rect& screen, float scale, std::vector<Rect> controls) {
+    const Search search{strip, screen, scale, std::move(controls)};
     std::optional<Move> best;
     for (std::size_t i = 0; i < std::size(kNarrowings); ++i) {
         std::optional<Move> move = search.CheapestClear(kNarrowings[i]);
@@ -117,20 +121,30 @@ std::optional<Move> FindClearMove(const Rect& strip, const Rect& screen, float s
 
 }  // namespace
 
-void Toast::Show(Ref<Object> original, Object& menu, std::string statement, bool isBesideRectangle) {
+Ref<Object> Toast::Show(Ref<Object> original, Object& menu, std::string statement, bool isBesideRectangle,
+                        float staySeconds) {
     Ref<ui::Canvas> canvas = menu.GetUpward<ui::Canvas>();
     if (!canvas) canvas = menu.GetInTree<ui::Canvas>();
-    if (!canvas) return Log::Warning("The toast \"{}\" has no canvas on {}", statement, menu.path());
+    if (!canvas) {
+        Log::Warning("The toast \"{}\" has no canvas on {}", statement, menu.path());
+        return {};
+    }
 
     const Ref<Object> strip = Instantiate(original, canvas->object());
     strip->SetLayerOfTree(canvas->object().layer());
     const Ref<Toast> toast = strip->Get<Toast>();
     toast->label->text = std::move(statement);
     toast->Place(isBesideRectangle);
-    StartDetached(FadeAway(strip));
+    StartDetached(FadeAway(strip, staySeconds));
+    return strip;
+}
+
+void Toast::OnUpdate() {
+    if (followsControls && !AreSame(ControlsNow(), controlsSeen_)) Place(isBesideRectangle_);
 }
 
 void Toast::Place(bool isBesideRectangle) {
+    isBesideRectangle_ = isBesideRectangle;
     const Placement& placement = isBesideRectangle ? kBesideRectangle : kAtBottom;
     ui::Frame& frame = *object().Get<ui::Frame>();
     frame.anchorMin = frame.anchorMax = placement.anchor;
@@ -148,16 +162,24 @@ void Toast::MoveClearOfControls() {
     const Ref<ui::Frame> screen = object().parent() ? object().parent()->Get<ui::Frame>() : Ref<ui::Frame>();
     ui::LayOutNow(object());
     if (!frame.canvas() || !screen) return;
-    const std::optional<Move> move = FindClearMove(frame.ScreenRect(), screen->ScreenRect(), frame.canvas()->scale());
+    controlsSeen_ = ControlsNow();
+    const std::optional<Move> move =
+        FindClearMove(frame.ScreenRect(), screen->ScreenRect(), frame.canvas()->scale(), controlsSeen_);
     if (!move) return;
     frame.position += Vec2(move->shift, move->rise);
     frame.size.x *= move->narrowing;
 }
 
+std::vector<Rect> Toast::ControlsNow() const {
+    const ui::Canvas* canvas = object().Get<ui::Frame>()->canvas();
+    return canvas ? ReachableControls(kControlClearance * canvas->scale()) : std::vector<Rect>();
+}
+
 // Detached, so that a toast on a hidden HUD still goes.
-Sequence Toast::FadeAway(Ref<Object> strip) {
-    co_await RealSeconds(kStaySeconds);
+Sequence Toast::FadeAway(Ref<Object> strip, float staySeconds) {
+    co_await RealSeconds(staySeconds);
     if (!strip) co_return;
+    strip->Get<Toast>()->followsControls = false;
     const Ref<ui::Frame> frame = strip->Get<ui::Frame>();
     const float startY = frame->position.y;
     const std::function<void(float)> sink = [frame, startY](float progress) {

@@ -27,6 +27,21 @@ protected:
     std::string file() const { return path() + "/save.db"; }
 };
 
+std::vector<std::string> TakeNotices() {
+    std::vector<std::string> notices;
+    while (std::optional<std::string> notice = TakeNotice()) notices.push_back(std::move(*notice));
+    return notices;
+}
+
+/// Lets this process write files of at most that many bytes, as a disk with that much room would.
+void LimitFileSize(rlim_t bytes) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = std::min(bytes, limit.rlim_max);
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
 /// Takes every privilege from this process, so that even a superuser meets the permissions of a file as its owner does.
 bool DropPrivileges() {
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
@@ -117,6 +132,9 @@ TEST_F(Saves, ADamagedFileIsSetAsideAndTheGameStartsAfresh) {
         std::filesystem::resize_file(file(), aside == std::string(".damaged") ? 5000 : 50);
         EXPECT_FALSE(Has("long"));
         EXPECT_TRUE(std::filesystem::exists(file() + aside));
+        EXPECT_THAT(TakeNotices(),
+                    testing::ElementsAre(
+                        fmt::format("Your save was damaged and kept aside as save.db{}; a new game starts.", aside)));
     }
     EXPECT_TRUE(Logged("damaged"));
 }
@@ -124,20 +142,51 @@ TEST_F(Saves, ADamagedFileIsSetAsideAndTheGameStartsAfresh) {
 TEST_F(Saves, AFullDiskIsReportedOnceAndKeepsTheLastGoodSave) {
     SetInt("coins", 1);
     Step();
-    rlimit original{};
-    getrlimit(RLIMIT_FSIZE, &original);
-    const rlimit full{40000, original.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
+    LimitFileSize(40000);
     SetInt("coins", 2);
     SetText("long", std::string(100000, 'x'));
     RunFor(12);
     EXPECT_EQ(GetInt("coins"), 2);
+    EXPECT_THAT(TakeNotices(), testing::ElementsAre("Progress cannot be saved while the disk is full."));
     Relaunch();
-    setrlimit(RLIMIT_FSIZE, &original);
+    LimitFileSize(RLIM_INFINITY);
 
     EXPECT_EQ(TakeErrors().size(), 1u);
     EXPECT_EQ(GetInt("coins"), 1);
+}
+
+// Whether the disk was full from the start, with or without a save on it, or filled in play, the progress is written
+// once there is room.
+TEST_F(Saves, AFullDiskIsWrittenAgainOnceThereIsRoom) {
+    enum Start { kFullWithoutASave, kFullWithASave, kRoomy };
+    for (const Start start : {kFullWithoutASave, kFullWithASave, kRoomy}) {
+        SCOPED_TRACE(start);
+        std::filesystem::remove_all(path());
+        std::filesystem::create_directories(path());
+        if (start == kFullWithASave) {
+            Relaunch();
+            SetInt("level", 4);
+            Relaunch();
+        }
+        if (start != kRoomy) LimitFileSize(0);
+        Relaunch();
+        EXPECT_EQ(GetInt("level"), start == kFullWithASave ? 4 : 0);
+        SetInt("coins", 1);
+        Step();
+        LimitFileSize(0);
+        SetText("long", std::string(100000, 'x'));
+        RunFor(100);
+        LimitFileSize(RLIM_INFINITY);
+        SetInt("coins", 2);
+        RunFor(60);
+        EXPECT_EQ(TakeErrors().size(), 1u);
+        EXPECT_EQ(TakeNotices().size(), 1u);
+
+        Relaunch();
+        EXPECT_EQ(GetInt("coins"), 2);
+        EXPECT_EQ(GetText("long").size(), 100000u);
+        EXPECT_EQ(GetInt("level"), start == kFullWithASave ? 4 : 0);
+    }
 }
 
 TEST_F(Saves, NumbersBeyondWhatTheGameHoldsReadAsTheNearestOnes) {
@@ -173,7 +222,10 @@ TEST_F(Saves, AFolderThatCannotBeWrittenStillShowsItsSave) {
         SetInt("coins", 8);
         RunFor(6);
         const std::vector<std::string> errors = TakeErrors();
-        _exit(isShown && errors.size() == 1 && errors[0].find("cannot be saved") != std::string::npos ? 0 : 1);
+        const std::vector<std::string> notices = TakeNotices();
+        const bool isTold = notices.size() == 1 && notices[0].starts_with("Progress cannot be saved: ");
+        _exit(isShown && isTold && errors.size() == 1 && errors[0].find("cannot be saved") != std::string::npos ? 0
+                                                                                                                : 1);
     }
     int status = 0;
     waitpid(reader, &status, 0);
@@ -203,6 +255,8 @@ TEST_F(Saves, ASecondCopyOnTheSameFolderSaysSoAndWritesNothing) {
     firstHasSaved.Await();
     Relaunch();
     EXPECT_EQ(GetInt("coins"), 10);
+    EXPECT_THAT(TakeNotices(),
+                testing::ElementsAre("Progress cannot be saved: another copy of the game is using this save."));
     secondHasRead.Give();
     firstHasSavedAgain.Await();
     SetInt("coins", GetInt("coins") + 1);
@@ -226,6 +280,7 @@ TEST_F(Saves, AFolderThatCannotBeMadeStillLetsTheGameRun) {
     RunFor(6);
     EXPECT_EQ(GetInt("coins"), 3);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("cannot be saved")));
+    EXPECT_THAT(TakeNotices(), testing::ElementsAre(testing::StartsWith("Progress cannot be saved: ")));
 }
 
 }  // namespace
