@@ -285,6 +285,30 @@ TEST_F(SavedTables, SoundAndVibrationObeyTheirSwitches) {
     EXPECT_EQ(Use<Haptics>().playCount, 1);
 }
 
+TEST_F(SavedTables, AutoFireHeldOffByTheGameKeepsThePlayersChoiceSavedAndComesBackWhenEveryHolderLetsGo) {
+    using namespace ShootingConstants;
+    int ball = 0, runner = 0;
+    setAutoFire(true);
+    holdAutoFireOff(&ball);
+    holdAutoFireOff(&ball);
+    holdAutoFireOff(&runner);
+    EXPECT_FALSE(isAutoFire());
+    EXPECT_EQ(Preferences::GetInt("AUTOFIRE"), 1);
+    letGoOfAutoFire(&ball);
+    EXPECT_FALSE(isAutoFire()) << "the runner still holds it";
+    letGoOfAutoFire(&runner);
+    EXPECT_TRUE(isAutoFire());
+
+    // The player's switch, pressed during a hold, is the player's choice from then on.
+    holdAutoFireOff(&ball);
+    setAutoFire(!isAutoFire());
+    EXPECT_TRUE(isAutoFire());
+    setAutoFire(!isAutoFire());
+    letGoOfAutoFire(&ball);
+    EXPECT_FALSE(isAutoFire());
+    EXPECT_EQ(Preferences::GetInt("AUTOFIRE"), 0);
+}
+
 TEST(HelperMethods, CountsAreShortenedForLabels) {
     const std::pair<int, const char*> cases[] = {
         {0, "0"},           {-200, "-200"},    {9999, "9,999"},   {-20000, "-20,000"},

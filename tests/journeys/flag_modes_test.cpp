@@ -255,6 +255,16 @@ TEST_F(FlagRun, TheFirstRunsCoachLeadsTheWayAndHandsAutoFireBack) {
     EXPECT_TRUE(ShootingConstants::isAutoFire());
 }
 
+TEST_F(FlagRun, AGameKilledWhileTheCoachRunsStartsAgainWithThePlayersAutoFire) {
+    StartRunning(Save().With("FlagCaptureActvityTutorial", 0));
+    WaitUntil([] { return Find<TransitionMovePath>() && Find<TransitionMovePath>()->startMovement(); });
+    Wait(1);
+    EXPECT_FALSE(ShootingConstants::isAutoFire());
+    game().Kill();
+    Wait(0.1f);
+    EXPECT_TRUE(ShootingConstants::isAutoFire());
+}
+
 TEST_F(FlagRun, SwipesAndButtonsChangeOneLaneAtATime) {
     StartRunning();
     for (const auto& hazard : FindAll<HitEffectTrigger>()) hazard->object().SetActive(false);

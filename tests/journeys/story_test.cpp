@@ -90,6 +90,20 @@ protected:
         UntilStep("GAMEPLAY");
     }
 
+    /// Kills rivals until one is left and plays until the player's shot at it becomes the slow ball.
+    void UntilTheSlowBall() {
+        const Kelvro::SlowMotion& slowMotion = *Kelvro::SlowMotion::current;
+        int frames = 0;
+        game().WaitUntil(
+            [&] {
+                if (slowMotion.shouldDoSlowmoBullet) return true;
+                if (++frames % 30 == 0) KillOneRival();
+                return false;
+            },
+            "one rival left", 60);
+        PlayUntil([] { return Kelvro::SlowMotion::IsPlaying(); }, 60, true);
+    }
+
     void WinAtOnce() {
         game().WaitUntil(
             [] {
@@ -336,16 +350,7 @@ TEST_F(Story, TheIconsOfTheCarriedGunsArePreparedWhileTheLevelLoads) {
 
 TEST_F(Story, TheLastRivalIsTakenByTheSlowBallInSlowTimeAndTheAutoFireChoiceOutlastsIt) {
     StartFight(2);
-    const Kelvro::SlowMotion& slowMotion = *Kelvro::SlowMotion::current;
-    int frames = 0;
-    game().WaitUntil(
-        [&] {
-            if (slowMotion.shouldDoSlowmoBullet) return true;
-            if (++frames % 30 == 0) KillOneRival();
-            return false;
-        },
-        "one rival left", 60);
-    PlayUntil([] { return Kelvro::SlowMotion::IsPlaying(); }, 60, true);
+    UntilTheSlowBall();
     const Slowmo::SlowmoBulletFollower& ball = *Find<Slowmo::SlowmoBulletFollower>();
     Wait(0.1f);
     EXPECT_LT(Time::scale(), 0.1f);
@@ -362,6 +367,22 @@ TEST_F(Story, TheLastRivalIsTakenByTheSlowBallInSlowTimeAndTheAutoFireChoiceOutl
     Tap("OnContinue");
     UntilStep("GAMEPLAY");
     EXPECT_TRUE(ShootingConstants::isAutoFire());
+}
+
+// The slow ball holds auto fire off until the level is left. A phone call in flight, or at the win menu that follows,
+// must not leave it off in every later level.
+TEST_F(Story, AGameKilledWhileTheSlowBallHoldsAutoFireOffStartsAgainWithThePlayersChoice) {
+    for (const bool isAtWinMenu : {false, true}) {
+        SCOPED_TRACE(isAtWinMenu ? "at the win menu" : "in flight");
+        StartFight(2);
+        UntilTheSlowBall();
+        Wait(0.5f);
+        if (isAtWinMenu) UntilMenu("Story_Win");
+        EXPECT_FALSE(ShootingConstants::isAutoFire());
+        game().Kill();
+        Wait(0.1f);
+        EXPECT_TRUE(ShootingConstants::isAutoFire());
+    }
 }
 
 TEST_F(Story, AnAirStrikeKillsEveryoneAfterItsAdvertAndGivesTheControlsBack) {

@@ -44,25 +44,25 @@ AutoFire::Sighting AutoFire::Look() const {
 }
 
 void AutoFireController::onAutoFire() {
-    Switch(!ShootingConstants::isAutoFire());
+    ShootingConstants::setAutoFire(!ShootingConstants::isAutoFire());
+    Refresh();
 }
 
 void AutoFireController::turnOffAutoFire() {
-    if (!choiceBefore_) choiceBefore_ = ShootingConstants::isAutoFire();
-    Switch(false);
+    ShootingConstants::holdAutoFireOff(this);
+    Refresh();
 }
 
 void AutoFireController::OnDestroy() {
-    if (choiceBefore_.value_or(false) && !ShootingConstants::isAutoFire()) ShootingConstants::setAutoFire(true);
+    ShootingConstants::letGoOfAutoFire(this);
 }
 
-void AutoFireController::Switch(bool on) {
-    ShootingConstants::setAutoFire(on);
+void AutoFireController::Refresh() {
     ShowSetting();
     const Ref<HudManager> hud = object().Get<HudManager>();
     if (hud && hud->playerControlsManager) hud->playerControlsManager->setupControls();
     const Ref<ThirdPersonController> controller = Find<ThirdPersonController>();
-    if (controller && !on) controller->FireInput = false;
+    if (controller && !ShootingConstants::isAutoFire()) controller->FireInput = false;
 }
 
 void AutoFireController::ShowSetting() {

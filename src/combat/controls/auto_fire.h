@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/core/behaviour.h"
 #include "engine/ui/sprite.h"
 
@@ -44,16 +42,15 @@ public:
     ui::Sprite offImage;
 
     void onAutoFire();
-    /// For the last kill. The player's own choice is saved again when the level is left.
+    /// For the last kill: holds auto fire off until the HUD goes, and leaves the player's saved choice alone.
     void turnOffAutoFire();
 
 private:
     void OnEnable() override { ShowSetting(); }
     void OnDestroy() override;
-    void Switch(bool on);
+    /// The picture, the controls and the trigger, after auto fire has changed.
+    void Refresh();
     void ShowSetting();
-
-    std::optional<bool> choiceBefore_;
 };
 
 }  // namespace zv::Vantor

@@ -1,5 +1,7 @@
 #include "foundation/settings/shooting_constants.h"
 
+#include <set>
+
 #include "foundation/settings/saved_flag.h"
 #include "foundation/settings/saved_setting.h"
 
@@ -14,15 +16,26 @@ constexpr float kDefaultSensitivity = 0.2f;
 constexpr float kLeastSensitivity = 0;
 constexpr float kMostSensitivity = 1;
 
+Global<std::set<const void*>> autoFireHolders;
+
 }  // namespace
 
 bool isAutoFire() {
-    return kAutoFire.Get();
+    return kAutoFire.Get() && autoFireHolders->empty();
 }
 
 void setAutoFire(bool target) {
     previousAutoFireState = isAutoFire();
+    autoFireHolders->clear();
     kAutoFire.Set(target);
+}
+
+void holdAutoFireOff(const void* holder) {
+    autoFireHolders->insert(holder);
+}
+
+void letGoOfAutoFire(const void* holder) {
+    autoFireHolders->erase(holder);
 }
 
 void SetAutoFireToPreviousState() {

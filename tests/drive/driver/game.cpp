@@ -1,7 +1,11 @@
 #include "drive/driver/game.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "content/scenes/scenes.h"
 #include "drive/driver/observations.h"
+#include "engine/core/files.h"
 #include "engine/platform/device.h"
 #include "engine/platform/outside/house_adverts.h"
 #include "engine/platform/window.h"
@@ -11,6 +15,7 @@ namespace zv::drive {
 namespace {
 
 using namespace std::chrono;
+namespace fs = std::filesystem;
 
 constexpr Time::WallTime kDefaultLaunchTime = local_days(year(2027) / January / 4) + hours(12);
 
@@ -46,6 +51,20 @@ void Game::Quit() {
 
 void Game::Relaunch(milliseconds later) {
     Quit();
+    *options_.world.wallClock += later;
+    Launch();
+}
+
+void Game::Kill(milliseconds later) {
+    // Between frames the save and its write-ahead log hold every commit, so a copy of the two is what a kill leaves.
+    const fs::path folder = options_.world.dataDirectory;
+    std::vector<std::pair<fs::path, std::string>> kept;
+    for (const char* name : {"save.db", "save.db-wal"}) {
+        if (std::optional<std::string> bytes = ReadFile((folder / name).string())) kept.emplace_back(name, *bytes);
+    }
+    Quit();
+    for (const char* name : {"save.db", "save.db-wal", "save.db-shm"}) fs::remove(folder / name);
+    for (const auto& [name, bytes] : kept) std::ofstream(folder / name, std::ios::binary) << bytes;
     *options_.world.wallClock += later;
     Launch();
 }

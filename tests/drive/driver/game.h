@@ -54,6 +54,9 @@ public:
     void Quit();
     /// Quits and launches again on the same save, that much later.
     void Relaunch(std::chrono::milliseconds later = {});
+    /// As `Relaunch`, but the game is killed rather than quit: the save holds what the last frame committed, and
+    /// nothing that the scenes would have written on their way out.
+    void Kill(std::chrono::milliseconds later = {});
 
     /// Runs one frame, unless the game has asked to quit.
     void Step();

@@ -48,16 +48,13 @@ Sequence LaneRunner::StopMovement(float wait) {
 
 void TransitionMovePath::startTransitionPath() {
     SetPointsYAxis();
-    // A second start must not take the runner's own "off" for the player's setting.
-    if (!autoFireBefore_) autoFireBefore_ = ShootingConstants::isAutoFire();
-    if (ShootingConstants::isAutoFire()) ShootingConstants::setAutoFire(false);
+    ShootingConstants::holdAutoFireOff(this);
     SetOff();
 }
 
 void TransitionMovePath::OnDisable() {
-    // However the runner goes (its scene closing included), the player keeps the auto fire that was chosen.
-    const std::optional<bool> before = std::exchange(autoFireBefore_, std::nullopt);
-    if (before && !ShootingConstants::isAutoFire()) ShootingConstants::setAutoFire(*before);
+    // However the runner goes, its scene closing included.
+    ShootingConstants::letGoOfAutoFire(this);
 }
 
 void TransitionMovePath::SetPointsYAxis() {

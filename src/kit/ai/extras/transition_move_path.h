@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -59,8 +58,7 @@ public:
     /// How far one lane lies from the next.
     float laneWidth = 5;
 
-    /// Switches the saved auto fire off while the runner is about: it comes back on when the runner goes, unless
-    /// something has put it back already.
+    /// Holds auto fire off while the runner is about; the player's saved choice is left alone.
     void startTransitionPath() override;
     void SetPlayerMovement() override;
     /// One lane to the left for -1, or to the right for 1.
@@ -72,9 +70,6 @@ private:
     void OnDisable() override;
     void OnUpdate() override { FollowRoute(); }
     void SetPointsYAxis();
-
-    /// What the runner found, while it holds auto fire off.
-    std::optional<bool> autoFireBefore_;
 };
 
 }  // namespace zv
