@@ -12,11 +12,19 @@ void CameraObjectFader::OnUpdate() {
     if (target_.Object) FindObstructions();
     for (FadedObject& faded : faded_) {
         const float wanted = WantedOpacity(faded);
-        const bool isAtOnce = faded.isInTheWay && target_.isInside && faded.object == target_.Object;
+        // A crowded object goes out at once, as even a fading copy of it would fill the view; it comes back gently.
+        const bool isAtOnce = faded.isInTheWay && faded.object == target_.Object;
         const float opacity = isAtOnce ? 0 : MoveTowards(faded.opacity, wanted, Speed * Time::delta());
         if (!Fade(faded, opacity)) faded.object = nullptr;
     }
     std::erase_if(faded_, [](const FadedObject& faded) { return !faded.object; });
+}
+
+void CameraObjectFader::SetFadeTarget(FadeTarget target) {
+    target_ = target;
+    if (!target_.isCrowding || !target_.Object) return;
+    MarkInTheWay(target_.Object);
+    Fade(*std::ranges::find(faded_, target_.Object, &FadedObject::object), 0);
 }
 
 void CameraObjectFader::OnDisable() {

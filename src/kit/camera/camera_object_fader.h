@@ -7,13 +7,11 @@
 namespace zv::Kelvro {
 
 struct FadeTarget {
-    /// Faded right out, and only while `isCrowding`.
+    /// Hidden at once, and only while `isCrowding`.
     Ref<zv::Object> Object;
     Vec3 Position{0};
     /// The camera is so near that the object would fill the view.
     bool isCrowding = false;
-    /// Nearer still: the lens would cut into the object, which is then hidden outright and at once.
-    bool isInside = false;
 };
 
 /// Makes what stands between its camera and a point see-through, and tells it "OnFade" and "OnUnfade".
@@ -24,7 +22,8 @@ public:
     /// The opacity of a fully faded object.
     float Transparency = 0.1f;
 
-    void SetFadeTarget(FadeTarget target) { target_ = target; }
+    /// A crowding object is hidden at once, in the frame that the camera comes so near, before it is drawn.
+    void SetFadeTarget(FadeTarget target);
 
 private:
     struct FadedObject {
