@@ -11,6 +11,7 @@
 #include "foundation/settings/tutorial_constants.h"
 #include "kit/actors/actor.h"
 #include "kit/actors/alerts.h"
+#include "kit/camera/camera_object_fader.h"
 #include "kit/camera/crosshair.h"
 #include "kit/camera/third_person_camera.h"
 #include "kit/common/util.h"
@@ -422,6 +423,28 @@ TEST_F(PlayerTest, WhoeverStepsInFrontOfTheCameraFades) {
     mate.SetPosition({5, 0, 5});
     RunFor(1);
     EXPECT_EQ(mate.GetInTree<Model>()->opacity, 1);
+}
+
+// A ragdoll or a balloon figure that comes up beside the lens would fill the view: it is gone in that very frame, and
+// back once it has moved off.
+TEST_F(PlayerTest, WhatKeepsOutOfTheLensGoesTheMomentItComesNear) {
+    RunFor(1);
+    const auto beside = [&](float aside) {
+        Vec3 at = camera.object().PointToWorld({-aside, 0, 0.3f});
+        at.y = 0;
+        return at;
+    };
+    Object& flier = arena.AddPuppet(beside(2.5f))->object();
+    flier.Get<CharacterMotor>()->SetEnabled(false);
+    flier.Add<KeepsOutOfTheLens>();
+    RunFor(0.5f);
+    EXPECT_EQ(flier.GetInTree<Model>()->opacity, 1) << "2.5 m aside";
+    flier.SetPosition(beside(0.8f));
+    Step();
+    EXPECT_EQ(flier.GetInTree<Model>()->opacity, 0) << "0.8 m aside";
+    flier.SetPosition(beside(2.5f));
+    RunFor(1);
+    EXPECT_EQ(flier.GetInTree<Model>()->opacity, 1);
 }
 
 TEST_F(PlayerTest, TakesCoverByWalkingInAndKeepsToItsOpenSide) {

@@ -14,7 +14,12 @@ struct FadeTarget {
     bool isCrowding = false;
 };
 
-/// Makes what stands between its camera and a point see-through, and tells it "OnFade" and "OnUnfade".
+/// On something that flies or is carried about the level, such as a ragdoll: the camera's fader hides it while it comes
+/// so near the lens that it would fill the view.
+class KeepsOutOfTheLens : public Behaviour<KeepsOutOfTheLens> {};
+
+/// Makes what stands between its camera and a point see-through, and tells it "OnFade" and "OnUnfade". What crowds the
+/// lens goes right out instead: the target when the camera says so, and anything that `KeepsOutOfTheLens`.
 class CameraObjectFader : public Behaviour<CameraObjectFader> {
 public:
     /// Opacity a second.
@@ -22,7 +27,8 @@ public:
     /// The opacity of a fully faded object.
     float Transparency = 0.1f;
 
-    /// A crowding object is hidden at once, in the frame that the camera comes so near, before it is drawn.
+    /// Once the camera is placed. What crowds it is hidden at once, in the frame that the camera comes so near, before
+    /// it is drawn.
     void SetFadeTarget(FadeTarget target);
 
 private:
@@ -30,12 +36,14 @@ private:
         Ref<Object> object;
         float opacity = 1;
         bool isInTheWay = true;
+        bool isCrowding = false;
     };
 
     void OnUpdate() override;
     void OnDisable() override;
     void FindObstructions();
-    void MarkInTheWay(Ref<Object> obstruction);
+    void FindCrowding();
+    FadedObject& MarkInTheWay(Ref<Object> obstruction);
     float WantedOpacity(const FadedObject& faded) const;
     /// False once the object is back to normal.
     static bool Fade(FadedObject& faded, float opacity);
