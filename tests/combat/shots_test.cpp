@@ -10,6 +10,7 @@
 #include "combat/pickups/pickable_manager.h"
 #include "combat/pickups/weapon_pickable.h"
 #include "content/templates/pickups.h"
+#include "engine/animation/humanoid.h"
 #include "engine/core/pools.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -64,6 +65,27 @@ TEST_F(ShotsTest, EverySecondBallPaintsAndEveryBallOfADragonLevel) {
     level().isDragonMode = true;
     for (int i = 0; i < 4; ++i) DropBall(Ahead(12, 3.0f * i));
     EXPECT_EQ(Use<Paint>().splatCount(), 7);
+}
+
+// A rival knocked out at close range beside the player falls away along the shot, out of the view, and not sideways,
+// away from the player's feet, where it would sweep across the camera.
+TEST_F(ShotsTest, ARivalShotCloseBesideThePlayerFallsAwayFromTheCamera) {
+    Begin();
+    MotorOf(player()).EquippedWeapon().Gun()->Damage = 5000;
+    const Object& eye = *level().gameplayCamera;
+    for (const float aside : {1.3f, -1.3f}) {
+        const Vec3 ahead = Normalized(Flat(eye.forward()));
+        Object& rival = AddDummy(player().position() + ahead * 0.6f + Cross(kUp, ahead) * aside);
+        const Vec3 spot = FindBone(rival, Bone::Head)->position();
+        ShootOnceAt(spot);
+        const Vec3 sight = Normalized(Flat(spot - eye.position()));
+        RunFor(1);
+        ASSERT_FALSE(MotorOf(rival).IsAlive) << aside;
+        const Vec3 fall = Flat(FindBone(HealthOf(rival).fallenBody(), Bone::Head)->position() - spot);
+        EXPECT_GT(Dot(Normalized(fall), sight), 0.9f) << aside << " m aside: fell " << fall.x << ", " << fall.z;
+        Destroy(rival);
+        RunFor(0.2f);
+    }
 }
 
 TEST_F(ShotsTest, AShotBarrelKnocksOutEveryRivalInReachAndSparesThePlayer) {

@@ -11,12 +11,14 @@
 #include "foundation/settings/tutorial_constants.h"
 #include "kit/actors/actor.h"
 #include "kit/actors/alerts.h"
+#include "kit/camera/camera_object_fader.h"
 #include "kit/camera/crosshair.h"
 #include "kit/camera/third_person_camera.h"
 #include "kit/common/util.h"
 #include "kit/control/third_person_controller.h"
 #include "kit/cover/cover.h"
 #include "kit/grenades/grenade.h"
+#include "kit/health/body_part_health.h"
 #include "kit/stand_ins.h"
 #include "kit/weapons/gun.h"
 #include "support/game/fight_arena.h"
@@ -74,6 +76,21 @@ protected:
     Gun& gun() const { return *motor.ActiveWeapon().Gun().As<Gun>(); }
     Camera& lens() const { return *camera.object().Get<Camera>(); }
     Crosshair& crosshair() const { return *camera.object().Get<Crosshair>(); }
+
+    /// Whether the player's own body is the first thing on the line through the crosshair, or the lens is within it.
+    bool SeesOnlyThePlayer() const {
+        const Object& eye = camera.object();
+        const auto isBody = [](const Collider& shape) {
+            return !shape.isTrigger() || shape.object().Get<BodyPartHealth>();
+        };
+        for (const Ref<Collider>& shape : motor.object().GetAllInTree<Collider>()) {
+            if (isBody(*shape) && Distance(shape->ClosestPoint(eye.position()), eye.position()) < 1e-4f) return true;
+        }
+        std::vector<RayHit> hits;
+        CastRayAll(hits, eye.position(), eye.forward(), 100, kAllLayers, Triggers::Include);
+        const auto first = std::ranges::find_if(hits, [&](const RayHit& hit) { return isBody(*hit.collider); });
+        return first != hits.end() && first->object().IsWithin(motor.object());
+    }
 
     FightArena arena;
     CharacterMotor& motor;
@@ -173,7 +190,7 @@ TEST_P(EitherHandsTest, BallsLandUnderTheCrosshairAndHeadsCountDouble) {
     }
 }
 
-TEST_P(EitherHandsTest, TheCameraNeverPassesThroughAWall) {
+TEST_P(EitherHandsTest, TheCameraNeverPassesThroughAWallNorLooksThroughThePlayer) {
     for (const float side : {-1.0f, 1.0f}) {
         arena.AddBlock({side * 1.5f, 0, 0}, {0.2f, 3, 8});
         arena.AddBlock({0, 0, side * 4}, {3, 3, 0.2f});
@@ -192,6 +209,7 @@ TEST_P(EitherHandsTest, TheCameraNeverPassesThroughAWall) {
         for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)}) {
             ASSERT_FALSE(CastLine(eye, lens().ViewportRay(corner).origin, Layers::Geometry)) << "frame " << frame;
         }
+        ASSERT_FALSE(SeesOnlyThePlayer()) << "frame " << frame << ", " << camera.State();
     }
 }
 
@@ -215,8 +233,8 @@ TEST_F(PlayerTest, AWallAtTheBackKeepsTheHelmetOnScreen) {
 }
 
 // With its back to a wall the camera still finds room beside the helmet, and the player stays solid; only in a corner,
-// with walls behind and on the camera's side, is there none, and the player goes: at once when the lens would cut into
-// him, and never to a ghost that would fill the view.
+// with walls behind and on the camera's side, is there none, and the player goes at once, never through a ghost that
+// would fill the view.
 TEST_F(PlayerTest, OnlyACornerLeavesNoRoomOutsideThePlayer) {
     const auto opacities = [&] {
         std::set<float> seen;
@@ -229,7 +247,7 @@ TEST_F(PlayerTest, OnlyACornerLeavesNoRoomOutsideThePlayer) {
         int frames;
         float opacity;
     };
-    for (const Case& what : {Case{0.6f, false, 60, 1}, Case{0.6f, true, 2, 0}, Case{0.7f, true, 60, 0}}) {
+    for (const Case& what : {Case{0.6f, false, 60, 1}, Case{0.6f, true, 2, 0}, Case{0.7f, true, 2, 0}}) {
         std::vector<Ref<Object>> walls{arena.AddBlock(position() - kForward * what.wallsAt, {6, 3, 0.4f})};
         if (what.isCorner) walls.push_back(arena.AddBlock(position() + kRight * what.wallsAt, {0.4f, 3, 6}));
         Step(what.frames);
@@ -405,6 +423,28 @@ TEST_F(PlayerTest, WhoeverStepsInFrontOfTheCameraFades) {
     mate.SetPosition({5, 0, 5});
     RunFor(1);
     EXPECT_EQ(mate.GetInTree<Model>()->opacity, 1);
+}
+
+// A ragdoll or a balloon figure that comes up beside the lens would fill the view: it is gone in that very frame, and
+// back once it has moved off.
+TEST_F(PlayerTest, WhatKeepsOutOfTheLensGoesTheMomentItComesNear) {
+    RunFor(1);
+    const auto beside = [&](float aside) {
+        Vec3 at = camera.object().PointToWorld({-aside, 0, 0.3f});
+        at.y = 0;
+        return at;
+    };
+    Object& flier = arena.AddPuppet(beside(2.5f))->object();
+    flier.Get<CharacterMotor>()->SetEnabled(false);
+    flier.Add<KeepsOutOfTheLens>();
+    RunFor(0.5f);
+    EXPECT_EQ(flier.GetInTree<Model>()->opacity, 1) << "2.5 m aside";
+    flier.SetPosition(beside(0.8f));
+    Step();
+    EXPECT_EQ(flier.GetInTree<Model>()->opacity, 0) << "0.8 m aside";
+    flier.SetPosition(beside(2.5f));
+    RunFor(1);
+    EXPECT_EQ(flier.GetInTree<Model>()->opacity, 1);
 }
 
 TEST_F(PlayerTest, TakesCoverByWalkingInAndKeepsToItsOpenSide) {

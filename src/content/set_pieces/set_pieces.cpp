@@ -8,6 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/virtual_camera.h"
+#include "kit/camera/camera_object_fader.h"
 #include "modes/dragon/dragon_parts.h"
 #include "modes/set_pieces/balloon_escape.h"
 #include "modes/set_pieces/snake_eating.h"
@@ -100,6 +101,8 @@ Ref<Object> BuildBalloonFigure() {
     puff->SetActive(false);
     puff->SetParent(root, Keep::LocalPose);
     root->Add<Animator>(kFlight);
+    // It rises from wherever the body fell, which may be beside the camera.
+    root->Add<Kelvro::KeepsOutOfTheLens>();
 
     const Ref<BalloonSounds> sounds = root->Add<BalloonSounds>();
     sounds->balloonEscape = LoadSound("balloonEscape");

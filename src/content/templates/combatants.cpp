@@ -21,6 +21,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "foundation/catalogue/weapon_inventory.h"
+#include "kit/camera/camera_object_fader.h"
 #include "kit/common/layers.h"
 #include "kit/control/third_person_input.h"
 #include "kit/health/character_health.h"
@@ -203,6 +204,8 @@ Ref<Object> BuildRagdoll() {
     // It stands in for a rival that was knocked out.
     Kelvro::ShowFace(*figure->FindDescendant("NPCBODY1")->Get<SkinnedModel>(), KnockedOutFace());
     figure->SetLayerOfTree(Layers::kCharacterLayer);
+    // Thrown about, it may fly at the camera.
+    figure->Add<Kelvro::KeepsOutOfTheLens>();
     Characters::PlayerRagDol& ragdoll = *figure->Add<Characters::PlayerRagDol>();
     for (const Limb& limb : kLimbs) ragdoll.bodies.push_back(Loosen(*figure, limb));
     return figure;

@@ -6,17 +6,50 @@
 #include "kit/common/scratch.h"
 
 namespace zv::Kelvro {
+namespace {
+
+/// Metres from the lens to the nearest of its parts' boxes within which a thing that keeps out of the lens is hidden.
+constexpr float kLensRoom = 1;
+
+float DistanceToModels(const Object& thing, Vec3 point) {
+    float nearest = kInfinity;
+    for (const Ref<Model>& model : thing.GetAllInTree<Model>()) {
+        const Bounds box = model->WorldBounds();
+        nearest = std::min(nearest, Distance(point, glm::clamp(point, box.min, box.max)));
+    }
+    return nearest;
+}
+
+}  // namespace
 
 void CameraObjectFader::OnUpdate() {
-    for (FadedObject& faded : faded_) faded.isInTheWay = false;
+    for (FadedObject& faded : faded_) faded.isInTheWay = faded.isCrowding = false;
     if (target_.Object) FindObstructions();
+    FindCrowding();
     for (FadedObject& faded : faded_) {
         const float wanted = WantedOpacity(faded);
-        const bool isAtOnce = faded.isInTheWay && target_.isInside && faded.object == target_.Object;
-        const float opacity = isAtOnce ? 0 : MoveTowards(faded.opacity, wanted, Speed * Time::delta());
+        // A crowding object goes out at once, as even a fading copy of it would fill the view; it comes back gently.
+        const float opacity = faded.isCrowding ? 0 : MoveTowards(faded.opacity, wanted, Speed * Time::delta());
         if (!Fade(faded, opacity)) faded.object = nullptr;
     }
     std::erase_if(faded_, [](const FadedObject& faded) { return !faded.object; });
+}
+
+void CameraObjectFader::SetFadeTarget(FadeTarget target) {
+    target_ = target;
+    for (FadedObject& faded : faded_) faded.isCrowding = false;
+    FindCrowding();
+    for (FadedObject& faded : faded_) {
+        if (faded.isCrowding) Fade(faded, 0);
+    }
+}
+
+void CameraObjectFader::FindCrowding() {
+    if (target_.isCrowding && target_.Object) MarkInTheWay(target_.Object).isCrowding = true;
+    const Vec3 eye = object().position();
+    for (const Ref<KeepsOutOfTheLens>& thing : FindAll<KeepsOutOfTheLens>()) {
+        if (DistanceToModels(thing->object(), eye) < kLensRoom) MarkInTheWay(thing->object()).isCrowding = true;
+    }
 }
 
 void CameraObjectFader::OnDisable() {
@@ -33,22 +66,20 @@ void CameraObjectFader::FindObstructions() {
     for (const RayHit& hit : *hits) {
         if (!hit.object().IsWithin(*target_.Object)) MarkInTheWay(hit.object());
     }
-    if (target_.isCrowding) MarkInTheWay(target_.Object);
 }
 
-void CameraObjectFader::MarkInTheWay(Ref<Object> obstruction) {
+CameraObjectFader::FadedObject& CameraObjectFader::MarkInTheWay(Ref<Object> obstruction) {
     if (const auto known = std::ranges::find(faded_, obstruction, &FadedObject::object); known != faded_.end()) {
         known->isInTheWay = true;
-    } else {
-        faded_.push_back({obstruction});
-        obstruction->Send(Msg::OnFade);
+        return *known;
     }
+    obstruction->Send(Msg::OnFade);
+    return faded_.emplace_back(FadedObject{obstruction});
 }
 
-// The crowded object itself goes right out: a ghost of it would fill the view.
 float CameraObjectFader::WantedOpacity(const FadedObject& faded) const {
     if (!faded.isInTheWay) return 1;
-    return faded.object == target_.Object ? 0 : Transparency;
+    return faded.isCrowding ? 0 : Transparency;
 }
 
 bool CameraObjectFader::Fade(FadedObject& faded, float opacity) {

@@ -7,16 +7,19 @@
 namespace zv::Kelvro {
 
 struct FadeTarget {
-    /// Faded right out, and only while `isCrowding`.
+    /// Hidden at once, and only while `isCrowding`.
     Ref<zv::Object> Object;
     Vec3 Position{0};
     /// The camera is so near that the object would fill the view.
     bool isCrowding = false;
-    /// Nearer still: the lens would cut into the object, which is then hidden outright and at once.
-    bool isInside = false;
 };
 
-/// Makes what stands between its camera and a point see-through, and tells it "OnFade" and "OnUnfade".
+/// On something that flies or is carried about the level, such as a ragdoll: the camera's fader hides it while it comes
+/// so near the lens that it would fill the view.
+class KeepsOutOfTheLens : public Behaviour<KeepsOutOfTheLens> {};
+
+/// Makes what stands between its camera and a point see-through, and tells it "OnFade" and "OnUnfade". What crowds the
+/// lens goes right out instead: the target when the camera says so, and anything that `KeepsOutOfTheLens`.
 class CameraObjectFader : public Behaviour<CameraObjectFader> {
 public:
     /// Opacity a second.
@@ -24,19 +27,23 @@ public:
     /// The opacity of a fully faded object.
     float Transparency = 0.1f;
 
-    void SetFadeTarget(FadeTarget target) { target_ = target; }
+    /// Once the camera is placed. What crowds it is hidden at once, in the frame that the camera comes so near, before
+    /// it is drawn.
+    void SetFadeTarget(FadeTarget target);
 
 private:
     struct FadedObject {
         Ref<Object> object;
         float opacity = 1;
         bool isInTheWay = true;
+        bool isCrowding = false;
     };
 
     void OnUpdate() override;
     void OnDisable() override;
     void FindObstructions();
-    void MarkInTheWay(Ref<Object> obstruction);
+    void FindCrowding();
+    FadedObject& MarkInTheWay(Ref<Object> obstruction);
     float WantedOpacity(const FadedObject& faded) const;
     /// False once the object is back to normal.
     static bool Fade(FadedObject& faded, float opacity);

@@ -8,6 +8,7 @@
 #include "kit/common/scratch.h"
 #include "kit/common/util.h"
 #include "kit/control/third_person_controller.h"
+#include "kit/health/body_part_health.h"
 #include "kit/motor/character_motor.h"
 #include "kit/weapons/base_gun.h"
 
@@ -39,6 +40,11 @@ constexpr float kObstacleRate = 6;
 /// Metres of arm that the other shoulder must have over this one before the camera moves across, and back again.
 constexpr float kShoulderSwapMargin = 0.5f;
 constexpr float kScopeObstacleRate = 20;
+/// How far, and in what steps, the camera may move to see the crosshair's mark past the character.
+constexpr float kMostSightShift = 1;
+constexpr float kSightStep = 0.05f;
+/// Nearer than this to a shape counts as within it.
+constexpr float kWithin = 1e-4f;
 
 constexpr float kMinShake = 0.01f;
 constexpr float kMinShakeDistance = 0.1f;
@@ -54,9 +60,6 @@ constexpr float kHeadRadius = 0.15f;
 /// Metres from the line up the body to the middle of the helmet. Pushed this near by walls, the camera sees little but
 /// the character.
 constexpr float kCrowdingDistance = 0.5f;
-/// Nearer than this, as in a corner, the lens would cut into the character, and even its ghost would fill the view in
-/// pieces.
-constexpr float kInsideDistance = 0.35f;
 
 Ref<ThirdPersonCamera> MainPlayCamera() {
     const Ref<Camera> main = CameraManager::Main();
@@ -84,6 +87,22 @@ Vec3 Clearance(Vec3 position) {
         push += Normalized(away) * std::max(kObstacleRadius - Length(away), 0.0f);
     }
     return push;
+}
+
+/// Its solid shapes, and the triggers that stand for a part of it, such as its head.
+bool IsBodyShape(const Collider& shape) {
+    return !shape.isTrigger() || shape.object().Get<BodyPartHealth>();
+}
+
+/// Whether the character stands on the line from the eye to the mark, or the eye is within it.
+bool BlocksSight(const Object& character, Vec3 eye, Vec3 mark) {
+    for (const Ref<Collider>& shape : character.GetAllInTree<Collider>()) {
+        if (IsBodyShape(*shape) && Distance(shape->ClosestPoint(eye), eye) < kWithin) return true;
+    }
+    Scratch<RayHit> hits;
+    CastRayAll(*hits, eye, mark - eye, Distance(eye, mark), kAllLayers, Triggers::Include);
+    return std::ranges::any_of(
+        *hits, [&](const RayHit& hit) { return hit.object().IsWithin(character) && IsBodyShape(*hit.collider); });
 }
 
 }  // namespace
@@ -177,8 +196,31 @@ void ThirdPersonCamera::Place() {
     } else {
         obstacleFix_ = Util::Lerp(obstacleFix_, Vec3(0), kObstacleRate);
     }
+    if (Target && !wasScoped_) obstacleFix_ += SightPastTheCharacter(view.origin + obstacleFix_, view.At(kAimDistance));
     const Vec3 position = view.origin + obstacleFix_;
     object().SetPose(position, LookRotation(view.At(kAimDistance) - position) * Euler(shake_));
+}
+
+// Walls that push the camera in against the helmet can leave the character between the lens and the crosshair's mark,
+// so that the player aims at the back of his own head. The camera then moves the least that clears the line and that
+// the walls allow: up over him before it goes aside. The easing of the obstacle pull takes it back once the way is
+// clear.
+Vec3 ThirdPersonCamera::SightPastTheCharacter(Vec3 camera, Vec3 mark) const {
+    const Object& character = Target->object();
+    if (!BlocksSight(character, camera, mark)) return Vec3(0);
+    const Vec3 forward = Normalized(mark - camera);
+    const Vec3 right = Normalized(Cross(kUp, forward));
+    const Vec3 ways[] = {Cross(forward, right), kUp, right, -right};
+    for (float step = kSightStep; step <= kMostSightShift; step += kSightStep) {
+        for (const Vec3 way : ways) {
+            Vec3 moved = camera + way * step;
+            moved += Clearance(moved);
+            if (!CastLine(camera, moved, Layers::Geometry) && !BlocksSight(character, moved, mark)) {
+                return moved - camera;
+            }
+        }
+    }
+    return Vec3(0);
 }
 
 Vec3 ThirdPersonCamera::WallSlide(Ray view) const {
@@ -306,7 +348,7 @@ void ThirdPersonCamera::UpdateFader() {
                                  view.direction * kFadeBackOff;
     const Vec3 body = Target->object().position() + kUp * (Target->CurrentHeight() * kBodyInSight);
     const float nearness = Util::DistanceToSegment(view.origin, body, Target->Top() - kUp * kHeadRadius);
-    fader_->SetFadeTarget({Target->object(), point, nearness < kCrowdingDistance, nearness < kInsideDistance});
+    fader_->SetFadeTarget({Target->object(), point, nearness < kCrowdingDistance});
 }
 
 }  // namespace zv::Kelvro

@@ -96,6 +96,7 @@ private:
     Vec3 PullOfTheArm(Vec3 camera) const;
     Vec3 PullOverLowCover(Vec3 camera) const;
     Vec3 PullTowards(Vec3 pivot, Vec3 camera) const;
+    Vec3 SightPastTheCharacter(Vec3 camera, Vec3 mark) const;
     void UpdateShake();
     void UpdateFader();
 

@@ -26,10 +26,12 @@ constexpr int kOnPlayerMultiplier = 2;
 constexpr int kOnTeammateMultiplier = 4;
 constexpr int kOnRivalMultiplier = 6;
 
-/// Its attacker, else the way back along its normal: a blast's points at the barrel.
+/// The way back along its normal, else its attacker. A shot's normal runs back along its path, which for the player is
+/// the line from the camera through the crosshair, so that what it knocks over falls away from the view and never
+/// across it; a blast's points at the barrel.
 std::optional<Vec3> SourceOf(const Hit& hit) {
-    if (hit.Attacker) return hit.Attacker->position();
     if (hit.Normal != Vec3(0)) return hit.Position + hit.Normal;
+    if (hit.Attacker) return hit.Attacker->position();
     return std::nullopt;
 }
 

@@ -36,11 +36,20 @@ std::string Number(double value) {
     return std::isfinite(value) ? fmt::to_string(static_cast<float>(value)) : "null";
 }
 
+std::string WritePoint(Vec3 at) {
+    return List(std::array{at.x, at.y, at.z}, Number);
+}
+
 std::string WriteFighter(const FighterInfo& fighter) {
-    const Vec3 at = fighter.position;
-    return Record({{"position", List(std::array{at.x, at.y, at.z}, Number)},
+    return Record({{"position", WritePoint(fighter.position)},
                    {"health", Number(fighter.health)},
                    {"alive", fmt::to_string(fighter.alive)}});
+}
+
+std::string WriteCamera(const CameraInfo& camera) {
+    return Record({{"position", WritePoint(camera.position)},
+                   {"inside", fmt::to_string(camera.inside)},
+                   {"aim", camera.aim.empty() ? "null" : QuoteJson(camera.aim)}});
 }
 
 std::string WriteButton(const ui::ControlInfo& control) {
@@ -129,6 +138,7 @@ Members RunState(Game& game, const Words&) {
             {"timeScale", Number(Time::scale())},
             {"player", Player() ? WriteFighter(*Player()) : "null"},
             {"enemies", List(Enemies(), WriteFighter)},
+            {"camera", PlayCamera() ? WriteCamera(*PlayCamera()) : "null"},
             {"objects", Number(ObjectCount())},
             {"errors", fmt::to_string(game.errors().size())}};
 }

@@ -2,13 +2,17 @@
 
 #include <numeric>
 
+#include "combat/looks/ragdoll.h"
 #include "engine/core/scenes.h"
+#include "engine/physics/queries.h"
 #include "engine/platform/device.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "foundation/modes/mode_manager.h"
 #include "foundation/screens/popups_manager.h"
 #include "foundation/screens/scene_and_menu_manager.h"
 #include "kit/actors/actor.h"
+#include "kit/health/body_part_health.h"
 #include "kit/health/character_health.h"
 #include "services/adverts/loading_overlays.h"
 
@@ -24,6 +28,48 @@ void AddRunning(std::vector<std::string>& names) {
     for (const Ref<Overlay>& overlay : FindAll<Overlay>()) {
         if (overlay->running()) names.push_back(overlay->object().name());
     }
+}
+
+constexpr float kAimReach = 100;
+/// Nearer than this to a surface counts as on it, for shapes whose edges the question rounds.
+constexpr float kOnSurface = 1e-4f;
+
+/// Whose part a collider is: "player", "rival", "ragdoll" or "scenery".
+std::string OwnerOf(const Object& part) {
+    const Ref<Object> player = RunningMode() ? RunningMode()->player() : nullptr;
+    if (player && part.IsWithin(*player)) return "player";
+    for (const Object* at = &part; at; at = at->parent().get()) {
+        if (at->Get<Characters::PlayerRagDol>()) return "ragdoll";
+        if (at->Get<Kelvro::Actor>()) return "rival";
+    }
+    return "scenery";
+}
+
+/// Solid shapes, and the triggers that stand for a part of a body, such as a head.
+bool IsBody(const Collider& collider) {
+    return !collider.isTrigger() || collider.object().Get<Kelvro::BodyPartHealth>();
+}
+
+bool Contains(const Collider& collider, Vec3 point) {
+    return Distance(collider.ClosestPoint(point), point) < kOnSurface;
+}
+
+/// A ray misses the shapes that it starts in; the camera sees those first of all.
+std::vector<Ref<Collider>> ShapesAround(Vec3 point) {
+    std::vector<Ref<Collider>> found;
+    OverlapSphere(found, point, kOnSurface, kAllLayers, Triggers::Include);
+    std::erase_if(found, [&](const Ref<Collider>& shape) { return !IsBody(*shape) || !Contains(*shape, point); });
+    return found;
+}
+
+std::string AimOf(const Ray& line, const std::vector<Ref<Collider>>& around) {
+    for (const Ref<Collider>& shape : around) {
+        if (OwnerOf(shape->object()) == "player") return "player";
+    }
+    std::vector<RayHit> hits;
+    CastRayAll(hits, line.origin, line.direction, kAimReach, kAllLayers, Triggers::Include);
+    const auto first = std::ranges::find_if(hits, [](const RayHit& hit) { return IsBody(*hit.collider); });
+    return first == hits.end() ? "" : OwnerOf(first->object());
 }
 
 Timings Summarise(std::vector<double> times) {
@@ -82,6 +128,17 @@ std::vector<FighterInfo> Enemies() {
         if (actor && actor->Side != Kelvro::kPlayerSide) enemies.push_back(Describe(*health));
     }
     return enemies;
+}
+
+std::optional<CameraInfo> PlayCamera() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return std::nullopt;
+    const Object& eye = camera->object();
+    const std::vector<Ref<Collider>> around = ShapesAround(eye.position());
+    const bool inside = std::ranges::any_of(around, [](const Ref<Collider>& shape) {
+        return OwnerOf(shape->object()) == "scenery" && !shape->isTrigger();
+    });
+    return CameraInfo{eye.position(), inside, AimOf({eye.position(), eye.forward()}, around)};
 }
 
 void Shot(Game& game, const std::string& pngPath) {

@@ -28,6 +28,19 @@ struct FighterInfo {
 std::optional<FighterInfo> Player();
 std::vector<FighterInfo> Enemies();
 
+/// What the player looks through: the main camera.
+struct CameraInfo {
+    Vec3 position;
+    /// Its point is within solid scenery.
+    bool inside = false;
+    /// What the line from it through the crosshair meets first within 100 m: "player" (any part of the player's own
+    /// body, also when the camera is within it), "rival" (any other fighter), "ragdoll" or "scenery"; empty for
+    /// nothing.
+    std::string aim;
+};
+
+std::optional<CameraInfo> PlayCamera();
+
 /// Saves the frame as a player sees it.
 void Shot(Game& game, const std::string& pngPath);
 

@@ -1,0 +1,140 @@
+// The player's camera over whole levels: the crosshair never rests on the player, and the lens never in a wall.
+
+#include "engine/render/camera.h"
+#include "combat/looks/ragdoll.h"
+#include "drive/driver/autoplay.h"
+#include "drive/driver/commands.h"
+#include "engine/core/json.h"
+#include "engine/physics/collider.h"
+#include "foundation/modes/mode_manager.h"
+#include "kit/actors/actor.h"
+#include "kit/health/character_health.h"
+#include "modes/maze/maze_spawner.h"
+#include "support/game/journey.h"
+#include "support/game/save.h"
+
+namespace zv::drive {
+namespace {
+
+struct Level {
+    const char* name;
+    const char* scene;
+    Save saved;
+};
+
+struct Shape {
+    const char* name;
+    Size size;
+};
+
+void PrintTo(const Level& level, std::ostream* out) {
+    *out << level.name;
+}
+void PrintTo(const Shape& shape, std::ostream* out) {
+    *out << shape.name;
+}
+
+// The maze with the tightest turns, and a stadium level full of bunkers to fight round.
+const Level kMaze{"maze_06", "Maze", Save().AtLevel(0, 5)};
+const Level kStadium{"stadium_05", "STORY", Save().AtLevel(1, 4)};
+const Shape kWide{"1680x720", {1680, 720}};
+const Shape kScreen{"1280x720", {1280, 720}};
+const Shape kTablet{"1024x768", {1024, 768}};
+
+class PlayCameras : public Journey {
+protected:
+    void Start(const Level& level, const Shape& shape) {
+        Options options{.scene = level.scene, .saved = level.saved};
+        options.world.screenSize = shape.size;
+        Launch(std::move(options));
+    }
+
+    /// Plays the level through to its win and looks through the camera at every frame of play. A picture is saved of
+    /// each frame that goes wrong.
+    void ExpectAClearViewThroughout(const Level& level, const Shape& shape) {
+        Start(level, shape);
+        Autopilot pilot(true);
+        int frame = 0;
+        std::vector<std::string> faults;
+        const auto playOn = [&] {
+            if (std::ranges::count(OpenMenus(), "Story_Win") > 0) return true;
+            const std::optional<CameraInfo> camera = PlayCamera();
+            if (camera && ModeStep() == "GAMEPLAY" && ++frame && (camera->inside || camera->aim == "player")) {
+                const std::string fault = camera->inside ? "inside" : "on_player";
+                faults.push_back(fmt::format("{} at frame {}", fault, frame));
+                Snap(fmt::format("{}_{}_{:05}_{}", level.name, shape.name, frame, fault));
+            }
+            pilot.Think();
+            return false;
+        };
+        game().WaitUntil(playOn, "the win", 400);
+        EXPECT_GT(frame, 1000) << "a whole level";
+        EXPECT_THAT(faults, testing::IsEmpty()) << "of " << frame << " frames";
+    }
+};
+
+// The state's camera entry is what the whole-level journeys rely on, so it is checked against views set up by hand.
+TEST_F(PlayCameras, TheDriverTellsWhereTheCameraIsAndWhatItsCrosshairMeets) {
+    Start(kMaze, kScreen);
+    Tap("OnContinue");
+    UntilStep("GAMEPLAY");
+    Wait(2);
+    const Object& player = *RunningMode()->player();
+    std::vector<Ref<Kelvro::Actor>> rivals = FindAll<Kelvro::Actor>();
+    std::erase_if(rivals, [](const Ref<Kelvro::Actor>& actor) { return actor->Side == Kelvro::kPlayerSide; });
+    ASSERT_FALSE(rivals.empty());
+    Object& rival = rivals.front()->object();
+    const Bounds wall = Find<Maze::MazeSpawner>()->walls.front()->GetInTree<Collider>()->bounds();
+
+    struct View {
+        const char* name;
+        Vec3 eye;
+        Vec3 mark;
+        bool inside;
+        const char* aim;
+    };
+    const auto look = [&](const View& view) {
+        Object& eye = Camera::Main()->object();
+        eye.SetPose(view.eye, LookRotation(view.mark - view.eye));
+        const Json camera = Json::Parse(RunCommand(game(), "state").json, "state")["camera"];
+        EXPECT_EQ(camera["inside"].As<bool>(), view.inside) << view.name;
+        EXPECT_EQ(camera["aim"].Dump(), view.aim) << view.name;
+        EXPECT_EQ(camera["position"].As<std::vector<float>>(), (std::vector<float>{view.eye.x, view.eye.y, view.eye.z}))
+            << view.name;
+    };
+    const Vec3 chest = player.position() + kUp * 1.2f;
+    for (const View& view : {
+             View{"at the player's back", chest - player.forward() * 1.5f, chest, false, "\"player\""},
+             View{"from within the player", chest, chest + player.forward(), false, "\"player\""},
+             View{"down at the rival", rival.position() + kUp * 2.8f, rival.position(), false, "\"rival\""},
+             View{"from within a wall", wall.centre(), wall.centre() + kForward, true, "\"scenery\""},
+             View{"at the floor", chest + player.right(), player.position() + player.right(), false, "\"scenery\""},
+             View{"at the sky", player.position() + kUp * 30.0f, player.position() + kUp * 40.0f, false, "null"},
+         }) {
+        look(view);
+    }
+
+    Kelvro::CharacterHealth& beaten = *rival.Get<Kelvro::CharacterHealth>();
+    beaten.Deal(5000);
+    Wait(0.2f);
+    const Object& ragdoll = beaten.fallenBody();
+    ASSERT_TRUE(ragdoll.Get<Characters::PlayerRagDol>());
+    const Vec3 limb = ragdoll.GetInTree<Collider>()->bounds().centre();
+    look({"at the ragdoll", limb + Vec3(0, 1.5f, 0.5f), limb, false, "\"ragdoll\""});
+}
+
+// Each level at each shape; a level plays in well under a second.
+class WholeLevels : public PlayCameras, public testing::WithParamInterface<std::tuple<Level, Shape>> {};
+
+TEST_P(WholeLevels, NeverLookThroughThePlayerNorFromInsideAWall) {
+    ExpectAClearViewThroughout(std::get<0>(GetParam()), std::get<1>(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayCameras, WholeLevels,
+                         testing::Combine(testing::Values(kMaze, kStadium), testing::Values(kWide, kScreen, kTablet)),
+                         [](const auto& info) {
+                             return fmt::format("{}_{}", std::get<0>(info.param).name, std::get<1>(info.param).size.x);
+                         });
+
+}  // namespace
+}  // namespace zv::drive
