@@ -8,6 +8,7 @@
 #include "engine/platform/device.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/queries.h"
 #include "foundation/modes/mode_manager.h"
 #include "foundation/screens/popups_manager.h"
 #include "foundation/screens/scene_and_menu_manager.h"
@@ -26,7 +27,7 @@ FighterInfo Describe(const Kelvro::CharacterHealth& health) {
 template <class Overlay>
 void AddRunning(std::vector<std::string>& names) {
     for (const Ref<Overlay>& overlay : FindAll<Overlay>()) {
-        if (overlay->running()) names.push_back(overlay->object().name());
+        if (overlay->running() && ui::IsSeen(overlay->object())) names.push_back(overlay->object().name());
     }
 }
 
