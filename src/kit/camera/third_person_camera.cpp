@@ -58,8 +58,12 @@ constexpr float kFadeBackOff = 0.2f;
 /// From the middle of the helmet.
 constexpr float kHeadRadius = 0.15f;
 /// Metres from the line up the body to the middle of the helmet. Pushed this near by walls, the camera sees little but
-/// the character.
+/// the character, who is hidden.
 constexpr float kCrowdingDistance = 0.5f;
+/// Nearer than this, the helmet and shoulders would fill a good part of the view: the character is drawn the fainter,
+/// the nearer the camera comes, and soon faint enough to see through, as a fading copy of him fills the view as well.
+/// A framing that itself comes nearer, such as zooming over the shoulder, keeps him solid where it puts the camera.
+constexpr float kSolidDistance = 1.2f;
 
 Ref<ThirdPersonCamera> MainPlayCamera() {
     const Ref<Camera> main = CameraManager::Main();
@@ -347,8 +351,12 @@ void ThirdPersonCamera::UpdateFader() {
                            : Util::GetClosestHit(view.origin, view.At(kFadeReach), kFadeMinDistance, Target->object()) -
                                  view.direction * kFadeBackOff;
     const Vec3 body = Target->object().position() + kUp * (Target->CurrentHeight() * kBodyInSight);
-    const float nearness = Util::DistanceToSegment(view.origin, body, Target->Top() - kUp * kHeadRadius);
-    fader_->SetFadeTarget({Target->object(), point, nearness < kCrowdingDistance});
+    const Vec3 head = Target->Top() - kUp * kHeadRadius;
+    const float nearness = Util::DistanceToSegment(view.origin, body, head);
+    const float framed = Util::DistanceToSegment(CurrentView(true).origin - wallSlide_, body, head);
+    const float solid = std::max(std::min(kSolidDistance, framed), kCrowdingDistance + kWithin);
+    const float room = std::clamp((nearness - kCrowdingDistance) / (solid - kCrowdingDistance), 0.0f, 1.0f);
+    fader_->SetFadeTarget({Target->object(), point, room * room});
 }
 
 }  // namespace zv::Kelvro
