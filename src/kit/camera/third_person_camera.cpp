@@ -60,10 +60,12 @@ constexpr float kHeadRadius = 0.15f;
 /// Metres from the line up the body to the middle of the helmet. Pushed this near by walls, the camera sees little but
 /// the character, who is hidden.
 constexpr float kCrowdingDistance = 0.5f;
-/// Nearer than this, the helmet and shoulders would fill a good part of the view: the character is drawn the fainter,
-/// the nearer the camera comes, and soon faint enough to see through, as a fading copy of him fills the view as well.
-/// A framing that itself comes nearer, such as zooming over the shoulder, keeps him solid where it puts the camera.
+/// Nearer than this, the helmet and shoulders would fill a good part of the view: the character fades out over the next
+/// stretch in, to a see-through copy, which stays until he is hidden. A framing that itself comes nearer, such as
+/// zooming over the shoulder, keeps him solid where it puts the camera.
 constexpr float kSolidDistance = 1.2f;
+constexpr float kFadingStretch = 0.3f;
+constexpr float kSeeThrough = 0.2f;
 
 Ref<ThirdPersonCamera> MainPlayCamera() {
     const Ref<Camera> main = CameraManager::Main();
@@ -354,9 +356,10 @@ void ThirdPersonCamera::UpdateFader() {
     const Vec3 head = Target->Top() - kUp * kHeadRadius;
     const float nearness = Util::DistanceToSegment(view.origin, body, head);
     const float framed = Util::DistanceToSegment(CurrentView(true).origin - wallSlide_, body, head);
-    const float solid = std::max(std::min(kSolidDistance, framed), kCrowdingDistance + kWithin);
-    const float room = std::clamp((nearness - kCrowdingDistance) / (solid - kCrowdingDistance), 0.0f, 1.0f);
-    fader_->SetFadeTarget({Target->object(), point, room * room});
+    const float solid = std::min(kSolidDistance, framed);
+    const float fading = std::clamp((nearness - solid) / kFadingStretch + 1, 0.0f, 1.0f);
+    const float opacity = nearness < kCrowdingDistance ? 0 : std::lerp(kSeeThrough, 1.0f, fading);
+    fader_->SetFadeTarget({Target->object(), point, opacity});
 }
 
 }  // namespace zv::Kelvro
