@@ -272,6 +272,30 @@ TEST_F(PlayerTest, TheNearerWallsPushTheCameraTheFainterThePlayerAndHeComesBackG
     }
 }
 
+// The camera's own framings for crouching and zooming, unlike the game's, come nearer than walls may push it before the
+// player fades; in the open he stays solid in them, looking level, up or down.
+TEST_F(PlayerTest, NearFramingsInTheOpenKeepThePlayerSolid) {
+    camera.States = CameraStates();
+    const auto expectSolid = [&](const char* framing) {
+        for (const float pitch : {0.0f, -40.0f, 40.0f}) {
+            camera.Vertical = pitch;
+            RunFor(0.5f);
+            for (const Ref<Model>& model : motor.object().GetAllInTree<Model>()) {
+                ASSERT_EQ(model->opacity, 1) << framing << ", pitch " << pitch;
+            }
+        }
+    };
+    Tap("Crouch");
+    RunFor(0.5f);
+    ASSERT_EQ(camera.State(), "Crouch");
+    expectSolid("crouching");
+    Tap("Crouch");
+    Tap("Zoom");
+    RunFor(0.5f);
+    ASSERT_EQ(camera.State(), "Zoom");
+    expectSolid("zooming");
+}
+
 // Walking round a corner of a corridor, past the pillar at its inside, the camera glides across to the free shoulder
 // instead of snapping into the helmet.
 TEST_F(PlayerTest, PastACornerPillarTheCameraKeepsThePlayerSolidAndInView) {
