@@ -42,9 +42,13 @@ void PrintTo(const Shape& shape, std::ostream* out) {
     *out << shape.name;
 }
 
-// The maze with the tightest turns, and a stadium level full of bunkers to fight round.
+// The maze with the tightest turns, a stadium level full of bunkers to fight round, and one crowded with rivals.
 const Level kMaze{"maze_06", "Maze", Save().AtLevel(0, 5)};
 const Level kStadium{"stadium_05", "STORY", Save().AtLevel(1, 4)};
+const Level kCrowdedStadium{"stadium_10", "STORY", Save().AtLevel(1, 9)};
+/// Over the shoulder while aiming the player takes up to an eighth of the screen, and zooming at the narrow shape up to
+/// a fifth; a helmet near the lens, more.
+constexpr float kMostPlayerShare = 0.2f;
 const Shape kWide{"1680x720", {1680, 720}};
 const Shape kScreen{"1280x720", {1280, 720}};
 const Shape kTablet{"1024x768", {1024, 768}};
@@ -67,8 +71,9 @@ protected:
         const auto playOn = [&] {
             if (std::ranges::count(OpenMenus(), "Story_Win") > 0) return true;
             const std::optional<CameraInfo> camera = PlayCamera();
-            if (camera && ModeStep() == "GAMEPLAY" && ++frame && (camera->inside || camera->aim == "player")) {
-                const std::string fault = camera->inside ? "inside" : "on_player";
+            if (camera && ModeStep() == "GAMEPLAY" && ++frame &&
+                (camera->inside || camera->aim == "player" || camera->playerShare > kMostPlayerShare)) {
+                const std::string fault = camera->inside ? "inside" : camera->aim == "player" ? "on_player" : "crowded";
                 faults.push_back(fmt::format("{} at frame {}", fault, frame));
                 Snap(fmt::format("{}_{}_{:05}_{}", level.name, shape.name, frame, fault));
             }
@@ -262,7 +267,8 @@ TEST_P(WholeLevels, NeverLookThroughThePlayerNorFromInsideAWall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayCameras, WholeLevels,
-                         testing::Combine(testing::Values(kMaze, kStadium), testing::Values(kWide, kScreen, kTablet)),
+                         testing::Combine(testing::Values(kMaze, kStadium, kCrowdedStadium),
+                                          testing::Values(kWide, kScreen, kTablet)),
                          [](const auto& info) {
                              return fmt::format("{}_{}", std::get<0>(info.param).name, std::get<1>(info.param).size.x);
                          });

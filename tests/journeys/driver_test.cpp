@@ -115,9 +115,10 @@ TEST_F(Driver, ListsTheAdvertLoadingOverlayWhileItStopsPlay) {
     Tap("btnCloseOnClick");
     UntilText("LEVEL : 1");
     EXPECT_THAT(Overlays(), testing::IsEmpty());
-    // While the advert opens, a clear screen takes the touches: the home screen shows but cannot be used.
+    // While the advert opens, a clear screen takes the touches: the home screen shows but cannot be used, and the
+    // screen's spinner, still fading in and then behind the advert, is never seen.
     Tap("btnGetCoinsOnClick");
-    EXPECT_THAT(Overlays(), testing::ElementsAre("InAppLoadingMenu"));
+    EXPECT_THAT(Overlays(), testing::IsEmpty());
     EXPECT_THAT(ButtonsShown(), testing::Contains("btnGunsOnClick"));
     EXPECT_FALSE(RunCommand(game(), "tap btnGunsOnClick").ok);
     EXPECT_FALSE(RunCommand(game(), "until button btnGunsOnClick 0.1").ok);

@@ -132,7 +132,7 @@ TEST_F(MainRoad, AGameKilledAnyTimeAfterTheLastKillFindsTheLevelWonAndPaidOrNeit
             const bool hasWinMenu = Holds(Condition::Menu, "Story_Win");
             const int reward = Levels::GetMissionStats().totalReward;
 
-            game().Relaunch();
+            game().Kill();
             game().WaitUntil([] { return !!DataHolder::instance; }, "the hub");
             const Tunables& hub = *DataHolder::instance;
             const auto& [episode, latestLevel] = level.latestLevelWhenWon.value_or(std::pair{1, 2});

@@ -232,10 +232,10 @@ TEST_F(PlayerTest, AWallAtTheBackKeepsTheHelmetOnScreen) {
     }
 }
 
-// With its back to a wall the camera still finds room beside the helmet, and the player stays solid; only in a corner,
-// with walls behind and on the camera's side, is there none, and the player goes at once, never through a ghost that
-// would fill the view.
-TEST_F(PlayerTest, OnlyACornerLeavesNoRoomOutsideThePlayer) {
+// With its back to a wall the camera finds room beside the helmet, but so near that the player is drawn see-through, at
+// once, lest his helmet fill the view; in a corner, with walls behind and on the camera's side, there is no room and he
+// goes altogether. Either way he comes back gently, never popping in and out, as the camera eases out again.
+TEST_F(PlayerTest, TheNearerWallsPushTheCameraTheFainterThePlayerAndHeComesBackGently) {
     const auto opacities = [&] {
         std::set<float> seen;
         for (const Ref<Model>& model : motor.object().GetAllInTree<Model>()) seen.insert(model->opacity);
@@ -244,18 +244,56 @@ TEST_F(PlayerTest, OnlyACornerLeavesNoRoomOutsideThePlayer) {
     struct Case {
         float wallsAt;
         bool isCorner;
-        int frames;
-        float opacity;
+        float least;
+        float most;
     };
-    for (const Case& what : {Case{0.6f, false, 60, 1}, Case{0.6f, true, 2, 0}, Case{0.7f, true, 2, 0}}) {
+    // Frames at the walls, then frames to step back out, with no more than this change of opacity from one to the next.
+    constexpr int kFrames = 2;
+    constexpr float kGentlest = 3.0f / 60 + 1e-4f;
+    for (const Case& what : {Case{0.6f, false, 0.01f, 0.25f}, Case{0.6f, true, 0, 0}, Case{0.7f, true, 0, 0}}) {
+        const std::string name = fmt::format("{} m, corner {}", what.wallsAt, what.isCorner);
         std::vector<Ref<Object>> walls{arena.AddBlock(position() - kForward * what.wallsAt, {6, 3, 0.4f})};
         if (what.isCorner) walls.push_back(arena.AddBlock(position() + kRight * what.wallsAt, {0.4f, 3, 6}));
-        Step(what.frames);
-        EXPECT_THAT(opacities(), testing::ElementsAre(what.opacity)) << what.wallsAt << " m, corner " << what.isCorner;
+        Step(kFrames);
+        ASSERT_EQ(opacities().size(), 1) << name;
+        float opacity = *opacities().begin();
+        EXPECT_GE(opacity, what.least) << name;
+        EXPECT_LE(opacity, what.most) << name;
         for (const Ref<Object>& wall : walls) DestroyNow(*wall);
-        RunFor(1);
-        EXPECT_THAT(opacities(), testing::ElementsAre(1));
+        for (int frame = 0; frame < 60; ++frame) {
+            Step();
+            ASSERT_EQ(opacities().size(), 1) << name;
+            const float next = *opacities().begin();
+            ASSERT_GE(next, opacity) << name << ", frame " << frame;
+            ASSERT_LE(next - opacity, kGentlest) << name << ", frame " << frame;
+            opacity = next;
+        }
+        EXPECT_EQ(opacity, 1) << name;
     }
+}
+
+// The camera's own framings for crouching and zooming, unlike the game's, come nearer than walls may push it before the
+// player fades; in the open he stays solid in them, looking level, up or down.
+TEST_F(PlayerTest, NearFramingsInTheOpenKeepThePlayerSolid) {
+    camera.States = CameraStates();
+    const auto expectSolid = [&](const char* framing) {
+        for (const float pitch : {0.0f, -40.0f, 40.0f}) {
+            camera.Vertical = pitch;
+            RunFor(0.5f);
+            for (const Ref<Model>& model : motor.object().GetAllInTree<Model>()) {
+                ASSERT_EQ(model->opacity, 1) << framing << ", pitch " << pitch;
+            }
+        }
+    };
+    Tap("Crouch");
+    RunFor(0.5f);
+    ASSERT_EQ(camera.State(), "Crouch");
+    expectSolid("crouching");
+    Tap("Crouch");
+    Tap("Zoom");
+    RunFor(0.5f);
+    ASSERT_EQ(camera.State(), "Zoom");
+    expectSolid("zooming");
 }
 
 // Walking round a corner of a corridor, past the pillar at its inside, the camera glides across to the free shoulder

@@ -46,11 +46,11 @@ TEST_F(ResultMenus, AGameKilledAsAResultMenuOpensIsPaidWhenItStartsAgain) {
         SCOPED_TRACE(isWon);
         LaunchInLevel(Save().AtLevel(0, 2));
         isWon ? Win(600) : Lose(150);
-        game().Relaunch();
+        game().Kill();
         UntilMenu("UI_Home");
         EXPECT_EQ(Saved("TotalCoins"), isWon ? 600 : 150);
         EXPECT_EQ(Saved("Mode3LatestUnlockedLevel"), isWon ? 3 : 2);
-        game().Relaunch();
+        game().Kill();
         UntilMenu("UI_Home");
         EXPECT_EQ(Saved("TotalCoins"), isWon ? 600 : 150);
     }

@@ -91,6 +91,23 @@ TEST_F(Remote, AnAnswerOutsideWhatTheGameCanPlayIsRefusedByAllWhoFetchedAndEachR
     EXPECT_TRUE(Logged("3 served values are refused"));
 }
 
+TEST_F(Remote, AServedValueOfTheWrongTypeIsNamedWithEveryOtherRefusalAndTheAnswerIsRefusedWhole) {
+    const std::pair<std::string, std::vector<std::string>> answers[] = {
+        {R"({"levelsWinCountForGift":2,"enableAds":"yes"})",
+         {"enableAds: expected true or false", "1 served value is refused, so none are taken"}},
+        {R"({"levelsWinCountForGift":2,"numberOFLevelsWithoutRewardOnSummary":1e30,"enableAds":3,
+            "adsCountForUnlockingAllWeapons":-1})",
+         {"numberOFLevelsWithoutRewardOnSummary: expected a smaller number", "enableAds: expected true or false",
+          "adsCountForUnlockingAllWeapons: expected a number of at least", "3 served values are refused"}},
+    };
+    for (const auto& [body, refusals] : answers) {
+        const LoopbackServer server(body);
+        FetchFrom(server.url());
+        EXPECT_EQ(hub().levelsWinCountForGift, 5) << body;
+        for (const std::string& refusal : refusals) EXPECT_TRUE(Logged(refusal)) << body << ": " << refusal;
+    }
+}
+
 /// An answer that serves one story level with these members.
 std::string ServedLevel(const std::string& members) {
     return R"({"LevelDifficultyData":{"Items":[{"episodeName":"BubbleEpisode","levelDifficultyDatas":[{)" + members +

@@ -1,5 +1,7 @@
 #include "engine/ui/queries.h"
 
+#include <algorithm>
+
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -173,6 +175,24 @@ std::vector<TextInfo> VisibleTexts() {
         found.push_back({std::move(shown), drawn.frame->ScreenRect(), text->block().overflows, hidden});
     }
     return found;
+}
+
+bool IsSeen(const Object& root) {
+    const auto isUnder = [&](const Object& object) {
+        for (const Object* above = &object; above; above = above->parent().get()) {
+            if (above == &root) return true;
+        }
+        return false;
+    };
+    const std::vector<Drawn> frames = DrawingOrder();
+    return std::ranges::any_of(frames, [&](const Drawn& drawn) {
+        const Object& object = drawn.frame->object();
+        const Image* image = Running<Image>(object);
+        const Text* text = Running<Text>(object);
+        const float alpha = image ? image->color.a : text ? text->color.a : 0;
+        if (alpha * OpacityOf(object) < kFaintest || !HasArea(drawn.area) || !isUnder(object)) return false;
+        return !IsHiddenAt(frames, drawn, drawn.area.centre());
+    });
 }
 
 void ScrollIntoView(Ref<Object> widget) {

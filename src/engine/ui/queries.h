@@ -52,6 +52,11 @@ struct TextInfo {
 /// Texts that are on the screen, covered or not, from the back to the front.
 std::vector<TextInfo> VisibleTexts();
 
+/// Whether a player can see any picture or text of the object or below it: drawn more than faintly, and not under
+/// what hides a text (`TextInfo::hidden`) at its middle. A screen whose pictures are all clear, fading in or behind a
+/// full-screen picture is not seen.
+bool IsSeen(const Object& root);
+
 /// Scrolls every view that the object is in until it shows, and lays out.
 void ScrollIntoView(Ref<Object> widget);
 

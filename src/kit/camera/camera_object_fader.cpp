@@ -23,13 +23,22 @@ float DistanceToModels(const Object& thing, Vec3 point) {
 }  // namespace
 
 void CameraObjectFader::OnUpdate() {
-    for (FadedObject& faded : faded_) faded.isInTheWay = faded.isCrowding = false;
+    for (FadedObject& faded : faded_) {
+        faded.isInTheWay = faded.isCrowding = false;
+        faded.nearOpacity = 1;
+    }
     if (target_.Object) FindObstructions();
+    FadeTargetToNearness();
     FindCrowding();
     for (FadedObject& faded : faded_) {
         const float wanted = WantedOpacity(faded);
-        // A crowding object goes out at once, as even a fading copy of it would fill the view; it comes back gently.
-        const float opacity = faded.isCrowding ? 0 : MoveTowards(faded.opacity, wanted, Speed * Time::delta());
+        // What the camera comes near goes out as far as it must at once, as a slower fade would fill the view on the
+        // way; it comes back gently, so that a camera which sways at the edge of that room makes it neither flicker nor
+        // pop.
+        const float opacity = faded.isCrowding ? 0
+                              : faded.nearOpacity < faded.opacity
+                                  ? wanted
+                                  : MoveTowards(faded.opacity, wanted, Speed * Time::delta());
         if (!Fade(faded, opacity)) faded.object = nullptr;
     }
     std::erase_if(faded_, [](const FadedObject& faded) { return !faded.object; });
@@ -37,15 +46,29 @@ void CameraObjectFader::OnUpdate() {
 
 void CameraObjectFader::SetFadeTarget(FadeTarget target) {
     target_ = target;
-    for (FadedObject& faded : faded_) faded.isCrowding = false;
+    for (FadedObject& faded : faded_) {
+        faded.isCrowding = false;
+        faded.nearOpacity = 1;
+    }
+    FadeTargetToNearness();
     FindCrowding();
     for (FadedObject& faded : faded_) {
-        if (faded.isCrowding) Fade(faded, 0);
+        if (faded.isCrowding)
+            Fade(faded, 0);
+        else if (faded.nearOpacity < faded.opacity)
+            Fade(faded, faded.nearOpacity);
     }
 }
 
+void CameraObjectFader::FadeTargetToNearness() {
+    if (!target_.Object || target_.opacity >= 1) return;
+    FadedObject& faded = MarkInTheWay(target_.Object);
+    faded.isInTheWay = false;
+    faded.nearOpacity = target_.opacity;
+}
+
 void CameraObjectFader::FindCrowding() {
-    if (target_.isCrowding && target_.Object) MarkInTheWay(target_.Object).isCrowding = true;
+    if (target_.Object && target_.opacity <= 0) MarkInTheWay(target_.Object).isCrowding = true;
     const Vec3 eye = object().position();
     for (const Ref<KeepsOutOfTheLens>& thing : FindAll<KeepsOutOfTheLens>()) {
         if (DistanceToModels(thing->object(), eye) < kLensRoom) MarkInTheWay(thing->object()).isCrowding = true;
@@ -78,18 +101,18 @@ CameraObjectFader::FadedObject& CameraObjectFader::MarkInTheWay(Ref<Object> obst
 }
 
 float CameraObjectFader::WantedOpacity(const FadedObject& faded) const {
-    if (!faded.isInTheWay) return 1;
-    return faded.isCrowding ? 0 : Transparency;
+    if (faded.isCrowding) return 0;
+    return std::min(faded.isInTheWay ? Transparency : 1, faded.nearOpacity);
 }
 
 bool CameraObjectFader::Fade(FadedObject& faded, float opacity) {
     if (!faded.object) return false;
-    if (std::exchange(faded.opacity, opacity) != opacity) {
-        for (const Ref<Model>& model : faded.object->GetAllInTree<Model>(Inactive::Include)) {
-            if (model->object().layer() != Layers::kMarkerLayer) model->opacity = opacity;
-        }
+    // Every frame, for what it has taken up meanwhile, such as another gun.
+    faded.opacity = opacity;
+    for (const Ref<Model>& model : faded.object->GetAllInTree<Model>(Inactive::Include)) {
+        if (model->object().layer() != Layers::kMarkerLayer) model->opacity = opacity;
     }
-    if (faded.isInTheWay || opacity < 1) return true;
+    if (faded.isInTheWay || faded.nearOpacity < 1 || opacity < 1) return true;
     faded.object->Send(Msg::OnUnfade);
     return false;
 }

@@ -58,8 +58,16 @@ constexpr float kFadeBackOff = 0.2f;
 /// From the middle of the helmet.
 constexpr float kHeadRadius = 0.15f;
 /// Metres from the line up the body to the middle of the helmet. Pushed this near by walls, the camera sees little but
-/// the character.
+/// the character, who is hidden.
 constexpr float kCrowdingDistance = 0.5f;
+/// Nearer than this, the helmet and shoulders would fill a good part of the view: the character fades out over the next
+/// stretch in, to a see-through copy, which stays until he is hidden. A framing that itself comes nearer, such as
+/// zooming over the shoulder, keeps him solid where it puts the camera.
+constexpr float kSolidDistance = 1.35f;
+constexpr float kFadingStretch = 0.25f;
+constexpr float kSeeThrough = 0.2f;
+/// How much nearer than its framing the camera may come, as its blends settle, and still count as where it was framed.
+constexpr float kFramingPlay = 0.05f;
 
 Ref<ThirdPersonCamera> MainPlayCamera() {
     const Ref<Camera> main = CameraManager::Main();
@@ -347,8 +355,13 @@ void ThirdPersonCamera::UpdateFader() {
                            : Util::GetClosestHit(view.origin, view.At(kFadeReach), kFadeMinDistance, Target->object()) -
                                  view.direction * kFadeBackOff;
     const Vec3 body = Target->object().position() + kUp * (Target->CurrentHeight() * kBodyInSight);
-    const float nearness = Util::DistanceToSegment(view.origin, body, Target->Top() - kUp * kHeadRadius);
-    fader_->SetFadeTarget({Target->object(), point, nearness < kCrowdingDistance});
+    const Vec3 head = Target->Top() - kUp * kHeadRadius;
+    const float nearness = Util::DistanceToSegment(view.origin, body, head);
+    const float framed = Util::DistanceToSegment(CurrentView(true).origin - wallSlide_, body, head);
+    const float solid = std::min(kSolidDistance, framed - kFramingPlay);
+    const float fading = std::clamp((nearness - solid) / kFadingStretch + 1, 0.0f, 1.0f);
+    const float opacity = nearness < kCrowdingDistance ? 0 : std::lerp(kSeeThrough, 1.0f, fading);
+    fader_->SetFadeTarget({Target->object(), point, opacity});
 }
 
 }  // namespace zv::Kelvro

@@ -49,7 +49,8 @@ std::string WriteFighter(const FighterInfo& fighter) {
 std::string WriteCamera(const CameraInfo& camera) {
     return Record({{"position", WritePoint(camera.position)},
                    {"inside", fmt::to_string(camera.inside)},
-                   {"aim", camera.aim.empty() ? "null" : QuoteJson(camera.aim)}});
+                   {"aim", camera.aim.empty() ? "null" : QuoteJson(camera.aim)},
+                   {"player_share", Number(camera.playerShare)}});
 }
 
 std::string WriteButton(const ui::ControlInfo& control) {

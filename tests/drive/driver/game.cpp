@@ -56,7 +56,9 @@ void Game::Relaunch(milliseconds later) {
 }
 
 void Game::Kill(milliseconds later) {
-    // Between frames the save and its write-ahead log hold every commit, so a copy of the two is what a kill leaves.
+    // The store commits each frame's changes in one transaction as the frame ends, so a kill at any instant leaves the
+    // save and its write-ahead log as they stand between two frames, and a copy of the two is what it leaves. The
+    // log's index beside them is rebuilt from the log by the next opening, whatever the kill left of it.
     const fs::path folder = options_.world.dataDirectory;
     std::vector<std::pair<fs::path, std::string>> kept;
     for (const char* name : {"save.db", "save.db-wal"}) {

@@ -7,11 +7,14 @@
 #include "engine/physics/queries.h"
 #include "engine/platform/device.h"
 #include "engine/render/camera.h"
+#include "engine/render/model.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/queries.h"
 #include "foundation/modes/mode_manager.h"
 #include "foundation/screens/popups_manager.h"
 #include "foundation/screens/scene_and_menu_manager.h"
 #include "kit/actors/actor.h"
+#include "kit/common/layers.h"
 #include "kit/health/body_part_health.h"
 #include "kit/health/character_health.h"
 #include "services/adverts/loading_overlays.h"
@@ -26,7 +29,7 @@ FighterInfo Describe(const Kelvro::CharacterHealth& health) {
 template <class Overlay>
 void AddRunning(std::vector<std::string>& names) {
     for (const Ref<Overlay>& overlay : FindAll<Overlay>()) {
-        if (overlay->running()) names.push_back(overlay->object().name());
+        if (overlay->running() && ui::IsSeen(overlay->object())) names.push_back(overlay->object().name());
     }
 }
 
@@ -62,14 +65,49 @@ std::vector<Ref<Collider>> ShapesAround(Vec3 point) {
     return found;
 }
 
-std::string AimOf(const Ray& line, const std::vector<Ref<Collider>>& around) {
+std::string AimOf(const Ray& line, const std::vector<Ref<Collider>>& around, float reach = kAimReach) {
     for (const Ref<Collider>& shape : around) {
         if (OwnerOf(shape->object()) == "player") return "player";
     }
     std::vector<RayHit> hits;
-    CastRayAll(hits, line.origin, line.direction, kAimReach, kAllLayers, Triggers::Include);
+    CastRayAll(hits, line.origin, line.direction, reach, kAllLayers, Triggers::Include);
     const auto first = std::ranges::find_if(hits, [](const RayHit& hit) { return IsBody(*hit.collider); });
     return first == hits.end() ? "" : OwnerOf(first->object());
+}
+
+/// Points across the screen at which the player's cover of it is sampled, and how far from the lens he is looked for.
+constexpr int kSamplesAcross = 64;
+constexpr int kSamplesDown = 36;
+constexpr float kCoverReach = 6;
+/// Fainter than this, the player is seen through.
+constexpr float kSolidEnough = 0.5f;
+
+/// Whether most of him, by size, is drawn solid enough to hide what lies behind.
+bool IsPlayerDrawn(const Object& player) {
+    float solid = 0;
+    float whole = 0;
+    for (const Ref<Model>& model : player.GetAllInTree<Model>()) {
+        if (!model->running() || model->object().layer() == Kelvro::Layers::kMarkerLayer) continue;
+        const Vec3 size = model->WorldBounds().max - model->WorldBounds().min;
+        const float volume = size.x * size.y * size.z;
+        whole += volume;
+        if (model->opacity >= kSolidEnough) solid += volume;
+    }
+    return solid * 2 > whole;
+}
+
+float ShareOfViewOnPlayer(const Camera& camera, const std::vector<Ref<Collider>>& around) {
+    const Ref<Object> player = RunningMode() ? RunningMode()->player() : nullptr;
+    if (!player || !IsPlayerDrawn(*player)) return 0;
+    int covered = 0;
+    for (int row = 0; row < kSamplesDown; ++row) {
+        for (int column = 0; column < kSamplesAcross; ++column) {
+            const Ray ray = camera.ViewportRay({(static_cast<float>(column) + 0.5f) / kSamplesAcross,
+                                                (static_cast<float>(row) + 0.5f) / kSamplesDown});
+            if (AimOf(ray, around, kCoverReach) == "player") ++covered;
+        }
+    }
+    return static_cast<float>(covered) / (kSamplesAcross * kSamplesDown);
 }
 
 Timings Summarise(std::vector<double> times) {
@@ -138,7 +176,8 @@ std::optional<CameraInfo> PlayCamera() {
     const bool inside = std::ranges::any_of(around, [](const Ref<Collider>& shape) {
         return OwnerOf(shape->object()) == "scenery" && !shape->isTrigger();
     });
-    return CameraInfo{eye.position(), inside, AimOf({eye.position(), eye.forward()}, around)};
+    return CameraInfo{eye.position(), inside, AimOf({eye.position(), eye.forward()}, around),
+                      ShareOfViewOnPlayer(*camera, around)};
 }
 
 void Shot(Game& game, const std::string& pngPath) {

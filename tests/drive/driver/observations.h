@@ -37,6 +37,9 @@ struct CameraInfo {
     /// body, also when the camera is within it), "rival" (any other fighter), "ragdoll" or "scenery"; empty for
     /// nothing.
     std::string aim;
+    /// The share of the screen that the player's body covers, sampled on a grid, while most of him is drawn at least
+    /// half solid; 0 while he is fainter.
+    float playerShare = 0;
 };
 
 std::optional<CameraInfo> PlayCamera();

@@ -126,6 +126,21 @@ TEST_F(RendererTest, SeeThroughThingsBlendFromFarToNear) {
     EXPECT_TRUE(Shows({}, {0.5f, 0.5f, 0.25f, 1}));
 }
 
+// A figure whose parts lie over one another, as a helmet over a head, is seen through as one body: its near side alone.
+TEST_F(RendererTest, AFadedSolidShowsOnlyItsNearSide) {
+    MeshData layers;
+    for (const auto& [z, color] : {std::pair{0.5f, kRed}, std::pair{-0.5f, kGreen}}) {
+        const auto first = static_cast<std::uint32_t>(layers.vertices.size());
+        for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+            layers.vertices.push_back({.position = {corner, z}, .normal = -kForward, .color = color});
+        }
+        for (const std::uint32_t index : {0u, 1u, 2u, 0u, 2u, 3u}) layers.indices.push_back(first + index);
+    }
+    const MaterialPtr material = NewMaterial({.shading = Shading::Unlit, .color = kWhite});
+    AddModel({}, "Layers", Mesh::Create(std::move(layers)), material, {})->opacity = 0.5f;
+    EXPECT_TRUE(Shows({}, {0, 0.5f, 0, 1}));
+}
+
 TEST_F(RendererTest, LaterCamerasDrawTheirLayersOverEarlierOnes) {
     AddBox(kRed, {0, 0, 0});
     AddBox(kGreen, {1, 0, 0.5f}, 5);

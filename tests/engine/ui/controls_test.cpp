@@ -218,6 +218,11 @@ TEST_F(ControlsTest, WhatIsDrawnInFrontCoversWhatIsBehind) {
         EXPECT_EQ(std::ranges::count(found.covered, !cover.covers), 0);
         EXPECT_EQ(std::ranges::count(found.hidden, !cover.hidesControls), 0);
         EXPECT_EQ(found.textHidden, cover.hidesText);
+        EXPECT_EQ(IsSeen(*front), cover.alpha > 0) << "the screen in front";
+        // Behind, only the text is drawn: the shelf's buttons have no pictures.
+        if (!cover.ownScreen) {
+            EXPECT_EQ(IsSeen(*root), !cover.hidesText) << "the screen behind";
+        }
         if (cover.covers) Tap(kMiddle);
         DestroyNow(front);
     }

@@ -20,6 +20,17 @@ void RequireTypeOf(const Json& model, const Json& value) {
     if (model.isRecord() && !Json::Parse(RemoteText(value), kSourceName).isRecord()) value.Fail("a record");
 }
 
+/// False, with the reason in the log, when the value cannot stand where the model does.
+bool HasTypeOf(const Json& model, const Json& value) {
+    try {
+        RequireTypeOf(model, value);
+        return true;
+    } catch (const DataError& error) {
+        Log::Warning("{}", error.what());
+        return false;
+    }
+}
+
 /// An address as given, or a plain path as the address of that file.
 std::string AddressOf(const std::string& place) {
     if (place.find("://") != std::string::npos) return place;
@@ -72,14 +83,18 @@ bool RemoteConfig::Activate(const DownloadResult& answer) {
     try {
         if (!answer.error.empty()) throw DataError(fmt::format("{}: {}", kSourceName, answer.error));
         RemoteValues values = defaults_, served;
+        int misfits = 0;
         for (const auto& [key, value] : Json::Parse(answer.body, kSourceName).members()) {
             if (const auto model = defaults_.find(key); model != defaults_.end()) {
-                RequireTypeOf(model->second, value);
+                if (!HasTypeOf(model->second, value)) {
+                    ++misfits;
+                    continue;
+                }
                 served.insert_or_assign(key, value);
             }
             values.insert_or_assign(key, value);
         }
-        CheckServed(values, served);
+        CheckServed(values, served, misfits);
         values_ = std::move(values);
         return true;
     } catch (const DataError& error) {
@@ -89,26 +104,27 @@ bool RemoteConfig::Activate(const DownloadResult& answer) {
 }
 
 // Each served value is also tried alone among the defaults, so that the log names every one that is refused.
-void RemoteConfig::CheckServed(const RemoteValues& values, const RemoteValues& served) const {
-    if (!check_) return;
-    try {
-        return check_(values);
-    } catch (const DataError&) {
-        int refused = 0;
-        for (const auto& [key, value] : served) {
-            RemoteValues alone = defaults_;
-            alone.insert_or_assign(key, value);
-            try {
-                check_(alone);
-            } catch (const DataError& error) {
-                Log::Warning("{}", error.what());
-                ++refused;
+void RemoteConfig::CheckServed(const RemoteValues& values, const RemoteValues& served, int refused) const {
+    if (check_) {
+        try {
+            check_(values);
+        } catch (const DataError&) {
+            for (const auto& [key, value] : served) {
+                RemoteValues alone = defaults_;
+                alone.insert_or_assign(key, value);
+                try {
+                    check_(alone);
+                } catch (const DataError& error) {
+                    Log::Warning("{}", error.what());
+                    ++refused;
+                }
             }
+            if (refused == 0) throw;
         }
-        if (refused == 0) throw;
-        throw DataError(fmt::format("{}: {} served {} refused, so none are taken", kSourceName, refused,
-                                    refused == 1 ? "value is" : "values are"));
     }
+    if (refused == 0) return;
+    throw DataError(fmt::format("{}: {} served {} refused, so none are taken", kSourceName, refused,
+                                refused == 1 ? "value is" : "values are"));
 }
 
 }  // namespace zv

@@ -45,7 +45,8 @@ public:
 private:
     void Run(Stage stage) override;
     bool Activate(const DownloadResult& answer);
-    void CheckServed(const RemoteValues& values, const RemoteValues& served) const;
+    /// `refused` counts the served values already turned away for their type.
+    void CheckServed(const RemoteValues& values, const RemoteValues& served, int refused) const;
 
     RemoteValues defaults_;
     RemoteValues values_;

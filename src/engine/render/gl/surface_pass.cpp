@@ -81,8 +81,15 @@ void SurfacePass::DrawBlended(float nearest, float farthest) {
     glEnable(GL_BLEND);
     for (const Batches::Batch& batch : batches_.blended) {
         if (batch.item.distance < nearest || batch.item.distance >= farthest) continue;
-        device_.SetDepth(true, false);
         UseMaterial(batch.item);
+        if (batch.item.faded) {
+            // A faded solid shows its near side alone, as a solid seen through glass, not its own inside and far side.
+            device_.SetDepth(true, true);
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            Draw(batch);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        }
+        device_.SetDepth(true, false);
         Draw(batch);
     }
 }
