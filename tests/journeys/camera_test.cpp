@@ -4,11 +4,19 @@
 #include "combat/looks/ragdoll.h"
 #include "drive/driver/autoplay.h"
 #include "drive/driver/commands.h"
+#include "engine/animation/humanoid.h"
 #include "engine/core/json.h"
 #include "engine/physics/collider.h"
+#include "engine/render/model.h"
 #include "foundation/modes/mode_manager.h"
+#include "foundation/settings/shooting_constants.h"
 #include "kit/actors/actor.h"
+#include "kit/actors/ai_base.h"
+#include "kit/camera/camera_object_fader.h"
+#include "kit/camera/third_person_camera.h"
 #include "kit/health/character_health.h"
+#include "kit/motor/character_motor.h"
+#include "kit/weapons/base_gun.h"
 #include "modes/maze/maze_spawner.h"
 #include "support/game/journey.h"
 #include "support/game/save.h"
@@ -127,6 +135,129 @@ TEST_F(PlayCameras, TheDriverTellsWhereTheCameraIsAndWhatItsCrosshairMeets) {
     const Vec3 limb = ragdoll.GetInTree<Collider>()->bounds().centre();
     look({"at the ragdoll", limb + Vec3(0, 1.5f, 0.5f), limb, false, "\"ragdoll\""});
 }
+
+/// How near the lens and how much of the view what flies about the level takes up.
+struct Intrusion {
+    float nearest = kInfinity;
+    float share = 0;
+};
+
+Intrusion IntrusionOfFlyingThings() {
+    const Camera& lens = *Camera::Main();
+    const Vec3 eye = lens.object().position();
+    Intrusion worst;
+    for (const Ref<Kelvro::KeepsOutOfTheLens>& thing : FindAll<Kelvro::KeepsOutOfTheLens>()) {
+        Vec2 low(1), high(0);
+        std::vector<Bounds> boxes;
+        for (const Ref<Collider>& limb : thing->object().GetAllInTree<Collider>()) boxes.push_back(limb->bounds());
+        if (boxes.empty()) {
+            for (const Ref<Model>& model : thing->object().GetAllInTree<Model>()) boxes.push_back(model->WorldBounds());
+        }
+        for (const Bounds& box : boxes) {
+            worst.nearest = std::min(worst.nearest, Distance(eye, glm::clamp(eye, box.min, box.max)));
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 point((corner & 1 ? box.max : box.min).x, (corner & 2 ? box.max : box.min).y,
+                                 (corner & 4 ? box.max : box.min).z);
+                const Vec3 seen = lens.WorldToViewport(point);
+                if (seen.z <= 0) continue;
+                low = glm::min(low, Vec2(seen));
+                high = glm::max(high, Vec2(seen));
+            }
+        }
+        const Vec2 size = glm::max(glm::min(high, Vec2(1)) - glm::max(low, Vec2(0)), Vec2(0));
+        worst.share = std::max(worst.share, size.x * size.y);
+    }
+    return worst;
+}
+
+// A rival knocked out by a head shot a metre or two from the player, with the guns that push hardest, ahead of him,
+// beside him and just behind him. While its ragdoll lies there and the balloons take it, nothing of it comes within a
+// metre of the lens, nor spreads over a quarter of the view, unless the rival already stood so near.
+class CloseKills : public PlayCameras, public testing::WithParamInterface<Shape> {};
+
+TEST_P(CloseKills, NeverThrowARagdollAcrossTheView) {
+    const Shape& shape = GetParam();
+    Start(kStadium, shape);
+    UntilPopup("PowerUpsPopup");
+    Tap("OnContinue");
+    UntilStep("GAMEPLAY");
+    Wait(2);
+    // The shot is the test's own, at the moment it chooses.
+    ShootingConstants::setAutoFire(false);
+    Object& player = *RunningMode()->player();
+    Kelvro::ThirdPersonCamera& camera = *Camera::Main()->object().Get<Kelvro::ThirdPersonCamera>();
+    struct Kill {
+        const char* gun;
+        Kelvro::WeaponType type;
+        const char* spot;
+        float ahead;
+        float aside;
+    };
+    std::vector<std::string> faults;
+    for (const Kill kill : {Kill{"shotgun", Kelvro::WeaponType::Shotgun, "ahead", 1.5f, 0},
+                            Kill{"shotgun", Kelvro::WeaponType::Shotgun, "beside", 0.2f, 1.3f},
+                            Kill{"shotgun", Kelvro::WeaponType::Shotgun, "behind", -0.8f, -1.2f},
+                            Kill{"sniper", Kelvro::WeaponType::Sniper, "ahead", 1, 1},
+                            Kill{"sniper", Kelvro::WeaponType::Sniper, "beside", 0.2f, -1.3f},
+                            Kill{"sniper", Kelvro::WeaponType::Sniper, "behind", -0.8f, 1.2f}}) {
+        std::vector<Ref<Kelvro::Actor>> rivals = FindAll<Kelvro::Actor>();
+        std::erase_if(rivals, [](const Ref<Kelvro::Actor>& actor) {
+            const auto health = actor->object().Get<Kelvro::CharacterHealth>();
+            return actor->Side == Kelvro::kPlayerSide || !health || health->Health <= 0 || !actor->object().active();
+        });
+        ASSERT_FALSE(rivals.empty()) << kill.spot;
+        Object& rival = rivals.front()->object();
+        for (const auto& part : rival.GetAll<Kelvro::AIBase>()) part->SetEnabled(false);
+        camera.Vertical = 5;
+        Wait(0.3f);
+        const Vec3 sight = Normalized(Flat(camera.object().forward()));
+        const Vec3 right = Cross(kUp, sight);
+        rival.SetPosition(player.position() + sight * kill.ahead + right * kill.aside);
+        Kelvro::BaseGun& held = *player.Get<Kelvro::CharacterMotor>()->EquippedWeapon().Gun();
+        held.Type = kill.type;
+        const Kelvro::CharacterHealth& health = *rival.Get<Kelvro::CharacterHealth>();
+        for (int frame = 0; frame < 20; ++frame) {
+            const Vec3 line = FindBone(rival, Bone::Head)->position() - camera.object().position();
+            camera.Horizontal = Yaw(line);
+            camera.Vertical = Angle(kUp, line) - 90;
+            Wait(1 / 60.0f);
+        }
+        // The ball as the player's gun sends it, along the line from the lens through the crosshair.
+        Object& head = *rival.FindDescendant("HeadCollider");
+        const Vec3 line = Normalized(head.position() - camera.object().position());
+        head.Send(Kelvro::Msg::OnHit, {.Position = head.position(),
+                                       .Normal = -line,
+                                       .Damage = 5000,
+                                       .Attacker = player,
+                                       .Target = head,
+                                       .Type = Kelvro::HitType::Shotgun,
+                                       .isByPlayer = true,
+                                       .headShot = true});
+        Wait(1 / 60.0f);
+        Snap(fmt::format("close_kill_{}_{}_{}_shot", shape.name, kill.gun, kill.spot));
+        ASSERT_LE(health.Health, 0) << kill.gun << " " << kill.spot;
+        // Where the rival stood when it fell, the ragdoll may be as near as he was; from there it may only move off.
+        Wait(2 / 60.0f);
+        const Intrusion start = IntrusionOfFlyingThings();
+        Intrusion worst = start;
+        for (int frame = 0; frame < 240; ++frame) {
+            const Intrusion now = IntrusionOfFlyingThings();
+            worst.nearest = std::min(worst.nearest, now.nearest);
+            worst.share = std::max(worst.share, now.share);
+            if (frame % 3 == 0) Snap(fmt::format("close_kill_{}_{}_{}_{:03}", shape.name, kill.gun, kill.spot, frame));
+            Wait(1 / 60.0f);
+        }
+        if (worst.nearest < std::min(start.nearest, 1.0f) || worst.share > std::max(start.share, 0.25f)) {
+            faults.push_back(fmt::format("{} {}: {:.2f} m ({:.2f} m at first), {:.0f}% of the view ({:.0f}%)", kill.gun,
+                                         kill.spot, worst.nearest, start.nearest, worst.share * 100,
+                                         start.share * 100));
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayCameras, CloseKills, testing::Values(kWide, kScreen, kTablet),
+                         [](const auto& info) { return std::to_string(info.param.size.x); });
 
 // Each level at each shape; a level plays in well under a second.
 class WholeLevels : public PlayCameras, public testing::WithParamInterface<std::tuple<Level, Shape>> {};

@@ -2,6 +2,7 @@
 
 #include "combat/hud/map.h"
 #include "combat/looks/npc_customization.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "foundation/modes/mode_manager.h"
 #include "kit/motor/character_motor.h"
@@ -44,6 +45,15 @@ void CopyPose(const Object& original, Object& copy, Vec3 velocity) {
 void ParkBody(Object& character) {
     character.SetPosition(kParkingPlace);
     if (const auto marker = character.Get<Vantor::MapMarker>()) marker->isActive = false;
+}
+
+Vec3 WhereItLies(const Object& body) {
+    const Ref<PlayerRagDol> ragdoll = body.Get<PlayerRagDol>();
+    if (!ragdoll || ragdoll->bodies.empty() || !ragdoll->bodies.front()) return body.position();
+    const Vec3 hips = ragdoll->bodies.front()->object().position();
+    float floor = hips.y;
+    for (const Ref<Collider>& limb : body.GetAllInTree<Collider>()) floor = std::min(floor, limb->bounds().min.y);
+    return {hips.x, floor, hips.z};
 }
 
 float PlayerRagDol::PushFactor() {

@@ -18,6 +18,9 @@ namespace zv::Characters {
 void CopyPose(const Object& original, Object& copy, Vec3 velocity);
 /// Moves a body that a stand-in has replaced far out of the level, and takes it off the map.
 void ParkBody(Object& character);
+/// The spot on the floor where a fallen body lies. A ragdoll's own position stays where it was made while its limbs
+/// are thrown, so for one it is under the hips, at the lowest of its limbs.
+Vec3 WhereItLies(const Object& body);
 
 /// On a ragdoll: gives it a push that suits the player's gun.
 class PlayerRagDol : public Behaviour<PlayerRagDol> {

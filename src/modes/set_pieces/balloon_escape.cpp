@@ -84,7 +84,7 @@ void BalloonEscapeSystem::SwitchCamerasOff() {
 void BallonEscapeCreator::generateBallonNpc(Object& target, Object& figure) {
     if (!FindSuits()) return;
     holder = figure;
-    figure.SetPose(target.position() + kUp * kFigureLift, target.rotation());
+    figure.SetPose(Characters::WhereItLies(target) + kUp * kFigureLift, target.rotation());
     custom->copySuit(target, BodyOf(figure));
     TakePoseAndPark(target);
     figure.SetActive(true);
@@ -92,7 +92,7 @@ void BallonEscapeCreator::generateBallonNpc(Object& target, Object& figure) {
 
 void BallonEscapeCreator::generateBallonNpc(Object& target) {
     if (!FindSuits()) return;
-    ballonNpc->SetPose(target.position(), target.rotation());
+    ballonNpc->SetPose(Characters::WhereItLies(target), target.rotation());
     custom->copySuit(target, BodyOf(*ballonNpc));
     TakePoseAndPark(target);
     holder = Instantiate(ballonNpc);

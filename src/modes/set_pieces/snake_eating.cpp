@@ -1,6 +1,7 @@
 #include "modes/set_pieces/snake_eating.h"
 
 #include "combat/looks/npc_customization.h"
+#include "combat/looks/ragdoll.h"
 #include "cover/level/cover_levels_necessities.h"
 #include "foundation/audio/vibration_manager.h"
 #include "modes/dragon/dragon_parts.h"
@@ -20,7 +21,7 @@ constexpr float kCryAfterBite = 0.7f;
 constexpr float kGulpAfterBite = 1.5f;
 
 void PlaceAt(Object& snake, const Object& enemy, float offset) {
-    snake.SetPose(Flat(enemy.position() + enemy.forward() * offset), Euler(0, Yaw(enemy.forward()), 0));
+    snake.SetPose(Flat(Characters::WhereItLies(enemy) + enemy.forward() * offset), Euler(0, Yaw(enemy.forward()), 0));
 }
 
 }  // namespace
