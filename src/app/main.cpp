@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -43,11 +42,11 @@ void Play(const Options& options) {
     }
 }
 
-/// A scene that does not exist would leave the window black, so it is refused before the window opens.
+/// A scene that does not exist, or that shows nothing on its own, would leave the window black, so it is refused before
+/// the window opens.
 bool IsKnownScene(const std::string& scene) {
-    const std::vector<std::string> names = content::SceneNames();
-    if (scene.empty() || std::ranges::find(names, scene) != names.end()) return true;
-    fmt::print(stderr, "There is no scene \"{}\". The scenes are: {}\n", scene, fmt::join(names, ", "));
+    if (scene.empty() || !content::SceneNamed(scene).empty()) return true;
+    fmt::print(stderr, "There is no scene \"{}\". The scenes are: {}\n", scene, fmt::join(content::SceneNames(), ", "));
     return false;
 }
 

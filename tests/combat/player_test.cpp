@@ -195,6 +195,29 @@ INSTANTIATE_TEST_SUITE_P(Modes, TheChangeButton,
                          testing::Values(ModeKind::Story, ModeKind::Maze, ModeKind::Cover, ModeKind::RoofTop,
                                          ModeKind::TeamMatch));
 
+// The change button's gun sits on a pale backing of its own, which must keep inside the circle as the symbols do.
+TEST_P(TheChangeButton, KeepsItsPicturesInsideItsCircleAsEveryRoundButtonDoes) {
+    Open(GetParam()).Begin();
+    RunFor(2.5f);
+    std::vector<std::string> checked;
+    for (const Ref<ui::TouchButton>& button : level().hud.controls->GetAllInTree<ui::TouchButton>()) {
+        const Rect disc = button->object().Get<ui::Frame>()->ScreenRect();
+        for (const Ref<ui::Image>& picture : button->object().GetAllInTree<ui::Image>()) {
+            if (&picture->object() == &button->object()) continue;
+            const Rect drawn = picture->object().Get<ui::Frame>()->ScreenRect();
+            for (const Vec2 corner :
+                 {drawn.min, drawn.max, Vec2(drawn.min.x, drawn.max.y), Vec2(drawn.max.x, drawn.min.y)}) {
+                EXPECT_LE(Length(corner - disc.centre()), disc.size().x / 2)
+                    << button->button << ": " << picture->object().name();
+            }
+        }
+        checked.push_back(button->button);
+    }
+    if (GetParam() != ModeKind::TeamMatch) {
+        EXPECT_THAT(checked, testing::Contains("Use"));
+    }
+}
+
 TEST_F(PlayerTest, TheGrenadeButtonThrowsOnceAndComesBack) {
     Open().Begin();
     RunFor(1.5f);

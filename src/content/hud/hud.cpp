@@ -71,8 +71,10 @@ void AddControls(HudParts& hud, Node panel) {
     const Node use = TouchButton(group, Symbol::Swap, "Use", 80).At(kBottomRight, {-364, 30}).Key("E");
     controls->changeWeapon = use;
     use.child(0).Sized(30, 30).At(kBottom, {0, 6});
-    Shape(use, Flat(kPale, kRound), {84, 42}).At(kCentre, {0, 16});
-    controls->weaponImage = Picture(use, Symbol::Marker, 0).Sized(76, 38).At(kCentre, {0, 16});
+    // The gun in hand on a pale pill above the arrows. The pill's round ends stay inside the glass's bright rim, 34
+    // from the middle, as the other buttons' symbols do: each end's centre is 20 out and its radius 14.
+    Shape(use, Flat(kPale, kRound), {62, 28}).Named("GunBacking").At(kCentre, {0, 10});
+    controls->weaponImage = Picture(use, Symbol::Marker, 0).Sized(60, 30).At(kCentre, {0, 10});
     controls->grenade = HudButton(group, Symbol::Grenade, HANDLER(hud.manager, onGrenadeBtn), 76)
                             .Named("Grenade")
                             .At(kBottomRight, {-228, 264})

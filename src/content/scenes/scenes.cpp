@@ -1,5 +1,8 @@
 #include "content/scenes/scenes.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "content/cover/cover_mode.h"
 #include "content/dragon/dragon.h"
 #include "content/flag/flag_scenes.h"
@@ -20,27 +23,31 @@ namespace {
 
 namespace LevelConstants = LevelSystem::LevelConstants;
 
+/// Surroundings that another scene brings in beside itself: on their own they show no game.
+constexpr bool kSurroundings = true;
+
 struct SceneEntry {
     const char* name;
     void (*build)();
     /// The mode to select when the game is started in this scene.
     int mode = 0;
+    bool isSurroundings = false;
 };
 
 /// Every scene after the two of the launch. One line each.
 constexpr SceneEntry kScenes[] = {
     {"UIScene", BuildUIScene},
     {"Maze", BuildMazeScene},
-    {"MazeEnv", BuildMazeEnvScene},
+    {"MazeEnv", BuildMazeEnvScene, 0, kSurroundings},
     {"STORY", BuildStoryScene, 1},
     {"BOSS", BuildBossScene, 1},
-    {"BUBBLE", BuildBubbleScene, 1},
+    {"BUBBLE", BuildBubbleScene, 1, kSurroundings},
     {"COVER", BuildCoverScene, 2},
-    {"ENV1", BuildTownScene},
+    {"ENV1", BuildTownScene, 0, kSurroundings},
     {"MULTIPLAYER", BuildTeamMatchScene, 3},
     {"DRAGON", BuildDragonScene, 1},
     {"FLAGCAPTURE", BuildFlagCaptureScene, 1},
-    {"RUNNER", BuildRunnerScene},
+    {"RUNNER", BuildRunnerScene, 0, kSurroundings},
     {"FLAGPROTECTION", BuildFlagProtectionScene, 1},
     {"MATCH3D", BuildMatch3DScene},
 };
@@ -83,8 +90,18 @@ void Build(const SceneEntry& scene) {
 
 std::vector<std::string> SceneNames() {
     std::vector<std::string> names = {"ConsentScene", "LoadingScene"};
-    for (const SceneEntry& scene : kScenes) names.emplace_back(scene.name);
+    for (const SceneEntry& scene : kScenes) {
+        if (!scene.isSurroundings) names.emplace_back(scene.name);
+    }
     return names;
+}
+
+std::string SceneNamed(std::string_view name) {
+    const auto same = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
+    for (const std::string& scene : SceneNames()) {
+        if (std::ranges::equal(scene, name, same)) return scene;
+    }
+    return {};
 }
 
 void DefineScenes(SceneStandIns standIns) {
@@ -102,6 +119,8 @@ void StartGame(const std::string& scene, SceneStandIns standIns) {
     DefineScenes(std::move(standIns));
     if (scene.empty()) {
         Scenes::Load(0);
+    } else if (const std::string known = SceneNamed(scene); !known.empty()) {
+        Scenes::Load(known);
     } else {
         Scenes::Load(scene);
     }

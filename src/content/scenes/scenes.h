@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zv::content {
@@ -12,11 +13,14 @@ using SceneStandIns = std::map<std::string, void (*)()>;
 /// Defines the game's sounds, templates and scenes in the current world.
 void DefineScenes(SceneStandIns standIns = {});
 
-/// The scenes the game can be started in, in their order.
+/// The scenes the game can be started in, in their order. Surroundings that other scenes bring in are not among them.
 std::vector<std::string> SceneNames();
 
-/// `DefineScenes`, then asks for the scene of that name, or for the first when the name is empty. A level scene started
-/// this way plays the latest unlocked level of its episode.
+/// The one of `SceneNames` that is `name` in any case, or empty when there is none.
+std::string SceneNamed(std::string_view name);
+
+/// `DefineScenes`, then asks for the scene of that name (in any case), or for the first when the name is empty. A level
+/// scene started this way plays the latest unlocked level of its episode.
 void StartGame(const std::string& scene = {}, SceneStandIns standIns = {});
 
 }  // namespace zv::content

@@ -149,7 +149,7 @@ void PlayAt(Sound sound, Vec3 position, float volume) {
 void OpenAudioDevice() {
     Mixer& mixer = Use<Mixer>();
     if (!mixer.speakers) mixer.speakers = Speakers::Open();
-    if (!mixer.speakers) Log::Info("There is no sound device; the game runs silent");
+    if (!mixer.speakers) Log::Warning("There is no sound device; the game runs silent");
 }
 
 }  // namespace zv

@@ -1,5 +1,9 @@
 #include "engine/audio/speakers.h"
 
+#include <dlfcn.h>
+
+#include <cstdlib>
+
 #include <AL/al.h>
 #include <AL/alc.h>
 
@@ -7,6 +11,33 @@ namespace zv {
 namespace {
 
 constexpr int kChannelCount = 48;
+
+/// Without a sound card, the sound library and the sound system under it each write their failure to open a device to
+/// standard error, many lines in all; the mixer says it in one. So the library's log is switched off, unless the player
+/// set its level, and the sound system's error handler keeps quiet while this lasts.
+class QuietOpening {
+public:
+    QuietOpening() {
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+        soundSystem_ = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+        if (soundSystem_) setHandler_ = reinterpret_cast<SetHandler>(dlsym(soundSystem_, "snd_lib_error_set_handler"));
+        if (setHandler_) setHandler_(&Ignore);
+    }
+    ~QuietOpening() {
+        if (setHandler_) setHandler_(nullptr);
+        if (soundSystem_) dlclose(soundSystem_);
+    }
+    QuietOpening(const QuietOpening&) = delete;
+
+private:
+    using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+    using SetHandler = int (*)(Handler);
+
+    static void Ignore(const char*, int, const char*, int, const char*, ...) {}
+
+    void* soundSystem_ = nullptr;
+    SetHandler setHandler_ = nullptr;
+};
 
 /// The device's space has -z forward.
 Vec3 ToDevice(Vec3 v) {
@@ -16,7 +47,10 @@ Vec3 ToDevice(Vec3 v) {
 }  // namespace
 
 std::unique_ptr<Speakers> Speakers::Open() {
-    ALCdevice* device = alcOpenDevice(nullptr);
+    ALCdevice* device = [] {
+        const QuietOpening quiet;
+        return alcOpenDevice(nullptr);
+    }();
     if (!device) return nullptr;
     ALCcontext* context = alcCreateContext(device, nullptr);
     if (!context) {

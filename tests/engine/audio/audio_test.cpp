@@ -1,7 +1,12 @@
 #include "engine/audio/audio.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
 #include <AL/al.h>
 
+#include "engine/core/log.h"
 #include "support/engine/engine_test.h"
 
 namespace zv {
@@ -95,6 +100,28 @@ TEST_F(Audio, TheEarsLastSwitchedOnHearAndHandBackWhenSwitchedOff) {
     EXPECT_EQ(ears(), Vec3(-4, 0, 9));
     play->object().SetActive(true);
     EXPECT_EQ(ears(), Vec3(1, 2, 5));
+}
+
+// On a machine without a sound card, what reaches the terminal (which shows warnings, as the game's does) is one line
+// of the game's own: the sound library and the sound system under it keep quiet. The test's run starts afresh, so that
+// the library reads its settings anew.
+TEST_F(Audio, ADeviceThatCannotOpenIsToldInOneLineOfTheGamesOwn) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string settings = testing::TempDir() + "no_such_device.conf";
+    std::ofstream(settings) << "[alsa]\ndevice = no_such_device\n";
+    EXPECT_EXIT(
+        {
+            setenv("ALSOFT_DRIVERS", "alsa", 1);
+            setenv("ALSOFT_CONF", settings.c_str(), 1);
+            unsetenv("ALSOFT_LOGLEVEL");
+            const LogSink terminal([](const LogEntry& entry) {
+                if (entry.type != LogType::Message) std::fprintf(stderr, "%s\n", Log::Describe(entry).c_str());
+            });
+            OpenAudioDevice();
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0),
+        testing::Eq(std::string("warning: There is no sound device; the game runs silent\n")));
 }
 
 }  // namespace
