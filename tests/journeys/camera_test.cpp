@@ -38,6 +38,11 @@ void PrintTo(const Shape& shape, std::ostream* out) {
 const Level kMaze{"maze_06", "Maze", Save().AtLevel(0, 5)};
 const Level kStadium{"stadium_05", "STORY", Save().AtLevel(1, 4)};
 const Level kCrowdedStadium{"stadium_10", "STORY", Save().AtLevel(1, 9)};
+// The other places that the play camera follows the player through: a team match, the gunner's seat beside the roof,
+// and the flag run behind the runner.
+const Level kTeamMatch{"team_match", "MULTIPLAYER", Save().With("MultiplayerWinKillCount", 8)};
+const Level kRoofTop{"roof_top", "BOSS", Save().AtLevel(1, 11)};
+const Level kFlagRun{"flag_run", "FLAGCAPTURE", Save()};
 /// Over the shoulder while aiming the player takes up to an eighth of the screen, and zooming at the narrow shape up to
 /// a fifth; a helmet near the lens, more.
 constexpr float kMostPlayerShare = 0.2f;
@@ -61,7 +66,10 @@ protected:
         int frame = 0;
         std::vector<std::string> faults;
         const auto playOn = [&] {
-            if (std::ranges::count(OpenMenus(), "Story_Win") > 0) return true;
+            const std::vector<std::string> menus = OpenMenus();
+            if (std::ranges::count(menus, "Story_Win") > 0 || std::ranges::count(menus, "Multiplayer_Gameover") > 0) {
+                return true;
+            }
             const std::optional<CameraInfo> camera = PlayCamera();
             if (camera && ModeStep() == "GAMEPLAY" && ++frame &&
                 (camera->inside || camera->aim == "player" || camera->playerShare > kMostPlayerShare)) {
@@ -136,7 +144,8 @@ TEST_P(WholeLevels, NeverLookThroughThePlayerNorFromInsideAWall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayCameras, WholeLevels,
-                         testing::Combine(testing::Values(kMaze, kStadium, kCrowdedStadium),
+                         testing::Combine(testing::Values(kMaze, kStadium, kCrowdedStadium, kTeamMatch, kRoofTop,
+                                                          kFlagRun),
                                           testing::Values(kWide, kScreen, kTablet)),
                          [](const auto& info) {
                              return fmt::format("{}_{}", std::get<0>(info.param).name, std::get<1>(info.param).size.x);
