@@ -49,6 +49,7 @@ const Level kTeamMatch{"team_match", "MULTIPLAYER", Save().With("MultiplayerWinK
 const Level kRoofTop{"roof_top", "BOSS", Save().AtLevel(1, 11)};
 const Level kFlagRun{"flag_run", "FLAGCAPTURE", Save()};
 const Level kTutorial{"tutorial", "Maze", Save().With("StoryTutorialPlayed", 0), 600};
+const Level kDragon{"dragon", "DRAGON", Save().AtLevel(1, 5)};
 const Level kCover{"cover_01", "COVER", Save().AtLevel(2, 0), 400};
 /// Over the shoulder while aiming the player takes up to an eighth of the screen, and zooming at the narrow shape up to
 /// a fifth; a helmet near the lens, more.
@@ -198,7 +199,7 @@ TEST_P(WholeLevels, NeverLookThroughThePlayerNorFromInsideAWall) {
 
 INSTANTIATE_TEST_SUITE_P(PlayCameras, WholeLevels,
                          testing::Combine(testing::Values(kMaze, kStadium, kCrowdedStadium, kTeamMatch, kRoofTop,
-                                                          kFlagRun, kTutorial, kCover),
+                                                          kFlagRun, kTutorial, kCover, kDragon),
                                           testing::Values(kWide, kScreen, kTablet)),
                          [](const auto& info) {
                              return fmt::format("{}_{}", std::get<0>(info.param).name, std::get<1>(info.param).size.x);
