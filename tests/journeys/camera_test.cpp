@@ -18,6 +18,7 @@
 #include "kit/motor/character_motor.h"
 #include "kit/weapons/base_gun.h"
 #include "modes/maze/maze_spawner.h"
+#include "story/tutorial/tutorial_manager.h"
 #include "support/game/journey.h"
 #include "support/game/save.h"
 
@@ -28,6 +29,8 @@ struct Level {
     const char* name;
     const char* scene;
     Save saved;
+    /// Frames of play in a whole level, at the least.
+    int frames = 1000;
 };
 
 struct Shape {
@@ -46,6 +49,14 @@ void PrintTo(const Shape& shape, std::ostream* out) {
 const Level kMaze{"maze_06", "Maze", Save().AtLevel(0, 5)};
 const Level kStadium{"stadium_05", "STORY", Save().AtLevel(1, 4)};
 const Level kCrowdedStadium{"stadium_10", "STORY", Save().AtLevel(1, 9)};
+// The other places that the play camera follows the player through: a team match, the gunner's seat beside the roof,
+// and the flag run behind the runner.
+const Level kTeamMatch{"team_match", "MULTIPLAYER", Save().With("MultiplayerWinKillCount", 8)};
+const Level kRoofTop{"roof_top", "BOSS", Save().AtLevel(1, 11)};
+const Level kFlagRun{"flag_run", "FLAGCAPTURE", Save()};
+const Level kTutorial{"tutorial", "Maze", Save().With("StoryTutorialPlayed", 0), 600};
+const Level kDragon{"dragon", "DRAGON", Save().AtLevel(1, 5)};
+const Level kCover{"cover_01", "COVER", Save().AtLevel(2, 0), 400};
 /// Over the shoulder while aiming the player takes up to an eighth of the screen, and zooming at the narrow shape up to
 /// a fifth; a helmet near the lens, more.
 constexpr float kMostPlayerShare = 0.2f;
@@ -55,6 +66,18 @@ const Shape kTablet{"1024x768", {1024, 768}};
 
 class PlayCameras : public Journey {
 protected:
+    /// While the player sees through the camera that follows him, not a cutscene's.
+    static bool IsLookingThroughThePlayCamera() {
+        const Ref<Camera> lens = Camera::Main();
+        return RunningMode() && lens && lens->object().Get<Kelvro::ThirdPersonCamera>();
+    }
+    /// While he also has his controls; not while a cover level's run carries him on to the next cover, nor while the
+    /// dragon level's camera turns him towards the dragon.
+    static bool IsPlaying() {
+        const Ref<Object> hud = RunningMode()->hudPanel();
+        return hud && hud->active();
+    }
+
     void Start(const Level& level, const Shape& shape) {
         Options options{.scene = level.scene, .saved = level.saved};
         options.world.screenSize = shape.size;
@@ -69,19 +92,29 @@ protected:
         int frame = 0;
         std::vector<std::string> faults;
         const auto playOn = [&] {
-            if (std::ranges::count(OpenMenus(), "Story_Win") > 0) return true;
+            const std::vector<std::string> menus = OpenMenus();
+            if (std::ranges::count(menus, "Story_Win") > 0 || std::ranges::count(menus, "Multiplayer_Gameover") > 0) {
+                return true;
+            }
             const std::optional<CameraInfo> camera = PlayCamera();
-            if (camera && ModeStep() == "GAMEPLAY" && ++frame &&
-                (camera->inside || camera->aim == "player" || camera->playerShare > kMostPlayerShare)) {
-                const std::string fault = camera->inside ? "inside" : camera->aim == "player" ? "on_player" : "crowded";
-                faults.push_back(fmt::format("{} at frame {}", fault, frame));
-                Snap(fmt::format("{}_{}_{:05}_{}", level.name, shape.name, frame, fault));
+            if (camera && IsLookingThroughThePlayCamera()) {
+                const bool playing = IsPlaying();
+                frame += playing;
+                const char* fault = camera->inside                           ? "inside"
+                                    : !playing                               ? nullptr
+                                    : camera->aim == "player"                ? "on_player"
+                                    : camera->playerShare > kMostPlayerShare ? "crowded"
+                                                                             : nullptr;
+                if (fault) {
+                    faults.push_back(fmt::format("{} at frame {} of play", fault, frame));
+                    Snap(fmt::format("{}_{}_{:05}_{}", level.name, shape.name, frame, fault));
+                }
             }
             pilot.Think();
             return false;
         };
         game().WaitUntil(playOn, "the win", 400);
-        EXPECT_GT(frame, 1000) << "a whole level";
+        EXPECT_GT(frame, level.frames) << "a whole level";
         EXPECT_THAT(faults, testing::IsEmpty()) << "of " << frame << " frames";
     }
 };
@@ -259,6 +292,33 @@ TEST_P(CloseKills, NeverThrowARagdollAcrossTheView) {
 INSTANTIATE_TEST_SUITE_P(PlayCameras, CloseKills, testing::Values(kWide, kScreen, kTablet),
                          [](const auto& info) { return std::to_string(info.param.size.x); });
 
+// The first lesson's ring has an arrow over it at head height. Once the player stands in the ring, the arrow would hang
+// right before the lens and fill a corner of the view until the ring goes.
+TEST_F(PlayCameras, TheArrowOfAReachedRingLeavesTheView) {
+    Start(kTutorial, kTablet);
+    Autopilot pilot(true);
+    const auto lesson = [] {
+        const Ref<StoryTutorial::TutorialManager> tutorial = StoryTutorial::TutorialManager::instance;
+        return tutorial ? tutorial->tutorialState : StoryTutorial::TutorialStates::Off;
+    };
+    game().WaitUntil(
+        [&] {
+            pilot.Think();
+            return lesson() == StoryTutorial::TutorialStates::SwipeTutorial;
+        },
+        "the first ring", 30);
+    const Ref<Object> ring = StoryTutorial::TutorialManager::instance->MoveDestination;
+    const Camera& lens = *Camera::Main();
+    for (int frame = 0; frame < 60 && ring; ++frame, Wait(1.0f / 60)) {
+        for (const Ref<Model>& part : ring->child(0)->GetAllInTree<Model>()) {
+            if (!part->running()) continue;
+            const Vec3 at = lens.WorldToViewport(part->WorldBounds().centre());
+            EXPECT_FALSE(at.z > lens.nearPlane && at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1)
+                << "frame " << frame << " after reaching the ring, at " << at.x << ", " << at.y;
+        }
+    }
+}
+
 // Each level at each shape; a level plays in well under a second.
 class WholeLevels : public PlayCameras, public testing::WithParamInterface<std::tuple<Level, Shape>> {};
 
@@ -267,7 +327,8 @@ TEST_P(WholeLevels, NeverLookThroughThePlayerNorFromInsideAWall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayCameras, WholeLevels,
-                         testing::Combine(testing::Values(kMaze, kStadium, kCrowdedStadium),
+                         testing::Combine(testing::Values(kMaze, kStadium, kCrowdedStadium, kTeamMatch, kRoofTop,
+                                                          kFlagRun, kTutorial, kCover, kDragon),
                                           testing::Values(kWide, kScreen, kTablet)),
                          [](const auto& info) {
                              return fmt::format("{}_{}", std::get<0>(info.param).name, std::get<1>(info.param).size.x);

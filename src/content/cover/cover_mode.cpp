@@ -104,6 +104,7 @@ Ref<VirtualCamera> AddFollowCamera(const ThirdPersonCamera& playCamera) {
     const Ref<VirtualCamera> camera = rig->Add<VirtualCamera>();
     camera->followOffset = kFollowOffset;
     camera->followDamping = 0.38f;
+    camera->keepsClearOf = Layers::Geometry;
     camera->lookAtOffset = kLookAtOffset;
     camera->lookDamping = 0.25f;
     camera->fieldOfView = playCamera.States.LowCover.FOV;

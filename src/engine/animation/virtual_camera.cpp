@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation_system.h"
 #include "engine/animation/curve.h"
+#include "engine/physics/queries.h"
 #include "engine/render/camera.h"
 
 namespace zv {
@@ -22,6 +23,16 @@ Vec3 Tremble(float time) {
     return (glm::sin(Vec3(31, 23, 17) * time) + glm::sin(Vec3(13, 43, 29) * time)) * 0.5f;
 }
 
+/// How far a following camera stays from what it keeps clear of, so that its near plane stays out of it too.
+constexpr float kRoomBeforeWalls = 0.3f;
+
+/// The place on the line from pivot to place that is clear of the layers, and of the last bit before them.
+Vec3 ClearOf(Vec3 pivot, Vec3 place, LayerMask layers) {
+    const std::optional<RayHit> wall = CastLine(pivot, place, layers);
+    if (!wall) return place;
+    return pivot + Normalized(place - pivot) * std::max(wall->distance - kRoomBeforeWalls, 0.0f);
+}
+
 }  // namespace
 
 Viewpoint VirtualCamera::viewpoint() const {
@@ -40,8 +51,9 @@ void VirtualCamera::Track(float seconds) {
         body.SetLocalPosition(PointOnPath(dollyPath, dollyPosition));
     } else if (follow) {
         const Vec3 offset = offsetInWorld ? followOffset : AngleAxis(Yaw(follow->forward()), kUp) * followOffset;
-        body.SetPosition(
-            Lerp(body.position(), follow->position() + offset, settled ? Closing(followDamping, seconds) : 1));
+        const Vec3 place =
+            Lerp(body.position(), follow->position() + offset, settled ? Closing(followDamping, seconds) : 1);
+        body.SetPosition(keepsClearOf ? ClearOf(follow->position() + kUp * offset.y, place, keepsClearOf) : place);
     }
     if (!lookAt) return;
     const Vec3 direction = Normalized(lookAt->position() + lookAt->rotation() * lookAtOffset - body.position());

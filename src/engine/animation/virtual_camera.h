@@ -24,6 +24,9 @@ public:
     bool offsetInWorld = false;
     /// Seconds to close two thirds of a gap; 0 is rigid.
     float followDamping = 0;
+    /// Layers whose solid shapes a following camera keeps in front of, as seen from the target raised to the offset's
+    /// height: it comes in along that line to just short of them. None by default.
+    LayerMask keepsClearOf = 0;
 
     Ref<Object> lookAt;
     /// In the target's space.

@@ -112,6 +112,8 @@ Sequence TutorialManager::TeachLooking() {
     ViewRange->SetActive(true);
     MoveSteps->SetActive(false);
     MoveDestination->child(0)->child(0)->Get<MapMarker>()->isActive = false;
+    // The arrow hangs at head height over the ring that the player now stands in, and so right before the lens.
+    MoveDestination->child(0)->SetActive(false);
     Destroy(MoveDestination, 0.8f);
     Fade(0.3f);
     EndDestination->SetActive(true);

@@ -2,6 +2,7 @@
 #include "engine/animation/timeline.h"
 #include "engine/animation/virtual_camera.h"
 #include "engine/audio/audio.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "support/engine/engine_test.h"
 #include "support/engine/near.h"
@@ -180,6 +181,25 @@ TEST_F(VirtualCameraTest, ItFollowsLooksRidesItsDollyAndKeepsAPoseWhenDetached) 
         Step();
         EXPECT_TRUE(IsNear(screen->position(), expected));
     }
+}
+
+// A wall between the runner and the place behind him: the camera comes in along the line from him, to short of the
+// wall, and goes back out once the wall is gone. Walls on other layers are looked through.
+TEST_F(VirtualCameraTest, AFollowingCameraKeepsInFrontOfWhatItKeepsClearOf) {
+    const Ref<Object> runner = NewObject("Runner", {}, {0, 0, 0});
+    const Ref<VirtualCamera> shot = NewShot({});
+    shot->follow = runner;
+    shot->followOffset = {0, 2, -4};
+    shot->keepsClearOf = MaskOf(3);
+    const Ref<Object> wall = NewObject("Wall", {}, {0, 2, -2.5f});
+    wall->Add<BoxCollider>(Vec3(6, 6, 1));
+    wall->SetLayer(3);
+    Step();
+    EXPECT_TRUE(IsNear(screen->position(), {0, 2, -1.7f}, 0.01f)) << "0.3 m before the wall's face at 2 m";
+
+    wall->SetLayer(4);
+    Step();
+    EXPECT_TRUE(IsNear(screen->position(), {0, 2, -4}, 0.01f));
 }
 
 }  // namespace
