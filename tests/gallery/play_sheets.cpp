@@ -153,8 +153,8 @@ GALLERY_SHEET(play_laser) {
 }
 
 // A wall right behind the player, nearer each time: the camera must come in and still show the player, from beside the
-// helmet when the wall is nearest, where he is drawn see-through lest the helmet fill the view. Only in the corner of the
-// last row is there no room outside him, and he is hidden.
+// helmet when the wall is nearest, where he is drawn see-through lest the helmet fill the view. Only in the corner of
+// the last row is there no room outside him, and he is hidden.
 GALLERY_SHEET(play_wall_behind) {
     Range range(studio);
     range.views.clear();
