@@ -275,10 +275,10 @@ constexpr NamedScene kNamedScenes[] = {
     {.name = "FLAGPROTECTION", .canRestart = true, .wayHome = "btnHomeOnClick", .hasGift = true},
 };
 
-std::vector<NamedScene> NamedScenes(bool isShortForm, bool hasGift = false) {
+std::vector<NamedScene> NamedScenes(bool isShortForm, bool onlyWithGift = false) {
     std::vector<NamedScene> scenes;
     for (const NamedScene& scene : kNamedScenes) {
-        if (scene.isShortForm == isShortForm && (scene.hasGift || !hasGift)) scenes.push_back(scene);
+        if (scene.isShortForm == isShortForm && (scene.hasGift || !onlyWithGift)) scenes.push_back(scene);
     }
     return scenes;
 }
@@ -308,7 +308,9 @@ protected:
         game().WaitUntil(
             [&] {
                 for (const auto& [way, which] : ways) {
-                    if (Holds(Condition::Button, way)) return Tap(way, which), false;
+                    if (!Holds(Condition::Button, way)) continue;
+                    Tap(way, which);
+                    return false;
                 }
                 return arrived();
             },
