@@ -7,6 +7,7 @@
 #include "foundation/settings/pallets_constants.h"
 #include "kit/health/character_health.h"
 #include "services/adverts/ad_controller.h"
+#include "shop/catalogues.h"
 #include "story/level/level_mode.h"
 #include "support/game/journey.h"
 #include "support/game/save.h"
@@ -238,6 +239,141 @@ TEST_F(MainRoad, ThePauseMenuResumesRestartsSkipsAndLeaves) {
     UntilText("LEVEL : 2");
     EXPECT_EQ(Time::scale(), 1);
 }
+
+/// A scene the game is started in by name, on a new save, and what it offers to leave it by.
+struct NamedScene {
+    const char* name;
+    /// The pause menu plays the level again.
+    bool canRestart = false;
+    /// What leads home from the level: the pause menu's Home or Leave match; none for the scenes of the launch's own
+    /// road, which lead home by themselves.
+    const char* wayHome = nullptr;
+    /// A new save starts this level with its tutorial, which has no pause menu: it is won, and left from its win menu.
+    bool isTutorial = false;
+    /// Its win menu offers the gift.
+    bool hasGift = false;
+    /// Run under the sanitizers too: one of each road.
+    bool isShortForm = false;
+};
+
+void PrintTo(const NamedScene& scene, std::ostream* out) {
+    *out << scene.name;
+}
+
+// MATCH3D is left out: it has no way to the menus at all.
+constexpr NamedScene kNamedScenes[] = {
+    {.name = "ConsentScene", .isShortForm = true},
+    {.name = "LoadingScene"},
+    {.name = "UIScene"},
+    {.name = "Maze", .wayHome = "btnHomeOnClick", .isTutorial = true, .hasGift = true, .isShortForm = true},
+    {.name = "STORY", .canRestart = true, .wayHome = "btnHomeOnClick", .hasGift = true},
+    {.name = "BOSS", .canRestart = true, .wayHome = "btnHomeOnClick", .hasGift = true},
+    {.name = "COVER", .canRestart = true, .wayHome = "btnHomeOnClick", .hasGift = true, .isShortForm = true},
+    {.name = "MULTIPLAYER", .wayHome = "btnLeaveRoomOnClick"},
+    {.name = "DRAGON", .canRestart = true, .wayHome = "btnHomeOnClick", .hasGift = true},
+    {.name = "FLAGCAPTURE", .wayHome = "btnHomeOnClick", .isTutorial = true, .hasGift = true},
+    {.name = "FLAGPROTECTION", .canRestart = true, .wayHome = "btnHomeOnClick", .hasGift = true},
+};
+
+std::vector<NamedScene> NamedScenes(bool isShortForm, bool onlyWithGift = false) {
+    std::vector<NamedScene> scenes;
+    for (const NamedScene& scene : kNamedScenes) {
+        if (scene.isShortForm == isShortForm && (scene.hasGift || !onlyWithGift)) scenes.push_back(scene);
+    }
+    return scenes;
+}
+
+std::string NameOf(const testing::TestParamInfo<NamedScene>& info) {
+    return info.param.name;
+}
+
+/// A game started straight in a scene, by a developer, on a save that has never been through the first launch's
+/// screens: every way out of the level must land where the same level started from the menus would.
+class NamedStart : public MainRoad, public testing::WithParamInterface<NamedScene> {
+protected:
+    /// Until the level's pause button can be tapped, past the power-ups popup.
+    void UntilPausable() {
+        game().WaitUntil(
+            [this] {
+                if (Holds(Condition::Button, "OnContinue")) Tap("OnContinue");
+                return Holds(Condition::Button, "onPauseBtn");
+            },
+            "the pause button", 90);
+    }
+
+    /// Taps the first of these that shows until the condition holds, a frame at least between taps: a tap may bring
+    /// an advert or a loading screen in front first.
+    void TapOnUntil(std::initializer_list<std::pair<const char*, const char*>> ways,
+                    const std::function<bool()>& arrived, std::string_view where) {
+        game().WaitUntil(
+            [&] {
+                for (const auto& [way, which] : ways) {
+                    if (!Holds(Condition::Button, way)) continue;
+                    Tap(way, which);
+                    return false;
+                }
+                return arrived();
+            },
+            where, 90);
+    }
+
+    void UntilHome() {
+        TapOnUntil(
+            {{"btnClaimOnClick", ""}, {"btnContinueOnClick", ""}},
+            [] { return OpenPopups().empty() && Holds(Condition::Button, "Listener_PlayButton"); }, "the home screen");
+    }
+};
+
+TEST_P(NamedStart, RestartHomeAndTheMazeCardLandWhereTheMenusWould) {
+    const NamedScene& scene = GetParam();
+    Launch({.scene = scene.name});
+    bool isInLevel = scene.wayHome != nullptr;
+    if (scene.canRestart) {
+        UntilPausable();
+        const Ref<ModeManager> first = RunningMode();
+        Tap("onPauseBtn");
+        Tap("btnRestartOnClick");
+        game().WaitUntil([&] { return (RunningMode() && RunningMode() != first) || Holds(Condition::Menu, "UI_Home"); },
+                         "the level or home");
+        isInLevel = RunningMode() && Holds(Condition::Scene, scene.name);
+        EXPECT_TRUE(isInLevel) << "Restart led to " << Whereabouts();
+    }
+    if (isInLevel && scene.isTutorial) {
+        ASSERT_EQ(Autoplay(game(), 600, true), "Story_Win");
+    } else if (isInLevel) {
+        UntilPausable();
+        Tap("onPauseBtn");
+    }
+    if (isInLevel) Tap(scene.wayHome);
+    UntilHome();
+
+    Tap("Listener_ModesButton");
+    Tap("btnModeOnClick", "0");
+    TapOnUntil(
+        {{"btnLevelOnClick", "0"}, {"btnPlayOrGetOnClick", ""}, {"OnContinue", ""}},
+        [] {
+            return Holds(Condition::Scene, "Maze") && IsRunning(ModeKind::Maze) && Holds(Condition::Button, "Stick");
+        },
+        "the maze's controls");
+}
+
+class NamedStartWon : public NamedStart {};
+
+TEST_P(NamedStartWon, OpenGiftGivesTheGun) {
+    Launch({.scene = GetParam().name, .saved = {{"GiftFillPercent", 95.0f}, {"GiftState", "Weapon"}}});
+    ASSERT_EQ(Autoplay(game(), 600, true), "Story_Win");
+    const Weapons::ShootingWeapon* gift = VantorUI::Armoury().GetFirstLockedWeapon();
+    ASSERT_NE(gift, nullptr);
+    Tap("OnClaimGift");
+    UntilText("New gun!");
+    EXPECT_FALSE(gift->IsLocked());
+    EXPECT_EQ(VantorUI::Armoury().GetSelectedWeapon(), gift);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, NamedStart, testing::ValuesIn(NamedScenes(true)), NameOf);
+INSTANTIATE_TEST_SUITE_P(LongScenes, NamedStart, testing::ValuesIn(NamedScenes(false)), NameOf);
+INSTANTIATE_TEST_SUITE_P(Scenes, NamedStartWon, testing::ValuesIn(NamedScenes(true, true)), NameOf);
+INSTANTIATE_TEST_SUITE_P(LongScenes, NamedStartWon, testing::ValuesIn(NamedScenes(false, true)), NameOf);
 
 }  // namespace
 }  // namespace zv::drive

@@ -16,7 +16,9 @@
 #include "devtools/testing/testing_panels.h"
 #include "engine/core/scenes.h"
 #include "foundation/data_holder.h"
+#include "foundation/settings/game_constants.h"
 #include "foundation/settings/level_constants.h"
+#include "menus/front/small_menus.h"
 
 namespace zv::content {
 namespace {
@@ -54,6 +56,10 @@ constexpr SceneEntry kScenes[] = {
 
 Sequence RestartWithManagers(SceneEntry scene) {
     co_await EndOfFrame();
+    // The launch's own road passes the privacy menu on a new save. Skipped, the start canvas would open that menu, and
+    // then home, on the first way back through "UIScene", in place of what was asked for: a restart's loading screen,
+    // or the gift's new gun.
+    if (!GameConstants::IsPrivacyPolicyAccepted()) VantorUI::PrivacyPolicyMenuController::Accept();
     if (scene.mode != 0) LevelConstants::SetCurrentMode(scene.mode);
     const LevelSystem::Episode& episode = *LevelConstants::GetCurrentMode();
     if (!LevelConstants::IsMultiplayerMode()) {

@@ -106,10 +106,14 @@ void SettingsMenuController::UnlockAllArenas() {
 
 void PrivacyPolicyMenuController::btnAcceptOnClick() {
     if (!Commit()) return;
+    Accept();
+    SetMenuToDisplay(MenuState::UI_Home);
+}
+
+void PrivacyPolicyMenuController::Accept() {
     GameConstants::SetPrivacyPolicyAccepted();
     GiveStartingItems();
     RegisterInvitations();
-    SetMenuToDisplay(MenuState::UI_Home);
 }
 
 void PrivacyPolicyMenuController::btnPrivacyPolicyOnClick() {

@@ -46,6 +46,10 @@ public:
     void btnAcceptOnClick();
     void btnPrivacyPolicyOnClick();
 
+    /// What accepting does besides leading home. A game started straight in a level does it without the menu, so
+    /// that its player owns what a new player is given and the start canvas does not take him for one later.
+    static void Accept();
+
 private:
     void OnEnable() override { btnAcceptOnClick(); }
 };
