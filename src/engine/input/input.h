@@ -35,8 +35,9 @@ const std::vector<Touch>& touches();
 bool KeyHeld(std::string_view key);
 bool KeyPressed(std::string_view key);
 bool KeyReleased(std::string_view key);
-/// True for the first caller only, in the frame of the press. Ask it last, once you know that you will act on it.
-bool TakeBack();
+/// Whether the key was pressed, for the first caller only: a press does one thing. Ask it last, once you know that you
+/// will act on it.
+bool TakeKey(std::string_view key);
 
 Vec2 mousePosition();
 /// This frame's movement in pixels, also while the pointer is locked.
