@@ -73,7 +73,8 @@ Node Clickable(Node widget, Handler<> onClick) {
 }
 
 Node BlankButton(Node parent, Vec2 size, Tone tone, Handler<> onClick) {
-    return Clickable(Shape(parent, ButtonShape(tone), size).Named("Button"), std::move(onClick));
+    const Node button = Clickable(Shape(parent, ButtonShape(tone), size).Named("Button"), std::move(onClick));
+    return tone == Tone::Lime ? button.Key("Return") : button;
 }
 
 Node ButtonLabel(Node button, std::string text, float size) {
