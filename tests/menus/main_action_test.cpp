@@ -155,7 +155,7 @@ TEST_F(MainAction, ReturnWorksTheGreenButtonOfEveryFrontScreenAndNothingBehindIt
              LaunchInLevel(Save().AtLevel(0, 2));
              Win(600);
          },
-         "btnClaimOnClick", [] { return Saved("TotalCoins") == 600; }, 5},
+         "btnClaimOnClick", [] { return InLevel("Maze") && Place() == std::pair(0, 4); }, 30},
         {"activity won",
          [this] {
              OpenActivity(Activity::ActivityState::Dragon);
