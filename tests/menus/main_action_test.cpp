@@ -1,4 +1,5 @@
 #include "engine/core/scenes.h"
+#include "engine/input/input.h"
 #include "engine/platform/outside/house_adverts.h"
 #include "engine/ui/control.h"
 #include "engine/ui/queries.h"
@@ -21,6 +22,8 @@ namespace Pallets = Vantor::PalletsSystem::PalletsConstants;
 
 class MainAction : public MenuJourney {
 protected:
+    static constexpr float kHeldSeconds = 1.5f;
+
     struct Screen {
         const char* name;
         std::function<void()> reach;
@@ -48,8 +51,12 @@ protected:
         screen.reach();
         Until(game(), Condition::Button, screen.button);
         EXPECT_THAT(ReturnTakers(), ElementsAre(screen.button));
-        PressKey(game(), "Return");
+        // Held on past the button's work: one press must not also work the green button of the screen that it opens.
+        Input::FeedKey("Return", true);
         for (float waited = 0; !screen.done() && waited < screen.seconds; waited += Game::kFrameSeconds) game().Step();
+        Wait(kHeldSeconds);
+        Input::FeedKey("Return", false);
+        game().Step();
         EXPECT_TRUE(screen.done()) << Whereabouts();
     }
 
@@ -60,6 +67,13 @@ protected:
     }
 
     static bool InLevel(std::string_view scene) { return Scenes::activeName() == scene && OpenMenus().empty(); }
+    /// A level's scene opened anew through the loading screen: the one ended is still active while its menu goes.
+    static std::function<bool()> Reopened(std::string scene) {
+        return [scene, hasLeft = false]() mutable {
+            hasLeft = hasLeft || Scenes::activeName() == "UIScene";
+            return hasLeft && InLevel(scene);
+        };
+    }
 };
 
 TEST_F(MainAction, ReturnWorksTheGreenButtonOfEveryFrontScreenAndNothingBehindIt) {
@@ -155,7 +169,7 @@ TEST_F(MainAction, ReturnWorksTheGreenButtonOfEveryFrontScreenAndNothingBehindIt
              LaunchInLevel(Save().AtLevel(0, 2));
              Win(600);
          },
-         "btnClaimOnClick", [] { return InLevel("Maze") && Place() == std::pair(0, 4); }, 30},
+         "btnClaimOnClick", [reopened = Reopened("Maze")] { return reopened() && Place() == std::pair(0, 4); }, 30},
         {"activity won",
          [this] {
              OpenActivity(Activity::ActivityState::Dragon);
@@ -169,7 +183,7 @@ TEST_F(MainAction, ReturnWorksTheGreenButtonOfEveryFrontScreenAndNothingBehindIt
              LaunchInLevel(Save());
              Lose();
          },
-         "btnRetryOnClick", [] { return InLevel("Maze"); }, 30},
+         "btnRetryOnClick", Reopened("Maze"), 30},
         {"mystery gift",
          [this] {
              LaunchInLevel(Save());

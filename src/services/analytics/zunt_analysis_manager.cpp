@@ -116,7 +116,7 @@ void ZuntAnalysisManager::FillRecords(const RemoteValues& values) {
 }
 
 void ZuntAnalysisManager::OnFetchAdsSettings(const RemoteData& record) {
-    // Refused rules leave the shipped ones, which the adverts already follow.
+    // Refused rules leave those in force, which the adverts already follow.
     const Ref<DeviceSettingsManager> device = object().Get<DeviceSettingsManager>();
     if (!device->ReadDeviceSettings(record.DefaultValue_Json)) return;
     Log::Info("{}",
