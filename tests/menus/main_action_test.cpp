@@ -100,6 +100,15 @@ TEST_F(MainAction, ReturnWorksTheGreenButtonOfEveryFrontScreenAndNothingBehindIt
         {"rate us", [this] { Launch({.saved = Save().With("HasUserRatedApp", 0).With("UserNoOfTimesGamePlayed", 1)}); },
          "btnRateUsOrThanksOnClick", [] { return OpenPopups().empty() && Holds(Condition::Menu, "UI_Home"); }},
         {"home", [this] { LaunchAtHome(); }, "Listener_PlayButton", [] { return InLevel("Maze"); }, 30},
+        {"levels",
+         [this] {
+             LaunchAtHome(Save().AtLevel(0, 2));
+             Tap("btnStartOnClick");
+             Tap("btnModeOnClick", "0");
+             UntilMenu("UI_MissionSelection");
+             Wait(1);
+         },
+         "btnLevelOnClick", [] { return InLevel("Maze") && Place() == std::pair(0, 3); }, 30},
         {"leaving already",
          [this] {
              LaunchAtHome();

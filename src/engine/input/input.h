@@ -28,6 +28,8 @@ enum class Device { TouchScreen, KeyboardAndMouse };
 
 // Keys have SDL's names ("W", "Space", "Left Shift", "1"). The mouse buttons count as keys too.
 inline constexpr std::string_view kBackKey = "Escape";
+/// Works the main action of the screen in front.
+inline constexpr std::string_view kConfirmKey = "Return";
 inline constexpr std::string_view kMouseLeft = "Mouse Left";
 inline constexpr std::string_view kMouseRight = "Mouse Right";
 
