@@ -182,6 +182,27 @@ TEST_F(Remote, ServedDeviceRulesDecideTheAdvertsAndBrokenOnesLeaveTheShippedRule
     }
 }
 
+TEST_F(Remote, ServedDeviceRulesAreToldFetchedOnlyWhenTaken) {
+    constexpr std::string_view kFetched = "Android Ads Settings Fetched Sucessfully";
+    // Refused first: the log keeps every launch's lines.
+    const std::pair<std::string, std::string> refusals[] = {
+        {R"({"Device_Settings":"{oops"})", "Device_Settings: parse error"},
+        {R"({"Device_Settings":{"allDevicesSettings":{"AdDelay":9}}})",
+         "Device_Settings: allDevicesSettings.AdDelay: expected"},
+    };
+    for (const auto& [body, warning] : refusals) {
+        const LoopbackServer refused(body);
+        FetchFrom(refused.url());
+        EXPECT_TRUE(Logged(warning)) << body;
+        EXPECT_FALSE(Logged(kFetched)) << body;
+    }
+
+    const LoopbackServer taken(R"({"Device_Settings":{"platform":"Android","allDevicesSettings":{"AdDelay":10}}})");
+    FetchFrom(taken.url());
+    EXPECT_EQ(*AdConstants::adDelay, 10);
+    EXPECT_TRUE(Logged(kFetched));
+}
+
 TEST_F(Remote, ASilentServerHoldsUpNeitherAFrameNorQuittingAndTimesOut) {
     const LoopbackServer silent(std::nullopt);
     const auto began = std::chrono::steady_clock::now();

@@ -108,7 +108,6 @@ Ref<Object> BuildPowerUpPopup() {
     Button(dialog.body, Symbol::Play, "JUST PLAY", Tone::Lime, HANDLER(menu, OnContinue))
         .Sized(340, 84)
         .At(kBottom, {0, 10})
-        .Key("Return")
         .Pulse();
     return page.root;
 }

@@ -55,7 +55,7 @@ Ref<Object> BuildConsentScreen() {
     Spacer(column, 4);
     const Node buttons = Row(column, 28);
     Button(buttons, "Decline", Tone::Blue, HANDLER(screen, btnDeclineOnClick)).Key(std::string(Input::kBackKey));
-    Button(buttons, "Accept", Tone::Lime, HANDLER(screen, btnAcceptOnClick)).Key("Return");
+    Button(buttons, "Accept", Tone::Lime, HANDLER(screen, btnAcceptOnClick));
     return page.root;
 }
 

@@ -162,10 +162,7 @@ Ref<Object> BuildTeamPauseMenu() {
     const auto menu = page.root.Add<MultiplayerPauseMenuController>();
     SplatBorder(page.body);
     const Node column = Column(Dialog(page.body, "Paused", {620, 400}).body, 22).Fill();
-    Button(column, Symbol::Play, "Resume", Tone::Lime, HANDLER(menu, btnResumeOnClick))
-        .Sized(500, 104)
-        .Key("Return")
-        .Pulse(0.03f);
+    Button(column, Symbol::Play, "Resume", Tone::Lime, HANDLER(menu, btnResumeOnClick)).Sized(500, 104).Pulse(0.03f);
     Button(column, Symbol::Exit, "Leave match", Tone::Red, HANDLER(menu, btnLeaveRoomOnClick)).Sized(500, 84);
     return page.root;
 }
@@ -195,10 +192,7 @@ Ref<Object> BuildTeamGameOverMenu() {
     const OfferParts offer = CountedOffer(buttons, "Unlock everything", HANDLER(menu, btnUnlockEverythingOnClick));
     menu->ButtonUnlockEverything = offer.button.Sized(400, 92);
     menu->AdsForUnlockingEverything = offer.counter;
-    Button(buttons, Symbol::Retry, "Rematch", Tone::Lime, HANDLER(menu, btnRematchOnClick))
-        .Sized(320, 92)
-        .Key("Return")
-        .Pulse();
+    Button(buttons, Symbol::Retry, "Rematch", Tone::Lime, HANDLER(menu, btnRematchOnClick)).Sized(320, 92).Pulse();
     buttons.ChildrenEnter(Enter::FromBottom, 0.3f);
     return page.root;
 }

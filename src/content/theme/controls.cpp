@@ -1,6 +1,7 @@
 #include "content/theme/controls.h"
 
 #include "content/theme/pieces.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "foundation/audio/sound_components.h"
 #include "foundation/screens/layout_aids.h"
@@ -73,7 +74,8 @@ Node Clickable(Node widget, Handler<> onClick) {
 }
 
 Node BlankButton(Node parent, Vec2 size, Tone tone, Handler<> onClick) {
-    return Clickable(Shape(parent, ButtonShape(tone), size).Named("Button"), std::move(onClick));
+    const Node button = Clickable(Shape(parent, ButtonShape(tone), size).Named("Button"), std::move(onClick));
+    return tone == Tone::Lime ? button.Key(std::string(Input::kConfirmKey)) : button;
 }
 
 Node ButtonLabel(Node button, std::string text, float size) {

@@ -20,7 +20,8 @@ inline constexpr float kSmallestControl = 60;
 
 /// Makes any widget, such as a card, a button.
 Node Clickable(Node widget, Handler<> onClick = {});
-/// A bevelled button without children, for where code fixes their order.
+/// A bevelled button without children, for where code fixes their order. A green one is the main action of its screen
+/// and takes Return at a desk, so a screen shows one at most at a time.
 Node BlankButton(Node parent, Vec2 size, Tone tone, Handler<> onClick = {});
 /// A label that covers the face of a button and shrinks to fit it.
 Node ButtonLabel(Node button, std::string text, float size = 38);

@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "engine/core/world.h"
 
@@ -87,7 +88,7 @@ public:
     Accumulated thisFrame;
     Accumulated nextFrame;
     Vec2 mousePosition;
-    bool backTaken = false;
+    std::set<std::string, std::less<>> taken;
     bool pointerLocked = false;
     Device device = Device::TouchScreen;
     bool used = false;
@@ -98,7 +99,7 @@ private:
         thisFrame = std::exchange(nextFrame, {});
         device = thisFrame.device.value_or(device);
         used = used || thisFrame.device.has_value();
-        backTaken = false;
+        taken.clear();
 
         std::erase_if(touches, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
         for (Touch& touch : touches) touch = {touch.id, TouchPhase::Held, touch.position};
@@ -138,8 +139,8 @@ bool KeyPressed(std::string_view key) {
 bool KeyReleased(std::string_view key) {
     return Current().keys[key].released();
 }
-bool TakeBack() {
-    return KeyPressed(kBackKey) && !std::exchange(Current().backTaken, true);
+bool TakeKey(std::string_view key) {
+    return KeyPressed(key) && Current().taken.emplace(key).second;
 }
 
 Vec2 mousePosition() {

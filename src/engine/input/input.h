@@ -28,6 +28,8 @@ enum class Device { TouchScreen, KeyboardAndMouse };
 
 // Keys have SDL's names ("W", "Space", "Left Shift", "1"). The mouse buttons count as keys too.
 inline constexpr std::string_view kBackKey = "Escape";
+/// Works the main action of the screen in front.
+inline constexpr std::string_view kConfirmKey = "Return";
 inline constexpr std::string_view kMouseLeft = "Mouse Left";
 inline constexpr std::string_view kMouseRight = "Mouse Right";
 
@@ -35,8 +37,9 @@ const std::vector<Touch>& touches();
 bool KeyHeld(std::string_view key);
 bool KeyPressed(std::string_view key);
 bool KeyReleased(std::string_view key);
-/// True for the first caller only, in the frame of the press. Ask it last, once you know that you will act on it.
-bool TakeBack();
+/// Whether the key was pressed, for the first caller only: a press does one thing. Ask it last, once you know that you
+/// will act on it.
+bool TakeKey(std::string_view key);
 
 Vec2 mousePosition();
 /// This frame's movement in pixels, also while the pointer is locked.

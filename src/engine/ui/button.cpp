@@ -29,9 +29,8 @@ void Button::OnRelease(bool clicked) {
 
 void Button::Poll() {
     if (std::ranges::none_of(keys, Input::KeyPressed) || !interactable || IsCovered(*this)) return;
-    // The back key is one press for everybody.
-    const bool byBackKey = Input::KeyPressed(Input::kBackKey) && std::ranges::count(keys, Input::kBackKey) > 0;
-    if (!byBackKey || Input::TakeBack()) Click();
+    // Of two controls in reach that share a key, one press works only the first; the back key is shared with screens.
+    if (std::ranges::any_of(keys, Input::TakeKey)) Click();
 }
 
 }  // namespace zv::ui

@@ -25,7 +25,7 @@ bool IsCovered(const Object& screen) {
 void ScreenController::OnUpdate() {
     OnFrame();
     if (!running() || !Input::KeyPressed(Input::kBackKey)) return;
-    if (IsInFront() && !IsCovered(object()) && Input::TakeBack()) OnBackKey();
+    if (IsInFront() && !IsCovered(object()) && Input::TakeKey(Input::kBackKey)) OnBackKey();
 }
 
 void ScreenController::OnDisable() {

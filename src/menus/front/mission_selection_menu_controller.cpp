@@ -1,5 +1,6 @@
 #include "menus/front/mission_selection_menu_controller.h"
 
+#include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/motion.h"
@@ -114,6 +115,10 @@ void MissionSelectionMenuController::DrawButton(int levelNo, Stretch stretch) {
                                       : isLocked ? sprites.LockedLevelBG
                                                  : sprites.UnlockedLevelBG;
     button.Get<ui::Sway>()->SetEnabled(isCurrent);
+    // The level to play next is the grid's main action, as the green button is of other screens.
+    std::vector<std::string>& keys = button.Get<ui::Button>()->keys;
+    keys.clear();
+    if (isCurrent) keys.emplace_back(Input::kConfirmKey);
     button.child(0)->child(0)->SetActive(isBoss && isLocked);
 
     Object& icon = *button.FindChild("Level")->child(0);

@@ -49,8 +49,12 @@ bool TryRead(const std::string& text, const char* sourceName, Record& record) {
 
 // Rules that cannot be read, which may have been served, leave those that the game shipped with.
 void DeviceSettingsManager::ApplyDeviceSettings() {
-    if (!deviceSettingsJson.empty()) TryRead(deviceSettingsJson, "Device_Settings", adsSettings.deviceSettings);
+    if (!deviceSettingsJson.empty()) ReadDeviceSettings(deviceSettingsJson);
     CheckDevice();
+}
+
+bool DeviceSettingsManager::ReadDeviceSettings(const std::string& json) {
+    return TryRead(json, "Device_Settings", adsSettings.deviceSettings);
 }
 
 void DeviceSettingsManager::CheckDevice() {

@@ -16,6 +16,8 @@ public:
     std::string deviceSettingsJson;
 
     void ApplyDeviceSettings();
+    /// Puts the rules in that JSON text in place of those in force, or, when they cannot be read, warns and keeps them.
+    bool ReadDeviceSettings(const std::string& json);
     void CheckDevice();
     /// A device stays marked for the rest of the run.
     void SetAdsControl(DeviceLowMemorySettings settings);

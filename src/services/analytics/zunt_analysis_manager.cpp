@@ -116,12 +116,14 @@ void ZuntAnalysisManager::FillRecords(const RemoteValues& values) {
 }
 
 void ZuntAnalysisManager::OnFetchAdsSettings(const RemoteData& record) {
+    // Refused rules leave those in force, which the adverts already follow.
+    const Ref<DeviceSettingsManager> device = object().Get<DeviceSettingsManager>();
+    if (!device->ReadDeviceSettings(record.DefaultValue_Json)) return;
     Log::Info("{}",
               Colorize("Android Ads Settings Fetched Sucessfully Data: " + record.DefaultValue_Json, "green", true));
     // The adverts have started by now, and every later request follows the switches that this sets.
-    const Ref<DeviceSettingsManager> device = object().Get<DeviceSettingsManager>();
     device->deviceSettingsJson = record.DefaultValue_Json;
-    device->ApplyDeviceSettings();
+    device->CheckDevice();
 }
 
 void ZuntAnalysisManager::OnFetchLowEndDevicesSettings(const RemoteData& record) {

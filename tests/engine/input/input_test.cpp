@@ -26,13 +26,16 @@ TEST_F(Inputs, AClickWithinOneFrameIsSeenAsAPressAndThenARelease) {
     EXPECT_TRUE(Input::touches().empty());
 }
 
-TEST_F(Inputs, OneBackPressIsTakenOnce) {
+TEST_F(Inputs, EachPressIsTakenOnce) {
     Input::FeedKey(Input::kBackKey, true);
+    Input::FeedKey("Return", true);
     Step();
-    EXPECT_TRUE(Input::TakeBack());
-    EXPECT_FALSE(Input::TakeBack());
+    EXPECT_TRUE(Input::TakeKey(Input::kBackKey));
+    EXPECT_FALSE(Input::TakeKey(Input::kBackKey));
+    EXPECT_TRUE(Input::TakeKey("Return"));
+    EXPECT_FALSE(Input::TakeKey("Space"));
     Step();
-    EXPECT_FALSE(Input::TakeBack());
+    EXPECT_FALSE(Input::TakeKey(Input::kBackKey));
 }
 
 TEST_F(Inputs, TheLastDeviceUsedIsTheOneThePlayerPlaysWith) {

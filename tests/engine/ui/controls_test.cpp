@@ -83,6 +83,14 @@ TEST_F(ControlsTest, TheFrontCanvasGetsTheTouchAndTheKey) {
     EXPECT_THAT(recorder->calls, ElementsAre(2, 1, 1));
 }
 
+TEST_F(ControlsTest, OnePressOfAKeyWorksOneButtonOfThoseThatShareIt) {
+    for (const int value : {1, 2}) MakeButton(root, value, {value * 220.0f, 0})->keys = {"P", "Q"};
+    Step();
+    Key("P", true);
+    Key("Q", true);
+    EXPECT_THAT(recorder->calls, ElementsAre(1, 1));
+}
+
 TEST_F(ControlsTest, TwoFingersCannotBothUseAMenuThatTheFirstRemoves) {
     for (const float x : {-200, 200}) {
         MakeButton(root, 1, {x, 0})->onClick.Add(recorder, [menu = root] { DestroyNow(menu); });

@@ -45,7 +45,7 @@ Node TypedMessage(Node body) {
 
 /// Children: 0 advert badge, 1 label.
 Node ActionButton(Node body, Handler<> onClick) {
-    const Node button = BlankButton(body, {340, 88}, Tone::Lime, std::move(onClick)).At(kBottom, {0, 4}).Key("Return");
+    const Node button = BlankButton(body, {340, 88}, Tone::Lime, std::move(onClick)).At(kBottom, {0, 4});
     AdvertBadge(button);
     ButtonLabel(button, "", 42);
     return button.Enters(Enter::Pop).Pulse();
@@ -164,10 +164,7 @@ Ref<Object> BuildLevelsUnlockedPopup() {
     const DialogParts dialog = Dialog(page.body, "CONGRATULATIONS!", {840, 630});
     Picture(Showcase(dialog.body), Art::Trophy, 230).At(kCentre).Bob();
     popup->UnlockMsg = Label(dialog.body, "", 34).Across(kBottom, 50, 10, 104);
-    Button(dialog.body, "CONTINUE", Tone::Lime, HANDLER(popup, btnCloseOnClick))
-        .At(kBottom, {0, 4})
-        .Key("Return")
-        .Pulse();
+    Button(dialog.body, "CONTINUE", Tone::Lime, HANDLER(popup, btnCloseOnClick)).At(kBottom, {0, 4}).Pulse();
     return page.root;
 }
 

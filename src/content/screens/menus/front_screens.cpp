@@ -52,7 +52,7 @@ void HomeActions(Node body, Ref<HomeMenuController> menu) {
     AlertBadge(activity);
 
     Button(column, Symbol::Map, "Modes", Tone::Blue, HANDLER(menu, btnStartOnClick)).Sized(330, 84);
-    const Node play = BlankButton(column, {330, 136}, Tone::Lime, HANDLER(menu, Listener_PlayButton)).Key("Return");
+    const Node play = BlankButton(column, {330, 136}, Tone::Lime, HANDLER(menu, Listener_PlayButton));
     ButtonLabel(play.Pulse(0.04f), "Play", 84);
     menu->btnStartAnimator = play.Get<ui::Sway>();
     column.ChildrenEnter(Enter::FromRight, 0.1f, 0.08f);

@@ -124,7 +124,7 @@ void Statistics(const Page& page, Node row, Ref<WinMenuController> menu) {
 
 Node MainButton(Node parent, std::string text, Handler<> onClick) {
     const Node button = Button(parent, std::move(text), Tone::Lime, std::move(onClick)).Sized(kButton.x, kButton.y);
-    return button.Key("Return").Enters(Enter::Pop).Pulse();
+    return button.Enters(Enter::Pop).Pulse();
 }
 
 void ClaimButtons(Node row, Ref<WinMenuController> menu) {
@@ -278,10 +278,7 @@ Ref<Object> BuildPauseMenu() {
     Tag(dialog.panel, LevelName(), Tone::Blue, 44).Over(kTop, {0, 14});
 
     const Node column = Column(dialog.body, 22).Fill();
-    Button(column, Symbol::Play, "Resume", Tone::Lime, HANDLER(menu, btnResumeOnClick))
-        .Sized(500, 104)
-        .Key("Return")
-        .Pulse(0.03f);
+    Button(column, Symbol::Play, "Resume", Tone::Lime, HANDLER(menu, btnResumeOnClick)).Sized(500, 104).Pulse(0.03f);
     const Node tiles = Row(column, 16);
     const float width = menu->isFromActivity ? 242 : 156;
     TileButton(tiles, Symbol::Home, "Home", Tone::Blue, HANDLER(menu, btnHomeOnClick)).Sized(width, 132);
