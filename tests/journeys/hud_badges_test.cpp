@@ -1,5 +1,5 @@
 // Every banner, toast and badge that the HUD can show, in every mode, at every screen shape, on a touch screen and at a
-// desk: none lies over a control or over another badge, and at a desk no finger points.
+// desk: none lies over a control or over another badge, no finger hides one, and at a desk no finger points.
 
 #include "combat/hud/hud_manager.h"
 #include "combat/hud/hud_widgets.h"
@@ -145,13 +145,27 @@ protected:
             ->followsControls = true;
     }
 
-    /// Faults in what shows now: a badge over a control it is no part of, a badge over another, and a finger that
-    /// points at a desk.
+    static std::vector<Vantor::HelperButtonInfo> HelperButtons() {
+        const Ref<LevelHelperButtonsManager> helpers = LevelHelperButtonsManager::OnHud();
+        if (!helpers) return {};
+        std::vector<Vantor::HelperButtonInfo> buttons = helpers->allHelperButtons;
+        buttons.push_back(helpers->healthPowerUp);
+        return buttons;
+    }
+
+    /// Faults in what shows now: a badge or a finger over a control it is no part of or over another badge, and a
+    /// finger that points at a desk.
     std::vector<std::string> Faults(const std::string& moment) {
         Snap(fmt::format("badges_{}_{}_{}_{}", level().name, shape().name, atDesk() ? "desk" : "touch", moment));
         // With no screen in front, a text can only be hidden by a badge over it, so the hidden ones are judged too.
         std::vector<Badge> badges;
         for (const ui::TextInfo& text : ui::VisibleTexts()) badges.push_back(BadgeOf(text));
+        // A finger may point at its button, but not hide that button's badges or anything else.
+        const std::vector<Vantor::HelperButtonInfo> buttons = HelperButtons();
+        for (const Vantor::HelperButtonInfo& button : buttons) {
+            if (button.finger && ui::IsSeen(*button.finger))
+                badges.push_back({"a finger", button.finger.get(), button.finger->Get<ui::Frame>()->ScreenRect()});
+        }
         std::vector<ui::ControlInfo> controls = ui::VisibleControls();
         std::erase_if(controls, &ui::ControlInfo::hidden);
         std::vector<std::string> faults;
@@ -168,13 +182,9 @@ protected:
                     faults.push_back(fmt::format("{}: \"{}\" over \"{}\"", moment, other->text, one->text));
             }
         }
-        if (const Ref<LevelHelperButtonsManager> helpers = LevelHelperButtonsManager::OnHud(); helpers && atDesk()) {
-            std::vector<Vantor::HelperButtonInfo> buttons = helpers->allHelperButtons;
-            buttons.push_back(helpers->healthPowerUp);
-            for (const Vantor::HelperButtonInfo& button : buttons) {
-                if (button.finger && ui::IsSeen(*button.finger))
-                    faults.push_back(fmt::format("{}: a finger points at {}", moment, button.button->name()));
-            }
+        for (const Vantor::HelperButtonInfo& button : buttons) {
+            if (atDesk() && button.finger && ui::IsSeen(*button.finger))
+                faults.push_back(fmt::format("{}: a finger points at {}", moment, button.button->name()));
         }
         return faults;
     }

@@ -20,6 +20,9 @@ using namespace theme;
 using namespace Vantor;
 
 constexpr float kButtonSize = 76;
+/// The middle of a button's pointing finger, from its lower right corner: off to the side, since the advert badge
+/// hangs from the bottom, and the finger bobs back towards it.
+constexpr Vec2 kFingerAt{30, -14};
 /// The top right corner of the power-up banner, from the HUD's: under the row of helper buttons and their badges.
 constexpr Vec2 kBannerAt{-16, -212};
 /// Short enough to keep clear of the kill words beside it.
@@ -37,7 +40,7 @@ HelperButtonInfo HelperButton(Node parent, HelperButtonState state, AnySprite pi
     // The manager shows and hides the finger; its holder keeps it away from a player at a desk, who has no finger.
     const Node holder = Group(button, "Pointing").Fill();
     button.Add<ui::ByDevice>()->onTouchScreen = holder;
-    const Node finger = Picture(holder, Art::Finger, 64).Over(kBottomRight, {4, -16}).Bob({-6, 8}, 0.8f).Hidden();
+    const Node finger = Picture(holder, Art::Finger, 64).Over(kBottomRight, kFingerAt).Bob({-6, 8}, 0.8f).Hidden();
     return {.buttonState = state, .button = button, .finger = finger};
 }
 
