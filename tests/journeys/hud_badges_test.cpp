@@ -23,6 +23,8 @@ struct Level {
     const char* name;
     const char* scene;
     Save saved;
+    /// Whether a click on the view starts mouse look: the runner keeps to its lanes without it.
+    bool looksAbout = true;
 };
 
 struct Shape {
@@ -49,7 +51,7 @@ const Level kLevels[] = {
     {"stadium", "STORY", WithPowerUpsPaid(Save().AtLevel(1, 4))},
     {"cover", "COVER", Save().AtLevel(2, 0)},
     {"dragon", "DRAGON", Save().AtLevel(1, 5)},
-    {"flag_run", "FLAGCAPTURE", Save()},
+    {"flag_run", "FLAGCAPTURE", Save(), false},
     {"team_match", "MULTIPLAYER", WithPowerUpsPaid(Save())},
     {"roof_top", "BOSS", Save().AtLevel(1, 11)},
 };
@@ -126,9 +128,7 @@ protected:
             // A click on the view starts mouse look, which brings up the key badges, where the mode looks about.
             Input::FeedMouseMove(Vec2(ScreenSize()) / 2.0f, {3, 0});
             PressKey(game(), Input::kMouseLeft);
-            if (LevelHelperButtonsManager::OnHud()) {
-                ASSERT_TRUE(Input::pointerLocked());
-            }
+            ASSERT_EQ(Input::pointerLocked(), level().looksAbout);
         }
     }
 
