@@ -189,6 +189,15 @@ protected:
         return faults;
     }
 
+    /// A tap on a touch screen, the key on its badge at a desk.
+    void Press(const std::string& handler, std::string_view key) {
+        if (atDesk()) {
+            PressKey(game(), key);
+        } else {
+            Tap(handler);
+        }
+    }
+
     /// Each kill word at a moment of its own, since a second kill takes the first one's place, with the reload
     /// splash, the notice and, where the mode has them, the health kit and each power-up's banner in turn.
     void ExpectEveryBadgeClear() {
@@ -207,13 +216,17 @@ protected:
             EXPECT_TRUE(ui::IsSeen(*helpers->healthPowerUp.button)) << "the health kit is offered";
             EXPECT_EQ(ui::IsSeen(*helpers->healthPowerUp.finger), !atDesk())
                 << "a finger points at it on a touch screen";
-            helpers->FreezeEnemies();
+            // Each is paid for with an advert, after which the player's view comes back.
+            Press("OnFreeze", "X");
+            UntilText("POWER UP : FREEZE ENEMIES");
             look("freeze", UIActionType::HEADSHOOT);
-            EXPECT_TRUE(Shows("POWER UP : FREEZE ENEMIES"));
-            // It ends the freeze.
-            helpers->SpeedUpPlayer();
+            // Speed is offered again once the freeze is over, and the notice has faded by then.
+            game().WaitUntil([&] { return !helpers->isPowerUpInProgress; }, "the freeze to end", 60);
+            Until(game(), Condition::Button, "OnSpeedUp");
+            ShowNotice();
+            Press("OnSpeedUp", "V");
+            UntilText("POWER UP : SPEED 2x");
             look("speed", UIActionType::SIMPLEKILL);
-            EXPECT_TRUE(Shows("POWER UP : SPEED 2x"));
         }
         EXPECT_TRUE(Shows(kNotice)) << "the notice stays throughout";
         EXPECT_THAT(faults, testing::IsEmpty());
