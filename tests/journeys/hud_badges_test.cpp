@@ -145,11 +145,15 @@ protected:
             ->followsControls = true;
     }
 
-    static std::vector<Vantor::HelperButtonInfo> HelperButtons() {
+    /// The helper buttons whose finger shows.
+    static std::vector<Vantor::HelperButtonInfo> PointedAt() {
         const Ref<LevelHelperButtonsManager> helpers = LevelHelperButtonsManager::OnHud();
         if (!helpers) return {};
         std::vector<Vantor::HelperButtonInfo> buttons = helpers->allHelperButtons;
         buttons.push_back(helpers->healthPowerUp);
+        std::erase_if(buttons, [](const Vantor::HelperButtonInfo& button) {
+            return !button.finger || !ui::IsSeen(*button.finger);
+        });
         return buttons;
     }
 
@@ -161,11 +165,9 @@ protected:
         std::vector<Badge> badges;
         for (const ui::TextInfo& text : ui::VisibleTexts()) badges.push_back(BadgeOf(text));
         // A finger may point at its button, but not hide that button's badges or anything else.
-        const std::vector<Vantor::HelperButtonInfo> buttons = HelperButtons();
-        for (const Vantor::HelperButtonInfo& button : buttons) {
-            if (button.finger && ui::IsSeen(*button.finger))
-                badges.push_back({"a finger", button.finger.get(), button.finger->Get<ui::Frame>()->ScreenRect()});
-        }
+        const std::vector<Vantor::HelperButtonInfo> pointedAt = PointedAt();
+        for (const Vantor::HelperButtonInfo& button : pointedAt)
+            badges.push_back({"a finger", button.finger.get(), button.finger->Get<ui::Frame>()->ScreenRect()});
         std::vector<ui::ControlInfo> controls = ui::VisibleControls();
         std::erase_if(controls, &ui::ControlInfo::hidden);
         std::vector<std::string> faults;
@@ -182,9 +184,8 @@ protected:
                     faults.push_back(fmt::format("{}: \"{}\" over \"{}\"", moment, other->text, one->text));
             }
         }
-        for (const Vantor::HelperButtonInfo& button : buttons) {
-            if (atDesk() && button.finger && ui::IsSeen(*button.finger))
-                faults.push_back(fmt::format("{}: a finger points at {}", moment, button.button->name()));
+        for (const Vantor::HelperButtonInfo& button : pointedAt) {
+            if (atDesk()) faults.push_back(fmt::format("{}: a finger points at {}", moment, button.button->name()));
         }
         return faults;
     }
