@@ -124,12 +124,12 @@ protected:
         UntilStep("GAMEPLAY");
         Until(game(), Condition::Button, "onPauseBtn", 30);
         Wait(1);
-        if (atDesk()) {
-            // A click on the view starts mouse look, which brings up the key badges, where the mode looks about.
-            Input::FeedMouseMove(Vec2(ScreenSize()) / 2.0f, {3, 0});
-            PressKey(game(), Input::kMouseLeft);
-            ASSERT_EQ(Input::pointerLocked(), level().looksAbout);
-        }
+    }
+
+    /// A click on the view starts mouse look, which brings up the key badges, where the mode looks about.
+    void StartMouseLook() {
+        PressKey(game(), Input::kMouseLeft);
+        ASSERT_EQ(Input::pointerLocked(), level().looksAbout);
     }
 
     /// Badly hurt, so that the health kit is offered, though never so hurt that the next shot ends the level.
@@ -212,6 +212,12 @@ protected:
         };
         Hurt();
         ShowNotice();
+        if (atDesk()) {
+            // The mouse moved, so the line on how to start mouse look shows until the click.
+            Input::FeedMouseMove(Vec2(ScreenSize()) / 2.0f, {3, 0});
+            look("free", UIActionType::HEADSHOOT);
+            StartMouseLook();
+        }
         look("idle", UIActionType::SIMPLEKILL);
         if (helpers) {
             EXPECT_TRUE(ui::IsSeen(*helpers->healthPowerUp.button)) << "the health kit is offered";
