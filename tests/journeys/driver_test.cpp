@@ -69,6 +69,40 @@ TEST_F(Driver, AnswersEveryLineWithJsonAndFailsWhatAPlayerCouldNotDo) {
     }
 }
 
+// A label's place is given as a button's is, so that the two can be laid over each other.
+TEST_F(Driver, PlacesEachLabelItShowsInTheFormOfTheButtons) {
+    Launch({.adverts = Adverts::Manual});
+    Until(game(), Condition::Button, "btnAcceptOnClick");
+    Wait(1);
+    const Json shown = Ask("ui");
+    const auto rectOf = [](const Json& item) {
+        std::vector<float> rect;
+        for (const Json& number : item["rect"].items()) rect.push_back(number.As<float>());
+        return rect;
+    };
+    std::vector<std::string> labels;
+    std::vector<float> accept;
+    for (const Json& label : shown["labels"].items()) {
+        labels.push_back(label["text"].As<std::string>());
+        if (labels.back() == "Accept") accept = rectOf(label);
+    }
+    // The same texts, seen as a player sees them.
+    EXPECT_EQ(labels, TextsShown());
+    std::vector<float> button;
+    for (const Json& item : shown["buttons"].items()) {
+        if (item["handler"].As<std::string>() == "btnAcceptOnClick") button = rectOf(item);
+    }
+    // x, y, width and height: the word lies inside its button, and neither is empty.
+    ASSERT_EQ(accept.size(), 4u);
+    ASSERT_EQ(button.size(), 4u);
+    EXPECT_GT(accept[2], 0);
+    EXPECT_GT(accept[3], 0);
+    EXPECT_GE(accept[0], button[0]);
+    EXPECT_GE(accept[1], button[1]);
+    EXPECT_LE(accept[0] + accept[2], button[0] + button[2]);
+    EXPECT_LE(accept[1] + accept[3], button[1] + button[3]);
+}
+
 TEST_F(Driver, OffersNothingThatTheScreensBeforeATeamMatchCover) {
     Launch({.saved = Save().AtLevel(2, 0)});
     Tap("btnCloseOnClick");

@@ -28,7 +28,10 @@ constexpr Color kMapRim = kPale;
 constexpr float kMapCorner = 2;
 /// Where the things right of the map begin.
 constexpr float kBesideMap = kMargin + kMapSize + 10;
-constexpr Vec2 kReloadingAt{60, -270};
+/// Under the crosshair, where the eye is: the strip along the bottom belongs to the save's notices.
+constexpr Vec2 kReloadingAt{0, -96};
+/// Clear of the line on mouse look under the counters, and of the team match's own score under its footer.
+constexpr float kKillWordDrop = 150;
 constexpr float kReloadingRise = 30;
 constexpr float kReloadingRiseSeconds = 0.2f;
 
@@ -174,7 +177,8 @@ void AddSlots(HudParts& hud, Node panel) {
 }
 
 Node KillPopup(Node parent, std::string text, Color paint, Symbol symbol) {
-    const Node popup = Slot(parent, text, {340, 110}).At(kTop, {0, -104}).Hidden().Flashes(Enter::Stamp, 0.7f);
+    const Node popup =
+        Slot(parent, text, {340, 110}).At(kTop, {0, -kKillWordDrop}).Hidden().Flashes(Enter::Stamp, 0.7f);
     Splat(popup, paint, 150, 1).At(kCentre, {-128, 0});
     Picture(popup, symbol, 62).At(kCentre, {-128, 0}).Turned(8);
     Title(popup, std::move(text), 48).Fill({84, 20, -24, 20}).Turned(3);

@@ -5,6 +5,7 @@
 #include "content/effects/effects.h"
 #include "content/templates/shared_template.h"
 #include "content/theme/theme.h"
+#include "engine/ui/touch_controls.h"
 #include "foundation/audio/sound_components.h"
 #include "kit/common/layers.h"
 #include "story/helpers/level_helper_buttons_manager.h"
@@ -19,6 +20,13 @@ using namespace theme;
 using namespace Vantor;
 
 constexpr float kButtonSize = 76;
+/// The middle of a button's pointing finger, from its lower right corner: off to the side, since the advert badge
+/// hangs from the bottom, and the finger bobs back towards it.
+constexpr Vec2 kFingerAt{30, -14};
+/// The top right corner of the power-up banner, from the HUD's: under the row of helper buttons and their badges.
+constexpr Vec2 kBannerAt{-16, -212};
+/// Short enough to keep clear of the kill words beside it.
+constexpr float kBannerHeight = 40;
 
 void PlayWhenShown(Ref<Object> object, const char* sound) {
     object->Add<SoundsPlayer>()->onEnableSound = LoadSound(sound);
@@ -29,7 +37,10 @@ HelperButtonInfo HelperButton(Node parent, HelperButtonState state, AnySprite pi
     button.Named(std::string(ToText(state)));
     AdvertBadge(button).Over(kBottom, {0, -8})->SetLocalScale(Vec3(0.72f));
     Picture(button, picture, 48).At(kCentre, {0, 4});
-    const Node finger = Picture(button, Art::Finger, 64).Over(kBottomRight, {4, -16}).Bob({-6, 8}, 0.8f).Hidden();
+    // The manager shows and hides the finger; its holder keeps it away from a player at a desk, who has no finger.
+    const Node holder = Group(button, "Pointing").Fill();
+    button.Add<ui::ByDevice>()->onTouchScreen = holder;
+    const Node finger = Picture(holder, Art::Finger, 64).Over(kBottomRight, kFingerAt).Bob({-6, 8}, 0.8f).Hidden();
     return {.buttonState = state, .button = button, .finger = finger};
 }
 
@@ -87,9 +98,12 @@ void AddLevelHelpers(const HudParts& hud) {
     const Node healthKit = Node(helpers->healthPowerUp.button).Key("H").Hidden().Enters(Enter::Pop).Pulse();
     hud.manager->playerHealthBar->btnHealthKit = KeyCap(healthKit, "H");
 
-    const Node banner = Tag(hud.manager->hudPanel, "", Tone::Purple, 46).Named("PowerUpBanner");
-    helpers->powerupInfoHolder = banner.At(kBottom, {0, 64}).Hidden().Enters(Enter::Pop);
+    // Under the buttons that start the power-ups: the bottom is full of controls and the notices of the save.
+    const Node banner = Tag(hud.manager->hudPanel, "", Tone::Purple, kBannerHeight).Named("PowerUpBanner");
+    helpers->powerupInfoHolder = banner.At(kTopRight, kBannerAt).Hidden().Enters(Enter::Pop);
     banner.Get<ui::Stack>()->spacing = 10;
+    // Its texts are written in capitals already, but for the x of "2x".
+    banner.child(0).Get<ui::Text>()->capitals = false;
     for (HelperButtonInfo& info : helpers->allHelperButtons) info.imgPowerupRemainingTime = AddTimerRing(banner);
 }
 

@@ -45,6 +45,8 @@ constexpr float kBotSight = 30;
 constexpr float kBotPatience = 3;
 /// Bots hit red harder than green, so at this damage red has the edge, and the player decides.
 constexpr float kTeamMateDamage = 2.8f;
+/// From the top of the HUD: below the footer and the well of the player's own score that hangs under it.
+constexpr float kPointerHintUnderFooter = 120;
 
 /// A rival that goes for the other team and not only for the player. Its goal starts as the middle of the field.
 Ref<Object> BuildBot(WEAPONMESH gun) {
@@ -73,7 +75,7 @@ Ref<Object> BuildTeamMate() {
 
 theme::Node AddScore(theme::Node footer, theme::Tone tone, Vec2 side) {
     using namespace theme;
-    const Node card = Card(footer, {124, 64}, tone).At(side, {(0.5f - side.x) * 72, 0});
+    const Node card = Card(footer, {124, 64}, tone).At(side);
     return Label(card, "0", 44).Fill({8, 4, 8, 8}).Enters(Enter::Stamp);
 }
 
@@ -91,6 +93,8 @@ void AddFooter(const HudParts& hud) {
     const Node own = Well(hud.footer, {112, 32}).At(kBottomLeft, {42, -36});
     Label(own, "YOU", 18).At(kMiddleLeft, {12, 0}).Tinted(kPale);
     footer->playerText = Label(own, "0", 24).Fill({56, 1, 10, 1}).Tinted(kGold).Enters(Enter::Stamp);
+    // The line on mouse look goes under the player's own score.
+    hud.pointerHint.At(kTop, {0, -kPointerHintUnderFooter});
 }
 
 /// The actors run up to their marks and, at `flourish`, show off.

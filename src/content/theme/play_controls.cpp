@@ -101,8 +101,9 @@ Node PointerHint(Node parent) {
     return root;
 }
 
+// On the top edge: a button's own badges, such as the advert's, hang from its bottom.
 Node KeyCap(Node button, std::string key) {
-    button.Add<ui::PointerHint>()->whileLocked = Tag(button, std::move(key), Tone::Slate, 28).Over(kBottom).Hidden();
+    button.Add<ui::PointerHint>()->whileLocked = Tag(button, std::move(key), Tone::Slate, 28).Over(kTop).Hidden();
     return button;
 }
 

@@ -166,13 +166,14 @@ std::vector<TextInfo> VisibleTexts() {
     std::vector<TextInfo> found;
     for (const Drawn& drawn : frames) {
         const Object& object = drawn.frame->object();
-        const Text* text = Running<Text>(object);
+        Text* text = Running<Text>(object);
         if (!text || text->color.a * OpacityOf(object) < kFaintest) continue;
         std::string shown = text->plainText();
         if (shown.empty() || !HasArea(drawn.area)) continue;
         // Judged at its middle, where a touch on it would land.
         const bool hidden = IsHiddenAt(frames, drawn, drawn.area.centre());
-        found.push_back({std::move(shown), drawn.frame->ScreenRect(), text->block().overflows, hidden});
+        found.push_back(
+            {Ref<Text>(text), std::move(shown), drawn.frame->ScreenRect(), text->block().overflows, hidden});
     }
     return found;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/control.h"
+#include "engine/ui/text.h"
 
 // What is on the screen, as last laid out. None of it needs a renderer. Pixels are from the top left.
 namespace zv::ui {
@@ -39,6 +40,7 @@ struct ControlInfo {
 std::vector<ControlInfo> VisibleControls();
 
 struct TextInfo {
+    Ref<Text> widget;
     /// Without tags.
     std::string text;
     Rect rect;

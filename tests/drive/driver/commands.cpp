@@ -53,13 +53,21 @@ std::string WriteCamera(const CameraInfo& camera) {
                    {"player_share", Number(camera.playerShare)}});
 }
 
+/// x, y, width and height.
+std::string WriteRect(const Rect& rect) {
+    return List(std::array{rect.min.x, rect.min.y, rect.size().x, rect.size().y}, Number);
+}
+
 std::string WriteButton(const ui::ControlInfo& control) {
-    const Rect& rect = control.rect;
     const ui::HandlerName handler = control.handlers.empty() ? ui::HandlerName() : control.handlers.front();
     return Record({{"name", QuoteJson(control.name)},
                    {"handler", QuoteJson(handler.name)},
                    {"argument", QuoteJson(handler.argument)},
-                   {"rect", List(std::array{rect.min.x, rect.min.y, rect.size().x, rect.size().y}, Number)}});
+                   {"rect", WriteRect(control.rect)}});
+}
+
+std::string WriteLabel(const ui::TextInfo& shown) {
+    return Record({{"text", QuoteJson(shown.text)}, {"rect", WriteRect(shown.rect)}});
 }
 
 std::string WriteTimings(const Timings& times) {
@@ -160,7 +168,8 @@ Members RunUi(Game&, const Words&) {
     std::vector<ui::TextInfo> texts = ui::VisibleTexts();
     std::erase_if(texts, &ui::TextInfo::hidden);
     return {{"buttons", List(buttons, WriteButton)},
-            {"texts", List(texts, [](const ui::TextInfo& shown) { return QuoteJson(shown.text); })}};
+            {"texts", List(texts, [](const ui::TextInfo& shown) { return QuoteJson(shown.text); })},
+            {"labels", List(texts, WriteLabel)}};
 }
 
 Members RunGet(Game&, const Words& words) {
