@@ -440,19 +440,6 @@ TEST_F(PlayerTest, ZoomingKeepsTheCrosshairOnItsMarkAndTheScopeReplacesIt) {
     EXPECT_TRUE(!controller.Scope->object().active() && crosshair().image->object().active());
 }
 
-// A cutscene's camera over the play camera looks elsewhere, often at the player himself.
-TEST_F(PlayerTest, TheCrosshairShowsOnlyWhileItsCameraHasTheScreen) {
-    const Ref<Object> cutscene = NewObject("Cutscene camera");
-    Camera& other = *cutscene->Add<Camera>();
-    other.isMain = true;
-    other.order = lens().order + 1;
-    Step(2);
-    EXPECT_FALSE(crosshair().image->object().active()) << "under the cutscene's view";
-    cutscene->SetActive(false);
-    Step(2);
-    EXPECT_TRUE(crosshair().image->object().active()) << "back in the play camera's view";
-}
-
 TEST_F(PlayerTest, TheCrosshairOpensOnTheMoveAndBlastsShakeByDistance) {
     const float atRest = crosshair().image->frame().size.x;
     Travel({0, 1}, 1);

@@ -23,10 +23,7 @@ void Crosshair::OnLateUpdate() {
     const float alpha = camera->CrosshairAlpha();
     const bool isFadingIn = alpha > std::exchange(previousAlpha_, alpha);
 
-    // While another camera has the screen, a cutscene's for one, the mark would lie over a view that it does not aim.
-    const bool isSeen = Camera::Main() == object().Get<Camera>();
-    bool isShown =
-        isSeen && motor && (isFadingIn || !motor->IsChangingWeapon()) && !SettingsFor(*motor).Sprites.empty();
+    bool isShown = motor && (isFadingIn || !motor->IsChangingWeapon()) && !SettingsFor(*motor).Sprites.empty();
     if (isShown) {
         FollowSpread(*camera, SettingsFor(*motor));
         Draw(SettingsFor(*motor), alpha);

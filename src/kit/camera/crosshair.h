@@ -12,8 +12,7 @@ namespace zv::Kelvro {
 class CharacterMotor;
 class ThirdPersonCamera;
 
-/// The aim mark of the play camera beside it; it opens up with the spread. It shows only while that camera has the
-/// screen, and disabling it hides the mark.
+/// The aim mark of the play camera beside it; it opens up with the spread. Disabling it hides the mark.
 class Crosshair : public Behaviour<Crosshair> {
 public:
     /// After the camera.
