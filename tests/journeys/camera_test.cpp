@@ -52,10 +52,11 @@ const Level kMaze{"maze_06", "Maze", Save().AtLevel(0, 5)};
 const Level kStadium{"stadium_05", "STORY", Save().AtLevel(1, 4)};
 const Level kCrowdedStadium{"stadium_10", "STORY", Save().AtLevel(1, 9)};
 // The other places that the play camera follows the player through: a team match, the gunner's seat beside the roof,
-// and the flag run behind the runner.
+// the flag run behind the runner and the yard round the flag that he defends.
 const Level kTeamMatch{"team_match", "MULTIPLAYER", Save().With("MultiplayerWinKillCount", 8)};
 const Level kRoofTop{"roof_top", "BOSS", Save().AtLevel(1, 11)};
 const Level kFlagRun{"flag_run", "FLAGCAPTURE", Save()};
+const Level kFlagDefence{"flag_defence", "FLAGPROTECTION", Save()};
 const Level kTutorial{"tutorial", "Maze", Save().With("StoryTutorialPlayed", 0), 600};
 const Level kDragon{"dragon", "DRAGON", Save().AtLevel(1, 5)};
 const Level kCover{"cover_01", "COVER", Save().AtLevel(2, 0), 400};
@@ -338,7 +339,7 @@ TEST_P(WholeLevels, NeverLookThroughThePlayerNorFromInsideAWall) {
 
 INSTANTIATE_TEST_SUITE_P(PlayCameras, WholeLevels,
                          testing::Combine(testing::Values(kMaze, kStadium, kCrowdedStadium, kTeamMatch, kRoofTop,
-                                                          kFlagRun, kTutorial, kCover, kDragon),
+                                                          kFlagRun, kFlagDefence, kTutorial, kCover, kDragon),
                                           testing::Values(kWide, kScreen, kTablet)),
                          [](const auto& info) {
                              return fmt::format("{}_{}", std::get<0>(info.param).name, std::get<1>(info.param).size.x);
