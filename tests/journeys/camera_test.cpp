@@ -8,11 +8,13 @@
 #include "engine/core/json.h"
 #include "engine/physics/collider.h"
 #include "engine/render/model.h"
+#include "engine/ui/image.h"
 #include "foundation/modes/mode_manager.h"
 #include "foundation/settings/shooting_constants.h"
 #include "kit/actors/actor.h"
 #include "kit/actors/ai_base.h"
 #include "kit/camera/camera_object_fader.h"
+#include "kit/camera/crosshair.h"
 #include "kit/camera/third_person_camera.h"
 #include "kit/health/character_health.h"
 #include "kit/motor/character_motor.h"
@@ -50,10 +52,11 @@ const Level kMaze{"maze_06", "Maze", Save().AtLevel(0, 5)};
 const Level kStadium{"stadium_05", "STORY", Save().AtLevel(1, 4)};
 const Level kCrowdedStadium{"stadium_10", "STORY", Save().AtLevel(1, 9)};
 // The other places that the play camera follows the player through: a team match, the gunner's seat beside the roof,
-// and the flag run behind the runner.
+// the flag run behind the runner and the yard round the flag that he defends.
 const Level kTeamMatch{"team_match", "MULTIPLAYER", Save().With("MultiplayerWinKillCount", 8)};
 const Level kRoofTop{"roof_top", "BOSS", Save().AtLevel(1, 11)};
 const Level kFlagRun{"flag_run", "FLAGCAPTURE", Save()};
+const Level kFlagDefence{"flag_defence", "FLAGPROTECTION", Save()};
 const Level kTutorial{"tutorial", "Maze", Save().With("StoryTutorialPlayed", 0), 600};
 const Level kDragon{"dragon", "DRAGON", Save().AtLevel(1, 5)};
 const Level kCover{"cover_01", "COVER", Save().AtLevel(2, 0), 400};
@@ -66,16 +69,17 @@ const Shape kTablet{"1024x768", {1024, 768}};
 
 class PlayCameras : public Journey {
 protected:
-    /// While the player sees through the camera that follows him, not a cutscene's.
-    static bool IsLookingThroughThePlayCamera() {
-        const Ref<Camera> lens = Camera::Main();
-        return RunningMode() && lens && lens->object().Get<Kelvro::ThirdPersonCamera>();
-    }
-    /// While he also has his controls; not while a cover level's run carries him on to the next cover, nor while the
-    /// dragon level's camera turns him towards the dragon.
+    /// While he has his controls; not while a cover level's run carries him on to the next cover, nor while the dragon
+    /// level's camera turns him towards the dragon.
     static bool IsPlaying() {
-        const Ref<Object> hud = RunningMode()->hudPanel();
+        const Ref<Object> hud = RunningMode() ? RunningMode()->hudPanel() : nullptr;
         return hud && hud->active();
+    }
+    /// While the aim mark is on the screen, whoever steers the camera.
+    static bool IsCrosshairShown() {
+        return std::ranges::any_of(FindAll<Kelvro::Crosshair>(), [](const Ref<Kelvro::Crosshair>& crosshair) {
+            return crosshair->image && crosshair->image->running() && crosshair->image->color.a > 0;
+        });
     }
 
     void Start(const Level& level, const Shape& shape) {
@@ -84,39 +88,46 @@ protected:
         Launch(std::move(options));
     }
 
-    /// Plays the level through to its win and looks through the camera at every frame of play. A picture is saved of
-    /// each frame that goes wrong.
+    /// Plays the level through to its win and looks through the camera at every frame from the first, lead-in and
+    /// cutscenes included: the lens is never in a wall, and while the crosshair shows it never rests on the player. A
+    /// picture is saved of each frame that goes wrong, and one in every few of the whole level.
     void ExpectAClearViewThroughout(const Level& level, const Shape& shape) {
         Start(level, shape);
         Autopilot pilot(true);
         int frame = 0;
+        int framesOfPlay = 0;
         std::vector<std::string> faults;
         const auto playOn = [&] {
             const std::vector<std::string> menus = OpenMenus();
             if (std::ranges::count(menus, "Story_Win") > 0 || std::ranges::count(menus, "Multiplayer_Gameover") > 0) {
                 return true;
             }
-            const std::optional<CameraInfo> camera = PlayCamera();
-            if (camera && IsLookingThroughThePlayCamera()) {
-                const bool playing = IsPlaying();
-                frame += playing;
+            ++frame;
+            framesOfPlay += IsPlaying();
+            if (const std::optional<CameraInfo> camera = PlayCamera()) {
+                const bool aiming = IsCrosshairShown();
                 const char* fault = camera->inside                           ? "inside"
-                                    : !playing                               ? nullptr
+                                    : !aiming                                ? nullptr
                                     : camera->aim == "player"                ? "on_player"
                                     : camera->playerShare > kMostPlayerShare ? "crowded"
                                                                              : nullptr;
                 if (fault) {
-                    faults.push_back(fmt::format("{} at frame {} of play", fault, frame));
+                    faults.push_back(fmt::format("{} at frame {} (step {})", fault, frame, ModeStep()));
                     Snap(fmt::format("{}_{}_{:05}_{}", level.name, shape.name, frame, fault));
                 }
             }
+            if (frame % kFilmEvery == 0) Snap(fmt::format("{}_{}_film_{:05}", level.name, shape.name, frame));
             pilot.Think();
             return false;
         };
         game().WaitUntil(playOn, "the win", 400);
-        EXPECT_GT(frame, level.frames) << "a whole level";
+        EXPECT_GT(framesOfPlay, level.frames) << "a whole level";
         EXPECT_THAT(faults, testing::IsEmpty()) << "of " << frame << " frames";
     }
+
+private:
+    /// A quarter of a second between the pictures of a level's film.
+    static constexpr int kFilmEvery = 15;
 };
 
 // The state's camera entry is what the whole-level journeys rely on, so it is checked against views set up by hand.
@@ -328,7 +339,7 @@ TEST_P(WholeLevels, NeverLookThroughThePlayerNorFromInsideAWall) {
 
 INSTANTIATE_TEST_SUITE_P(PlayCameras, WholeLevels,
                          testing::Combine(testing::Values(kMaze, kStadium, kCrowdedStadium, kTeamMatch, kRoofTop,
-                                                          kFlagRun, kTutorial, kCover, kDragon),
+                                                          kFlagRun, kFlagDefence, kTutorial, kCover, kDragon),
                                           testing::Values(kWide, kScreen, kTablet)),
                          [](const auto& info) {
                              return fmt::format("{}_{}", std::get<0>(info.param).name, std::get<1>(info.param).size.x);

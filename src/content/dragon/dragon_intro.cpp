@@ -85,7 +85,8 @@ Ref<Object> BuildDragonIntro(Vec3 playerPosition, float heading, Vec3 lair, Char
     shoot(kHeroShot, 12.2f, byHero({-1.4f, 1, 3.2f}), byHero({-0.9f, 1.2f, 2.8f}), byHero({0, 1.25f, -0.4f}), 45);
     stage.Caption(kFireStarts, kHeroShot, "IT SENSES ANYONE WHO FIRES IN ITS PINK BEAM");
     stage.Caption(kHeroShot, kSeconds - 0.6f, "WHEN THE WARNING FLASHES, STOP FIRING AND DUCK!");
-    shoot(12.2f, kSeconds, byHero({1.7f, 1.3f, -2.4f}), byHero({1.5f, 2.2f, -3}), lair + kUp * 2.5f, 55);
+    // Close over his shoulder: the start is three metres from the fence, and any farther back the lens is in it.
+    shoot(12.2f, kSeconds, byHero({1.7f, 1.3f, -1.5f}), byHero({1.5f, 2.1f, -1.9f}), lair + kUp * 2.5f, 55);
     return stage.root();
 }
 

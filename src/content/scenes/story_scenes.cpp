@@ -18,6 +18,7 @@
 #include "foundation/audio/sound_components.h"
 #include "kit/ai/brain/fighter_brain.h"
 #include "kit/ai/parts/ai_sight.h"
+#include "kit/camera/crosshair.h"
 #include "story/helpers/air_support.h"
 #include "story/looks/enviroment_control.h"
 #include "story/modes/boss_manager.h"
@@ -98,6 +99,9 @@ void BuildBossScene() {
     const Ref<BossManager> manager = NewObject("BossManager")->Add<BossManager>();
     const HudParts hud = BuildLevelScene(*manager);
     manager->helicopter = AddGunnersHelicopter();
+    // The intro's last shot swings in from in front of the gunner and looks at him; his mark waits for the roof-top's
+    // ready step to bring it on, once that shot has come round behind him.
+    manager->crosshair->SetEnabled(false);
     AddCity();
     WatchTheSky(*manager->npcManager.As<NPCManager>()->npcPrefab);
 
