@@ -1,7 +1,7 @@
 #include <chrono>
 #include <thread>
 
-#include <fmt/ranges.h>
+#include <fmt/format.h>
 
 #include "app/options.h"
 #include "content/scenes/scenes.h"
@@ -42,14 +42,6 @@ void Play(const Options& options) {
     }
 }
 
-/// A scene that does not exist, or that shows nothing on its own, would leave the window black, so it is refused before
-/// the window opens.
-bool IsKnownScene(const std::string& scene) {
-    if (scene.empty() || !content::SceneNamed(scene).empty()) return true;
-    fmt::print(stderr, "There is no scene \"{}\". The scenes are: {}\n", scene, fmt::join(content::SceneNames(), ", "));
-    return false;
-}
-
 }  // namespace
 }  // namespace zv
 
@@ -57,7 +49,8 @@ int main(int argc, char** argv) {
     const std::variant<zv::Options, int> parsed = zv::ParseOptions(argc, argv);
     if (const int* status = std::get_if<int>(&parsed)) return *status;
     const zv::Options& options = std::get<zv::Options>(parsed);
-    if (!zv::IsKnownScene(options.scene)) return 2;
+    // Refused before the window opens, which would otherwise stay black.
+    if (!zv::content::CanStartIn(options.scene)) return 2;
 
     bool hadError = false;
     const zv::LogSink console([&](const zv::LogEntry& entry) {

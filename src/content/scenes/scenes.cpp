@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include <fmt/ranges.h>
+
 #include "content/cover/cover_mode.h"
 #include "content/dragon/dragon.h"
 #include "content/flag/flag_scenes.h"
@@ -108,6 +110,12 @@ std::string SceneNamed(std::string_view name) {
         if (std::ranges::equal(scene, name, same)) return scene;
     }
     return {};
+}
+
+bool CanStartIn(const std::string& scene) {
+    if (scene.empty() || !SceneNamed(scene).empty()) return true;
+    fmt::print(stderr, "There is no scene \"{}\". The scenes are: {}\n", scene, fmt::join(SceneNames(), ", "));
+    return false;
 }
 
 void DefineScenes(SceneStandIns standIns) {

@@ -1,6 +1,7 @@
 // zavozoder-drive: plays the game by commands from standard input. See docs/testing.md.
 #include <iostream>
 
+#include "content/scenes/scenes.h"
 #include "drive/driver/commands.h"
 #include "engine/core/json.h"
 #include "engine/platform/command_line.h"
@@ -75,6 +76,7 @@ bool Play(Options options) {
 int main(int argc, char** argv) {
     zv::drive::Options options{.echoLog = true};
     if (const std::optional<int> status = zv::drive::ParseOptions(argc, argv, options)) return *status;
+    if (!zv::content::CanStartIn(options.scene)) return 2;
     try {
         return zv::drive::Play(std::move(options)) ? 0 : 1;
     } catch (const std::exception& error) {
