@@ -8,6 +8,10 @@ namespace {
 constexpr float kShortestSegment = 1e-4f;
 /// A sharp corner is widened by at most this much to keep the strip's width round it.
 constexpr float kLongestMitre = 2;
+/// Where a strip that turns to the camera passes nearer the lens than this many of its widest widths, it is not drawn,
+/// and it is drawn in full from twice as far: a ball flying past the camera would otherwise sweep a wedge over the
+/// view. Its widest, since its thin tail spreads as far over the view as its head when it is that near.
+constexpr float kLensRoomInWidths = 8;
 
 std::vector<Vec3> Distinct(const std::vector<Vec3>& points) {
     std::vector<Vec3> kept;
@@ -36,6 +40,8 @@ void Ribbon::SubmitStrip(DrawList& list, const std::vector<Vec3>& worldPoints) c
         distances.push_back(distances.back() + Distance(points[i - 1], points[i]));
     }
 
+    // A level strip lies along the ground, which keeps the lens off it.
+    const float lensRoom = level ? 0 : kLensRoomInWidths * std::max(startWidth, endWidth);
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     for (std::uint32_t i = 0; i < points.size(); ++i) {
@@ -43,7 +49,8 @@ void Ribbon::SubmitStrip(DrawList& list, const std::vector<Vec3>& worldPoints) c
         const Vec3 normal = level ? kUp : Normalized(list.view().eye - points[i]);
         const Vec3 half = Across(points, i, normal) * (Lerp(startWidth, endWidth, share) / 2);
         const float u = tiled ? distances[i] : share;
-        const Color32 color = Lerp(startColor, endColor, share);
+        Color color = Lerp(startColor, endColor, share);
+        if (lensRoom > 0) color.a *= Clamp01(Distance(points[i], list.view().eye) / lensRoom - 1);
         vertices.push_back({points[i] - half, normal, {u, 0}, color});
         vertices.push_back({points[i] + half, normal, {u, 1}, color});
         if (i > 0) indices.insert(indices.end(), {2 * i - 2, 2 * i, 2 * i + 1, 2 * i - 2, 2 * i + 1, 2 * i - 1});

@@ -35,6 +35,27 @@ TEST_F(LineTest, ALevelLineKeepsItsWidthRoundACornerAndSkipsBadPoints) {
     EXPECT_TRUE(list.items().empty());
 }
 
+TEST_F(LineTest, AStripPassingByTheLensIsClearThereButNotOnTheGround) {
+    // A ball's streak from three metres behind the lens to four ahead, a fifth of a metre to its side.
+    const Ref<Line> line = NewObject("Streak")->Add<Line>();
+    line->startWidth = 0.1f;
+    line->endWidth = 0.02f;
+    line->points = {{0.2f, 0, -3}, {0.2f, 0, 0}, {0.2f, 0, 4}};
+    DrawList list;
+    list.Reset(View({}, {}, {}, 1));
+    const auto alphas = [&] {
+        list.Reset(list.view());
+        line->Submit(list);
+        std::vector<int> each;
+        for (const Vertex& corner : list.vertices()) each.push_back(corner.color.a);
+        return each;
+    };
+    EXPECT_THAT(alphas(), testing::ElementsAre(255, 255, 0, 0, 255, 255));
+
+    line->level = true;
+    EXPECT_THAT(alphas(), testing::Each(255));
+}
+
 TEST_F(LineTest, ATrailIsAsLongAsItsTimeAndNeverSpansAJump) {
     const Ref<Object> ball = NewObject("Ball");
     const Ref<Trail> trail = ball->Add<Trail>();
