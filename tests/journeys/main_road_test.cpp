@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <iterator>
+#include <optional>
+
 #include "drive/driver/autoplay.h"
 #include "engine/core/time.h"
 #include "foundation/data_holder.h"
@@ -384,6 +388,8 @@ struct OwnLevel {
     const char* levelName;
     /// Where the win menu's main button leads: the next level's scene, or home after a bonus mission.
     const char* next;
+    /// Run under the sanitizers too: one of each road.
+    bool isShortForm = false;
 };
 
 void PrintTo(const OwnLevel& level, std::ostream* out) {
@@ -394,13 +400,25 @@ constexpr int kMixedEpisode = 1;
 // The mixed episode: "Dragon Lair" is its 4th level, "Flag Run" its 8th and "Roof Top" its 12th; the rest are
 // street fights.
 const OwnLevel kOwnLevels[] = {
-    {"DRAGON", std::nullopt, "Bonus mission", "UIScene"},
+    {"DRAGON", std::nullopt, "Bonus mission", "UIScene", true},
     {"FLAGCAPTURE", std::nullopt, "Bonus mission", "UIScene"},
     {"BOSS", 3, "Bonus mission", "UIScene"},
-    {"STORY", 3, "Level 3", "DRAGON"},
+    {"STORY", 3, "Level 3", "DRAGON", true},
     {"DRAGON", 7, "Level 4", "STORY"},
     {"FLAGCAPTURE", 11, "Level 8", "STORY"},
 };
+
+std::vector<OwnLevel> OwnLevels(bool isShortForm) {
+    std::vector<OwnLevel> levels;
+    std::ranges::copy_if(kOwnLevels, std::back_inserter(levels),
+                         [&](const OwnLevel& level) { return level.isShortForm == isShortForm; });
+    return levels;
+}
+
+std::string NameOwnLevel(const testing::TestParamInfo<OwnLevel>& info) {
+    return std::string(info.param.scene) + "_" +
+           (info.param.latest ? "AtLevel" + std::to_string(*info.param.latest) : "NewSave");
+}
 
 class NamedFight : public MainRoad, public testing::WithParamInterface<OwnLevel> {};
 
@@ -426,11 +444,8 @@ INSTANTIATE_TEST_SUITE_P(Scenes, NamedStart, testing::ValuesIn(NamedScenes(true)
 INSTANTIATE_TEST_SUITE_P(LongScenes, NamedStart, testing::ValuesIn(NamedScenes(false)), NameOf);
 INSTANTIATE_TEST_SUITE_P(Scenes, NamedStartWon, testing::ValuesIn(NamedScenes(true, true)), NameOf);
 INSTANTIATE_TEST_SUITE_P(LongScenes, NamedStartWon, testing::ValuesIn(NamedScenes(false, true)), NameOf);
-INSTANTIATE_TEST_SUITE_P(LongScenes, NamedFight, testing::ValuesIn(kOwnLevels),
-                         [](const testing::TestParamInfo<OwnLevel>& info) {
-                             return std::string(info.param.scene) + "_" +
-                                    (info.param.latest ? "AtLevel" + std::to_string(*info.param.latest) : "NewSave");
-                         });
+INSTANTIATE_TEST_SUITE_P(Scenes, NamedFight, testing::ValuesIn(OwnLevels(true)), NameOwnLevel);
+INSTANTIATE_TEST_SUITE_P(LongScenes, NamedFight, testing::ValuesIn(OwnLevels(false)), NameOwnLevel);
 
 }  // namespace
 }  // namespace zv::drive

@@ -73,8 +73,8 @@ std::optional<ActivityState> ActivityOf(MODETYPE type) {
 }
 
 /// The latest level up to the latest unlocked one that is of this kind: one the level list would let the player pick.
-std::optional<int> LatestLevelOfType(const LevelSystem::Episode& episode, MODETYPE type) {
-    for (int level = std::min(episode.LatestUnlockedLevel(), episode.MaxNoOfLevels0Based()); level >= 0; --level) {
+std::optional<int> LatestLevelOfType(const LevelSystem::Episode& episode, int latest, MODETYPE type) {
+    for (int level = latest; level >= 0; --level) {
         if (episode.levels[level].modeType == type) return level;
     }
     return std::nullopt;
@@ -86,7 +86,7 @@ std::optional<int> LatestLevelOfType(const LevelSystem::Episode& episode, MODETY
 void ChooseLevel(const SceneEntry& scene) {
     const LevelSystem::Episode& episode = *LevelConstants::GetCurrentMode();
     const int latest = std::clamp(episode.LatestUnlockedLevel(), 0, episode.MaxNoOfLevels0Based());
-    const std::optional<int> level = scene.levelType ? LatestLevelOfType(episode, *scene.levelType) : latest;
+    const std::optional<int> level = scene.levelType ? LatestLevelOfType(episode, latest, *scene.levelType) : latest;
     LevelConstants::SetCurrentLevel(level.value_or(latest));
     const std::optional<ActivityState> activity = scene.levelType ? ActivityOf(*scene.levelType) : std::nullopt;
     if (!activity) return;
