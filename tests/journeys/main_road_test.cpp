@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <iterator>
+#include <optional>
+
 #include "drive/driver/autoplay.h"
 #include "engine/core/time.h"
 #include "foundation/data_holder.h"
@@ -32,6 +36,22 @@ protected:
     }
 
     static void KnockPlayerOut() { RunningMode()->player()->Get<Kelvro::CharacterHealth>()->Deal(1e6f); }
+
+    /// Taps the first of these that shows until the condition holds, a frame at least between taps: a tap may bring
+    /// an advert or a loading screen in front first.
+    void TapOnUntil(std::initializer_list<std::pair<const char*, const char*>> ways,
+                    const std::function<bool()>& arrived, std::string_view where) {
+        game().WaitUntil(
+            [&] {
+                for (const auto& [way, which] : ways) {
+                    if (!Holds(Condition::Button, way)) continue;
+                    Tap(way, which);
+                    return false;
+                }
+                return arrived();
+            },
+            where, 90);
+    }
 };
 
 TEST_F(MainRoad, ANewPlayerWinsTheFirstMazeAndFindsTheProgressAfterARestart) {
@@ -252,6 +272,9 @@ struct NamedScene {
     bool isTutorial = false;
     /// Its win menu offers the gift.
     bool hasGift = false;
+    /// The latest level, from 0, of the mixed episode that its gift needs: one of its own kind, since the home
+    /// screen's bonus mission, which it plays with none unlocked, has no gift meter.
+    int giftLevel = 0;
     /// Run under the sanitizers too: one of each road.
     bool isShortForm = false;
 };
@@ -267,11 +290,11 @@ constexpr NamedScene kNamedScenes[] = {
     {.name = "UIScene"},
     {.name = "Maze", .wayHome = "btnHomeOnClick", .isTutorial = true, .hasGift = true, .isShortForm = true},
     {.name = "STORY", .canRestart = true, .wayHome = "btnHomeOnClick", .hasGift = true},
-    {.name = "BOSS", .canRestart = true, .wayHome = "btnHomeOnClick", .hasGift = true},
+    {.name = "BOSS", .canRestart = true, .wayHome = "btnHomeOnClick", .hasGift = true, .giftLevel = 11},
     {.name = "COVER", .canRestart = true, .wayHome = "btnHomeOnClick", .hasGift = true, .isShortForm = true},
     {.name = "MULTIPLAYER", .wayHome = "btnLeaveRoomOnClick"},
-    {.name = "DRAGON", .canRestart = true, .wayHome = "btnHomeOnClick", .hasGift = true},
-    {.name = "FLAGCAPTURE", .wayHome = "btnHomeOnClick", .isTutorial = true, .hasGift = true},
+    {.name = "DRAGON", .canRestart = true, .wayHome = "btnHomeOnClick", .hasGift = true, .giftLevel = 3},
+    {.name = "FLAGCAPTURE", .wayHome = "btnHomeOnClick", .isTutorial = true, .hasGift = true, .giftLevel = 7},
     {.name = "FLAGPROTECTION", .canRestart = true, .wayHome = "btnHomeOnClick", .hasGift = true},
 };
 
@@ -299,22 +322,6 @@ protected:
                 return Holds(Condition::Button, "onPauseBtn");
             },
             "the pause button", 90);
-    }
-
-    /// Taps the first of these that shows until the condition holds, a frame at least between taps: a tap may bring
-    /// an advert or a loading screen in front first.
-    void TapOnUntil(std::initializer_list<std::pair<const char*, const char*>> ways,
-                    const std::function<bool()>& arrived, std::string_view where) {
-        game().WaitUntil(
-            [&] {
-                for (const auto& [way, which] : ways) {
-                    if (!Holds(Condition::Button, way)) continue;
-                    Tap(way, which);
-                    return false;
-                }
-                return arrived();
-            },
-            where, 90);
     }
 
     void UntilHome() {
@@ -360,7 +367,9 @@ TEST_P(NamedStart, RestartHomeAndTheMazeCardLandWhereTheMenusWould) {
 class NamedStartWon : public NamedStart {};
 
 TEST_P(NamedStartWon, OpenGiftGivesTheGun) {
-    Launch({.scene = GetParam().name, .saved = {{"GiftFillPercent", 95.0f}, {"GiftState", "Weapon"}}});
+    SavedValues saved = {{"GiftFillPercent", 95.0f}, {"GiftState", "Weapon"}};
+    if (GetParam().giftLevel != 0) saved.emplace_back("Mode1LatestUnlockedLevel", GetParam().giftLevel);
+    Launch({.scene = GetParam().name, .saved = saved});
     ASSERT_EQ(Autoplay(game(), 600, true), "Story_Win");
     const Weapons::ShootingWeapon* gift = VantorUI::Armoury().GetFirstLockedWeapon();
     ASSERT_NE(gift, nullptr);
@@ -370,10 +379,73 @@ TEST_P(NamedStartWon, OpenGiftGivesTheGun) {
     EXPECT_EQ(VantorUI::Armoury().GetSelectedWeapon(), gift);
 }
 
+/// A fight started by name, and the level the menus would play in its scene on that save.
+struct OwnLevel {
+    const char* scene;
+    /// The latest unlocked level of the mixed episode, from 0; none for a new save.
+    std::optional<int> latest;
+    /// What its win menu calls it: an earlier level of the scene's kind, or the home screen's bonus mission.
+    const char* levelName;
+    /// Where the win menu's main button leads: the next level's scene, or home after a bonus mission.
+    const char* next;
+    /// Run under the sanitizers too: one of each road.
+    bool isShortForm = false;
+};
+
+void PrintTo(const OwnLevel& level, std::ostream* out) {
+    *out << level.scene << " at " << (level.latest ? std::to_string(*level.latest) : "a new save");
+}
+
+constexpr int kMixedEpisode = 1;
+// The mixed episode: "Dragon Lair" is its 4th level, "Flag Run" its 8th and "Roof Top" its 12th; the rest are
+// street fights.
+const OwnLevel kOwnLevels[] = {
+    {"DRAGON", std::nullopt, "Bonus mission", "UIScene", true},
+    {"FLAGCAPTURE", std::nullopt, "Bonus mission", "UIScene"},
+    {"BOSS", 3, "Bonus mission", "UIScene"},
+    {"STORY", 3, "Level 3", "DRAGON", true},
+    {"DRAGON", 7, "Level 4", "STORY"},
+    {"FLAGCAPTURE", 11, "Level 8", "STORY"},
+};
+
+std::vector<OwnLevel> OwnLevels(bool isShortForm) {
+    std::vector<OwnLevel> levels;
+    std::ranges::copy_if(kOwnLevels, std::back_inserter(levels),
+                         [&](const OwnLevel& level) { return level.isShortForm == isShortForm; });
+    return levels;
+}
+
+std::string NameOwnLevel(const testing::TestParamInfo<OwnLevel>& info) {
+    return std::string(info.param.scene) + "_" +
+           (info.param.latest ? "AtLevel" + std::to_string(*info.param.latest) : "NewSave");
+}
+
+class NamedFight : public MainRoad, public testing::WithParamInterface<OwnLevel> {};
+
+TEST_P(NamedFight, PlaysALevelOfItsOwnKindAndItsWinMenuLeadsWhereTheMenusWould) {
+    const OwnLevel& level = GetParam();
+    Launch({.scene = level.scene,
+            .saved = level.latest ? SavedValues(Save().AtLevel(kMixedEpisode, *level.latest)) : SavedValues{}});
+    ASSERT_EQ(Autoplay(game(), 600, true), "Story_Win");
+    UntilText(level.levelName);
+    const bool isHome = std::string_view(level.next) == "UIScene";
+    TapOnUntil(
+        // The new modes' news and the daily reward come in front of where it leads.
+        {{"btnClaimOnClick", ""}, {"btnRetryOnClick", ""}, {"btnCloseOnClick", ""}, {"btnContinueOnClick", ""}},
+        [&] {
+            return isHome ? Holds(Condition::Button, "Listener_PlayButton")
+                          : Holds(Condition::Scene, level.next) && RunningMode();
+        },
+        level.next);
+    EXPECT_EQ(Preferences::GetInt("Mode1LatestUnlockedLevel"), level.latest.value_or(0));
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, NamedStart, testing::ValuesIn(NamedScenes(true)), NameOf);
 INSTANTIATE_TEST_SUITE_P(LongScenes, NamedStart, testing::ValuesIn(NamedScenes(false)), NameOf);
 INSTANTIATE_TEST_SUITE_P(Scenes, NamedStartWon, testing::ValuesIn(NamedScenes(true, true)), NameOf);
 INSTANTIATE_TEST_SUITE_P(LongScenes, NamedStartWon, testing::ValuesIn(NamedScenes(false, true)), NameOf);
+INSTANTIATE_TEST_SUITE_P(Scenes, NamedFight, testing::ValuesIn(OwnLevels(true)), NameOwnLevel);
+INSTANTIATE_TEST_SUITE_P(LongScenes, NamedFight, testing::ValuesIn(OwnLevels(false)), NameOwnLevel);
 
 }  // namespace
 }  // namespace zv::drive

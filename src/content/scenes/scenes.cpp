@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include <fmt/ranges.h>
 
@@ -17,6 +18,7 @@
 #include "content/team/team_match.h"
 #include "devtools/testing/testing_panels.h"
 #include "engine/core/scenes.h"
+#include "foundation/campaign/activities_manager.h"
 #include "foundation/data_holder.h"
 #include "foundation/settings/game_constants.h"
 #include "foundation/settings/level_constants.h"
@@ -26,6 +28,9 @@ namespace zv::content {
 namespace {
 
 namespace LevelConstants = LevelSystem::LevelConstants;
+using Activity::ActivitiesManager;
+using Activity::ActivityState;
+using LevelSystem::MODETYPE;
 
 /// Surroundings that another scene brings in beside itself: on their own they show no game.
 constexpr bool kSurroundings = true;
@@ -36,6 +41,8 @@ struct SceneEntry {
     /// The mode to select when the game is started in this scene.
     int mode = 0;
     bool isSurroundings = false;
+    /// The kind of level the menus play in this scene, where its episode mixes kinds; none where any level will do.
+    std::optional<MODETYPE> levelType;
 };
 
 /// Every scene after the two of the launch. One line each.
@@ -43,18 +50,49 @@ constexpr SceneEntry kScenes[] = {
     {"UIScene", BuildUIScene},
     {"Maze", BuildMazeScene},
     {"MazeEnv", BuildMazeEnvScene, 0, kSurroundings},
-    {"STORY", BuildStoryScene, 1},
-    {"BOSS", BuildBossScene, 1},
+    {"STORY", BuildStoryScene, 1, !kSurroundings, MODETYPE::STORY},
+    {"BOSS", BuildBossScene, 1, !kSurroundings, MODETYPE::ROOFTOP},
     {"BUBBLE", BuildBubbleScene, 1, kSurroundings},
     {"COVER", BuildCoverScene, 2},
     {"ENV1", BuildTownScene, 0, kSurroundings},
     {"MULTIPLAYER", BuildTeamMatchScene, 3},
-    {"DRAGON", BuildDragonScene, 1},
-    {"FLAGCAPTURE", BuildFlagCaptureScene, 1},
+    {"DRAGON", BuildDragonScene, 1, !kSurroundings, MODETYPE::DRAGON},
+    {"FLAGCAPTURE", BuildFlagCaptureScene, 1, !kSurroundings, MODETYPE::FLAGCAPTURE},
     {"RUNNER", BuildRunnerScene, 0, kSurroundings},
     {"FLAGPROTECTION", BuildFlagProtectionScene, 1},
     {"MATCH3D", BuildMatch3DScene},
 };
+
+std::optional<ActivityState> ActivityOf(MODETYPE type) {
+    switch (type) {
+        case MODETYPE::DRAGON: return ActivityState::Dragon;
+        case MODETYPE::FLAGCAPTURE: return ActivityState::FlagCapture;
+        case MODETYPE::ROOFTOP: return ActivityState::RoofTop;
+        default: return std::nullopt;
+    }
+}
+
+/// The latest level up to the latest unlocked one that is of this kind: one the level list would let the player pick.
+std::optional<int> LatestLevelOfType(const LevelSystem::Episode& episode, int latest, MODETYPE type) {
+    for (int level = latest; level >= 0; --level) {
+        if (episode.levels[level].modeType == type) return level;
+    }
+    return std::nullopt;
+}
+
+/// The level the menus would play in this scene. The episode's latest level may be of another kind, which plays in
+/// another scene; an activity scene with none of its kind unlocked is the home screen's bonus mission, which moves no
+/// level on.
+void ChooseLevel(const SceneEntry& scene) {
+    const LevelSystem::Episode& episode = *LevelConstants::GetCurrentMode();
+    const int latest = std::clamp(episode.LatestUnlockedLevel(), 0, episode.MaxNoOfLevels0Based());
+    const std::optional<int> level = scene.levelType ? LatestLevelOfType(episode, latest, *scene.levelType) : latest;
+    LevelConstants::SetCurrentLevel(level.value_or(latest));
+    const std::optional<ActivityState> activity = scene.levelType ? ActivityOf(*scene.levelType) : std::nullopt;
+    if (!activity) return;
+    ActivitiesManager::instance->lastPlayedActivity = *activity;
+    ActivitiesManager::instance->isActivityPlayedFromMainMenu = !level;
+}
 
 Sequence RestartWithManagers(SceneEntry scene) {
     co_await EndOfFrame();
@@ -63,10 +101,7 @@ Sequence RestartWithManagers(SceneEntry scene) {
     // or the gift's new gun.
     if (!GameConstants::IsPrivacyPolicyAccepted()) VantorUI::PrivacyPolicyMenuController::Accept();
     if (scene.mode != 0) LevelConstants::SetCurrentMode(scene.mode);
-    const LevelSystem::Episode& episode = *LevelConstants::GetCurrentMode();
-    if (!LevelConstants::IsMultiplayerMode()) {
-        LevelConstants::SetCurrentLevel(std::clamp(episode.LatestUnlockedLevel(), 0, episode.MaxNoOfLevels0Based()));
-    }
+    if (!LevelConstants::IsMultiplayerMode()) ChooseLevel(scene);
     Scenes::Load(scene.name);
 }
 
